@@ -1,0 +1,45 @@
+// Any text: parsing must not crash, must explain every refusal, and a mapping it accepts
+// must hold what the parser promises.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "device/memory_layout.h"
+
+namespace {
+
+// Checks every sector near both ends: enough to catch a wrong address, without making
+// a 65536-sector mapping cost seconds.
+constexpr std::size_t PROBED = 64;
+
+void checkSector(const gpsu::MAPPING& mapping, std::size_t index) {
+    const auto& sector = mapping.pSectors[index];
+    const std::uint64_t last = std::uint64_t{sector.dwStartAddress} + sector.dwSectorSize - 1;
+    if (sector.dwSectorIndex != index || sector.dwSectorSize == 0 || last > 0xFFFFFFFFull ||
+        sector.bSectorType < 1 || sector.bSectorType > 7)
+        std::abort();
+    // No overlap: the first and last byte of a sector lead back to that sector.
+    if (mapping.sectorAt(sector.dwStartAddress) != &sector ||
+        mapping.sectorAt(static_cast<std::uint32_t>(last)) != &sector)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto mapping = gpsu::parseMemoryLayout(text, 1, &error);
+    if (!mapping) {
+        if (error.empty()) std::abort();
+        return 0;
+    }
+    const auto count = mapping->pSectors.size();
+    if (count == 0 || count > 65536 || mapping->nAlternate != 1) std::abort();
+    for (std::size_t i = 0; i < count; ++i)
+        if (i < PROBED || i + PROBED >= count) checkSector(*mapping, i);
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "cli/cli_context.h"
+
+#include <cstdint>
+#include <iostream>
+
+#include "device/discovery.h"
+#include "device/stuapi.h"
+#include "sim/sim_unit.h"
+
+namespace gpsu::cli {
+
+void CliContext::prepare() {
+    if (options.verbose) {
+        setDfuTrace([](const std::string& line) { std::cerr << "dfu: " << line << '\n'; });
+    }
+    if (!options.simFolder.empty()) {
+        sim::SimOptions simOptions;
+        simOptions.folder = options.simFolder;
+        simOptions.modelForNewFolder = options.simModel;
+        simOptions.transferSize = std::uint16_t(options.simTransferSize);
+        simOptions.realTime = options.simRealTime;
+        simOptions.timing = options.simRealTime ? sim::SimTiming::realistic() : sim::SimTiming::zero();
+        std::string error;
+        simUnit_ = sim::SimUnit::open(simOptions, &error);
+        if (!simUnit_) throw CliError("cannot open the simulated unit in " + options.simFolder + ": " + error);
+        addSimulatedUnit(simUnit_);
+    }
+}
+
+std::string CliContext::unitPath(const std::string& noUnitMessage) {
+    if (!options.devicePath.empty()) return options.devicePath;
+    STUAPI device;
+    if (device.FindDevice(DFU_DEVICE_DESCRIPTION)) return device.devicePath();
+    std::string usbError;
+    listDfuInterfaces(&usbError);
+    if (!usbError.empty()) throw CliError(noUnitMessage + " (" + usbError + ")");
+    throw CliError(noUnitMessage);
+}
+
+std::uint32_t parseNumber(const std::string& text, const char* what) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    if (digits.empty()) throw CliError(std::string("bad ") + what + ": " + text);
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else throw CliError(std::string("bad ") + what + ": " + text);
+        value = value * (hex ? 16 : 10) + std::uint64_t(d);
+        if (value > 0xFFFFFFFFull) throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
+    }
+    return std::uint32_t(value);
+}
+
+} // namespace gpsu::cli

@@ -1,0 +1,50 @@
+#pragma once
+// What every command of gps-update-cli shares: the global options, the simulated unit
+// they may switch on, and how a command finds the unit to work on.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace gpsu::sim { class SimUnit; }
+
+namespace gpsu::cli {
+
+// A failure that ends the command: main prints "gps-update-cli: <what>" and exits 1.
+struct CliError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CliOptions {
+    std::string simFolder;
+    int simModel = 1;
+    int simTransferSize = 2048;
+    bool simRealTime = false;
+    std::string devicePath;
+    bool verbose = false;
+};
+
+class CliContext {
+public:
+    CliOptions options;
+
+    // Switches on the simulated unit and the trace, as the options ask. Called once the
+    // command line has been parsed.
+    void prepare();
+
+    // The path of the unit to work on: --device, else the DFU interface listed last if it
+    // is the unit ("STM Device in DFU Mode"). Throws CliError with noUnitMessage when
+    // there is none.
+    std::string unitPath(const std::string& noUnitMessage);
+
+    std::shared_ptr<sim::SimUnit> simUnit() const { return simUnit_; }
+
+private:
+    std::shared_ptr<sim::SimUnit> simUnit_;
+};
+
+// Parses a number given in decimal or as 0x-hex; the whole text must be the number and
+// fit in 32 bits.
+std::uint32_t parseNumber(const std::string& text, const char* what);
+
+} // namespace gpsu::cli

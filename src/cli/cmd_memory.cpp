@@ -1,0 +1,44 @@
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/progress.h"
+#include "device/dfu_error.h"
+#include "device/memory_reader.h"
+#include "util/atomic_file.h"
+
+namespace gpsu::cli {
+
+void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
+    CLI::App* memory = app.add_subcommand("memory", "Read the unit's memory");
+    memory->require_subcommand(1);
+    CLI::App* read = memory->add_subcommand("read", "Read bytes of the unit's memory into a file");
+    struct Args {
+        int alternate = 1;
+        std::string address, length, output;
+    };
+    auto args = std::make_shared<Args>();
+    read->add_option("--alt", args->alternate, "Alternate setting (0 internal flash, 1 external flash)")
+        ->check(CLI::Range(0, 255))
+        ->capture_default_str();
+    read->add_option("--address", args->address, "First address, decimal or 0x-hex")->required();
+    read->add_option("--length", args->length, "Number of bytes, decimal or 0x-hex")->required();
+    read->add_option("-o,--output", args->output, "File to write the bytes to")->required();
+    actions[read] = [&context, args] {
+        const std::uint32_t address = parseNumber(args->address, "address");
+        const std::uint32_t length = parseNumber(args->length, "length");
+        const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
+        std::vector<std::uint8_t> bytes;
+        Progress progress("read");
+        DWORD code = readMemoryRange(path, std::uint8_t(args->alternate), address, length, bytes,
+                                     [&](std::uint64_t done, std::uint64_t total) {
+                                         progress.update(unsigned(done * 100 / total));
+                                     });
+        progress.finish(code == DFU_OK);
+        if (code != DFU_OK) throw CliError(dfuLastError());
+        std::string error;
+        if (!writeFileAtomically(args->output, bytes, &error)) throw CliError(error);
+        return 0;
+    };
+}
+
+} // namespace gpsu::cli

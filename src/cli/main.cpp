@@ -1,0 +1,61 @@
+// gps-update-cli: every job of the tool from the command line.
+
+#include <iostream>
+
+#include "cli/commands.h"
+#include "device/dfu_error.h"
+
+namespace {
+
+// The subcommand given last on the command line: the one whose action runs.
+const CLI::App* chosen(const CLI::App& app) {
+    for (const CLI::App* sub : app.get_subcommands()) return chosen(*sub);
+    return &app;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace gpsu::cli;
+    CLI::App app{"gps-update-cli: update, read and set up a GPS camera-alert unit over USB (DFU)"};
+    app.set_version_flag("--version", std::string(GPSU_VERSION));
+    app.require_subcommand(1);
+    CliContext context;
+    CliOptions& o = context.options;
+    app.add_option("--sim", o.simFolder, "Use a simulated unit whose flash lives in DIR (created if missing)")
+        ->type_name("DIR");
+    app.add_option("--sim-model", o.simModel, "Model of a new simulated unit")->check(CLI::IsMember({1, 2}))
+        ->capture_default_str();
+    app.add_option("--sim-transfer-size", o.simTransferSize, "wTransferSize of a simulated unit")
+        ->check(CLI::Range(64, 4096))
+        ->capture_default_str();
+    app.add_flag("--sim-real-time", o.simRealTime, "Let a simulated unit take a real unit's time");
+    app.add_option("--device", o.devicePath, "Work on the DFU interface at PATH (see: devices)")->type_name("PATH");
+    app.add_flag("-v,--verbose", o.verbose, "Show each DFU request and the unit's answer on stderr");
+
+    Actions actions;
+    addDevicesCommand(app, context, actions);
+    addMemoryCommand(app, context, actions);
+    addDfuCommand(app, context, actions);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    try {
+        context.prepare();
+        auto action = actions.find(chosen(app));
+        if (action == actions.end()) {
+            std::cerr << app.help();
+            return 2;
+        }
+        return action->second();
+    } catch (const CliError& e) {
+        std::cerr << "gps-update-cli: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "gps-update-cli: " << e.what() << '\n';
+        return 1;
+    }
+}

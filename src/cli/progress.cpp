@@ -1,0 +1,43 @@
+#include "cli/progress.h"
+
+#include <unistd.h>
+
+namespace gpsu::cli {
+
+Progress::Progress(std::string label, std::FILE* out)
+    : label_(std::move(label)), out_(out), terminal_(isatty(fileno(out)) != 0) {}
+
+Progress::~Progress() {
+    if (!finished_ && shown_ >= 0 && terminal_) std::fputc('\n', out_);
+}
+
+void Progress::update(unsigned percent) {
+    if (percent > 100) percent = 100;
+    if (terminal_) {
+        if (int(percent) == shown_) return;
+        constexpr int width = 40;
+        const int filled = int(percent) * width / 100;
+        std::fprintf(out_, "\r%-12s [%.*s%*s] %3u%%", label_.c_str(), filled,
+                     "########################################", width - filled, "", percent);
+        std::fflush(out_);
+        shown_ = int(percent);
+    } else {
+        const int step = int(percent) / 10 * 10;
+        if (step <= shown_) return;
+        std::fprintf(out_, "%s %d%%\n", label_.c_str(), step);
+        shown_ = step;
+    }
+}
+
+void Progress::finish(bool ok) {
+    if (finished_) return;
+    finished_ = true;
+    if (terminal_) {
+        if (shown_ >= 0) std::fputc('\n', out_);
+    } else if (ok && shown_ < 100) {
+        std::fprintf(out_, "%s 100%%\n", label_.c_str());
+    }
+    std::fflush(out_);
+}
+
+} // namespace gpsu::cli

@@ -1,0 +1,158 @@
+#include "device/dfu_device.h"
+
+#include <cstdio>
+
+#include "device/dfu_error.h"
+
+namespace gpsu {
+
+namespace {
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+std::string unitSays(const DFUSTATUS& s) {
+    return std::string(dfuStateName(s.bState)) + " (" + dfuStatusName(s.bStatus) + ")";
+}
+
+} // namespace
+
+DfuDevice::DfuDevice(std::unique_ptr<UsbTransport> transport)
+    : transport_(std::move(transport)),
+      transferSize_(std::max<std::uint16_t>(1, transport_->functionalDescriptor().wTransferSize)) {}
+
+DWORD DfuDevice::failTransfer(const char* what, const TransferResult& r) {
+    DWORD code = r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE
+               : r.error == TransferError::Timeout  ? DFU_ERR_TIMEOUT
+               : r.error == TransferError::Access   ? DFU_ERR_ACCESS
+               : r.error == TransferError::Busy     ? DFU_ERR_BUSY
+                                                    : DFU_ERR_TRANSFER;
+    return dfuFail(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
+}
+
+DWORD DfuDevice::download(std::uint16_t block, std::span<const std::uint8_t> data) {
+    TransferResult r = transport_->controlOut(DfuRequest::Dnload, block, data);
+    if (!r.ok()) return failTransfer("DNLOAD", r);
+    return DFU_OK;
+}
+
+DWORD DfuDevice::upload(std::uint16_t block, std::span<std::uint8_t> data, std::size_t* received) {
+    TransferResult r = transport_->controlIn(DfuRequest::Upload, block, data);
+    if (received) *received = r.length;
+    if (!r.ok()) return failTransfer("UPLOAD", r);
+    return DFU_OK;
+}
+
+DWORD DfuDevice::getStatus(DFUSTATUS& status) {
+    std::uint8_t raw[6] = {};
+    TransferResult r = transport_->controlIn(DfuRequest::GetStatus, 0, raw);
+    if (!r.ok()) return failTransfer("GETSTATUS", r);
+    if (r.length < 6) return dfuFail(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
+    status = DFUSTATUS{raw[0], {raw[1], raw[2], raw[3]}, raw[4], raw[5]};
+    return DFU_OK;
+}
+
+DWORD DfuDevice::clearStatus() {
+    TransferResult r = transport_->controlOut(DfuRequest::ClrStatus, 0, {});
+    if (!r.ok()) return failTransfer("CLRSTATUS", r);
+    return DFU_OK;
+}
+
+DWORD DfuDevice::abort() {
+    TransferResult r = transport_->controlOut(DfuRequest::Abort, 0, {});
+    if (!r.ok()) return failTransfer("ABORT", r);
+    return DFU_OK;
+}
+
+DWORD DfuDevice::getState(std::uint8_t& state) {
+    std::uint8_t raw = 0;
+    TransferResult r = transport_->controlIn(DfuRequest::GetState, 0, std::span(&raw, 1));
+    if (!r.ok()) return failTransfer("GETSTATE", r);
+    if (r.length < 1) return dfuFail(DFU_ERR_TRANSFER, "GETSTATE returned no byte.");
+    state = raw;
+    return DFU_OK;
+}
+
+DWORD DfuDevice::toIdle() {
+    Clock& clock = transport_->clock();
+    const std::uint64_t start = clock.nowMs();
+    DFUSTATUS status;
+    for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
+        if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+        if (clock.nowMs() - start > bound_.maxMs) break;
+        DWORD r = getStatus(status);
+        if (r != DFU_OK) return r;
+        switch (status.bState) {
+        case dfuIDLE: return DFU_OK;
+        case dfuERROR:
+            if ((r = clearStatus()) != DFU_OK) return r;
+            break;
+        case dfuDNLOAD_IDLE:
+        case dfuUPLOAD_IDLE:
+        case dfuDNLOAD_SYNC:
+        case dfuMANIFEST_SYNC:
+            if ((r = abort()) != DFU_OK) return r;
+            break;
+        case dfuDNBUSY:
+        case dfuMANIFEST:
+            clock.sleepMs(std::max<std::uint32_t>(1, status.pollTimeoutMs()));
+            break;
+        default:
+            return dfuFail(DFU_ERR_DEVICE_STATE,
+                           std::string("The unit is in state ") + dfuStateName(status.bState) + " and cannot be used for DFU.");
+        }
+    }
+    return dfuFail(DFU_ERR_TIMEOUT, "The unit did not return to dfuIDLE; it last said " + unitSays(status) + ".");
+}
+
+DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
+    Clock& clock = transport_->clock();
+    const std::uint64_t start = clock.nowMs();
+    DFUSTATUS status;
+    for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
+        if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+        DWORD r = getStatus(status);
+        if (r != DFU_OK) return r;
+        if (last) *last = status;
+        if (status.bState == dfuERROR)
+            return dfuFail(DFU_ERR_DEVICE_ERROR, std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
+        if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
+        if (clock.nowMs() - start > bound_.maxMs) break;
+        // DFU asks the host to wait this long before the next GETSTATUS.
+        if (status.pollTimeoutMs()) clock.sleepMs(status.pollTimeoutMs());
+    }
+    return dfuFail(DFU_ERR_TIMEOUT, "The unit stayed busy too long (it last said " + unitSays(status) + ").");
+}
+
+DWORD DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
+    DWORD r = download(0, bytes);
+    if (r != DFU_OK) return dfuFail(r, std::string(what) + ": " + dfuLastError());
+    DFUSTATUS status;
+    r = waitAfterDownload(&status);
+    if (r != DFU_OK) return dfuFail(r, std::string(what) + ": " + dfuLastError());
+    if (status.bState != dfuDNLOAD_IDLE)
+        return dfuFail(DFU_ERR_DEVICE_STATE, std::string(what) + ": the unit answered " + unitSays(status) + ".");
+    return DFU_OK;
+}
+
+DWORD DfuDevice::setAddress(std::uint32_t address) {
+    const std::uint8_t bytes[5] = {DFUSE_CMD_SET_ADDRESS, std::uint8_t(address), std::uint8_t(address >> 8),
+                                   std::uint8_t(address >> 16), std::uint8_t(address >> 24)};
+    return command(bytes, ("Set address " + hex(address)).c_str());
+}
+
+DWORD DfuDevice::erasePage(std::uint32_t address) {
+    const std::uint8_t bytes[5] = {DFUSE_CMD_ERASE, std::uint8_t(address), std::uint8_t(address >> 8),
+                                   std::uint8_t(address >> 16), std::uint8_t(address >> 24)};
+    return command(bytes, ("Erase at " + hex(address)).c_str());
+}
+
+DWORD DfuDevice::massErase() {
+    const std::uint8_t bytes[1] = {DFUSE_CMD_ERASE};
+    return command(bytes, "Mass erase");
+}
+
+} // namespace gpsu

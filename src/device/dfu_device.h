@@ -1,0 +1,67 @@
+#pragma once
+// DFU class requests and ST's DfuSe commands over one opened interface, with every wait
+// on the unit bounded in tries and in time.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "device/dfu_types.h"
+#include "device/usb_transport.h"
+
+namespace gpsu {
+
+// How long the library waits for a unit that reports itself busy.
+struct WaitBound {
+    unsigned maxTries = 20000;
+    std::uint64_t maxMs = 60000; // a mass erase can take ~30 s
+};
+
+class DfuDevice {
+public:
+    explicit DfuDevice(std::unique_ptr<UsbTransport> transport);
+
+    UsbTransport& transport() { return *transport_; }
+    // wTransferSize of the functional descriptor (at least 1).
+    std::uint16_t transferSize() const { return transferSize_; }
+
+    // Plain requests. Each returns DFU_OK or a failure code with dfuLastError() set.
+    DWORD download(std::uint16_t block, std::span<const std::uint8_t> data);
+    // *received is set to the number of bytes the unit sent.
+    DWORD upload(std::uint16_t block, std::span<std::uint8_t> data, std::size_t* received);
+    DWORD getStatus(DFUSTATUS& status);
+    DWORD clearStatus();
+    DWORD abort();
+    DWORD getState(std::uint8_t& state);
+
+    // Brings the unit to dfuIDLE from wherever it is: clears dfuERROR, aborts a
+    // download or upload, waits out a busy state.
+    DWORD toIdle();
+
+    // After a DNLOAD: polls GETSTATUS, honouring the poll time-out, until the unit has
+    // left its busy states. dfuERROR is a failure naming the unit's status.
+    DWORD waitAfterDownload(DFUSTATUS* last = nullptr);
+
+    // DfuSe commands, each sent and waited for.
+    DWORD setAddress(std::uint32_t address);
+    DWORD erasePage(std::uint32_t address);
+    DWORD massErase();
+
+    // Work in progress can be abandoned from another thread: waits end at once with
+    // DFU_ERR_STOPPED.
+    void setStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
+    void setWaitBound(WaitBound bound) { bound_ = bound; }
+
+private:
+    DWORD failTransfer(const char* what, const TransferResult& r);
+    DWORD command(std::span<const std::uint8_t> bytes, const char* what);
+    bool stopped() const { return stop_ && stop_->load(); }
+
+    std::unique_ptr<UsbTransport> transport_;
+    std::uint16_t transferSize_;
+    WaitBound bound_;
+    const std::atomic<bool>* stop_ = nullptr;
+};
+
+} // namespace gpsu

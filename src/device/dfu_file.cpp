@@ -1,0 +1,384 @@
+#include "device/dfu_file.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "device/dfu_types.h"
+#include "util/atomic_file.h"
+
+namespace gpsu {
+
+namespace {
+
+constexpr char PREFIX_SIGNATURE[] = "DfuSe";
+constexpr char TARGET_SIGNATURE[] = "Target";
+constexpr char SUFFIX_SIGNATURE[] = "UFD";
+constexpr std::uint64_t FIELD_LIMIT = 0xFFFFFFFFull; // what a 32-bit size field can say
+
+// Offsets within the target prefix and the suffix.
+constexpr std::size_t TARGET_ALTERNATE = 6;
+constexpr std::size_t TARGET_NAMED = 7;
+constexpr std::size_t TARGET_NAME = 11;
+constexpr std::size_t TARGET_SIZE = 266;
+constexpr std::size_t TARGET_ELEMENTS = 270;
+constexpr std::size_t SUFFIX_DEVICE = 0;
+constexpr std::size_t SUFFIX_PRODUCT = 2;
+constexpr std::size_t SUFFIX_VENDOR = 4;
+constexpr std::size_t SUFFIX_SIGNATURE_AT = 8;
+constexpr std::size_t SUFFIX_LENGTH = 11;
+constexpr std::size_t SUFFIX_CRC = 12;
+
+struct FileError {
+    std::string text;
+};
+
+std::string hex32(std::uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string bytesText(std::uint64_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void putText(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// Reads the file from front to back; every offset it touches has been checked against
+// the bytes present before it is read.
+class FileParser {
+public:
+    explicit FileParser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    DfuFile parse() {
+        const std::uint64_t length = bytes_.size();
+        if (length == 0) throw FileError{"The file is empty."};
+        if (length < DFU_PREFIX_SIZE + DFU_SUFFIX_SIZE)
+            throw FileError{"The file holds only " + bytesText(length) +
+                            ", too few for a DfuSe file."};
+        if (!matches(0, PREFIX_SIGNATURE))
+            throw FileError{"The file does not start with \"DfuSe\": it is not a DfuSe file."};
+
+        const std::uint64_t suffix = length - DFU_SUFFIX_SIZE;
+        if (!matches(suffix + SUFFIX_SIGNATURE_AT, SUFFIX_SIGNATURE))
+            throw FileError{"The file does not end with a DFU suffix (its \"UFD\" signature "
+                            "is missing)."};
+        if (byte(suffix + SUFFIX_LENGTH) != DFU_SUFFIX_SIZE)
+            throw FileError{"The file's suffix gives its own length as " +
+                            bytesText(byte(suffix + SUFFIX_LENGTH)) + "; only 16 is known."};
+        if (get32(suffix + SUFFIX_CRC) != dfuCrc(bytes_.first(bytes_.size() - 4)))
+            throw FileError{"The file's CRC does not match its contents (damaged file)."};
+        if (byte(5) != 1)
+            throw FileError{"The file is DfuSe version " + std::to_string(byte(5)) +
+                            "; only version 1 can be read."};
+        // Tools differ on whether the suffix counts: accept both.
+        const std::uint64_t declared = get32(6);
+        if (declared != length && declared != suffix)
+            throw FileError{"The file's header gives its size as " + bytesText(declared) +
+                            ", but the file holds " + bytesText(length) + "."};
+
+        DfuFile file;
+        file.device = get16(suffix + SUFFIX_DEVICE);
+        file.product = get16(suffix + SUFFIX_PRODUCT);
+        file.vendor = get16(suffix + SUFFIX_VENDOR);
+
+        const unsigned targets = byte(10);
+        pos_ = DFU_PREFIX_SIZE;
+        end_ = suffix;
+        for (unsigned number = 1; number <= targets; ++number)
+            file.images.push_back(parseTarget(number, targets));
+        if (pos_ != end_)
+            throw FileError{"The file holds " + bytesText(end_ - pos_) +
+                            " after its last image that belong to no image."};
+        return file;
+    }
+
+private:
+    DfuImage parseTarget(unsigned number, unsigned targets) {
+        const std::string image = "Image " + std::to_string(number);
+        const std::uint64_t left = end_ - pos_;
+        if (left == 0)
+            throw FileError{"The file says it holds " + std::to_string(targets) +
+                            " images but holds only " + std::to_string(number - 1) + "."};
+        if (left < DFU_TARGET_PREFIX_SIZE)
+            throw FileError{image + " is cut off: the file ends inside its header."};
+        if (!matches(pos_, TARGET_SIGNATURE))
+            throw FileError{image + " does not start with \"Target\"."};
+
+        DfuImage result;
+        result.alternate = byte(pos_ + TARGET_ALTERNATE);
+        result.named = get32(pos_ + TARGET_NAMED) != 0;
+        const auto name = bytes_.subspan(pos_ + TARGET_NAME, DFU_TARGET_NAME_SIZE);
+        result.name.assign(name.begin(), std::find(name.begin(), name.end(), 0));
+        const std::uint64_t targetSize = get32(pos_ + TARGET_SIZE);
+        const std::uint64_t elements = get32(pos_ + TARGET_ELEMENTS);
+        pos_ += DFU_TARGET_PREFIX_SIZE;
+
+        if (targetSize > end_ - pos_)
+            throw FileError{image + " says it holds " + bytesText(targetSize) +
+                            " but the file ends after " + std::to_string(end_ - pos_) + "."};
+        if (elements * DFU_ELEMENT_HEADER_SIZE > targetSize)
+            throw FileError{image + " says it has " + std::to_string(elements) +
+                            " elements, more than its " + bytesText(targetSize) + " can hold."};
+
+        const std::uint64_t targetEnd = pos_ + targetSize;
+        for (std::uint64_t index = 1; index <= elements; ++index) {
+            const std::string element = "Element " + std::to_string(index) + " of image " +
+                                        std::to_string(number);
+            if (targetEnd - pos_ < DFU_ELEMENT_HEADER_SIZE)
+                throw FileError{element + " is cut off: its image ends inside its header."};
+            DfuElement parsed;
+            parsed.address = get32(pos_);
+            const std::uint64_t size = get32(pos_ + 4);
+            pos_ += DFU_ELEMENT_HEADER_SIZE;
+            if (size > targetEnd - pos_)
+                throw FileError{element + " says it holds " + bytesText(size) +
+                                " but its image ends after " + std::to_string(targetEnd - pos_) +
+                                "."};
+            const auto data = bytes_.subspan(pos_, size);
+            parsed.data.assign(data.begin(), data.end());
+            pos_ += size;
+            result.elements.push_back(std::move(parsed));
+        }
+        if (pos_ != targetEnd)
+            throw FileError{image + " says it holds " + bytesText(targetSize) +
+                            " but its elements take only " +
+                            std::to_string(targetSize - (targetEnd - pos_)) + "."};
+        return result;
+    }
+
+    std::uint8_t byte(std::uint64_t at) const { return bytes_[at]; }
+    std::uint16_t get16(std::uint64_t at) const {
+        return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
+    }
+    std::uint32_t get32(std::uint64_t at) const {
+        return std::uint32_t{byte(at)} | std::uint32_t{byte(at + 1)} << 8 |
+               std::uint32_t{byte(at + 2)} << 16 | std::uint32_t{byte(at + 3)} << 24;
+    }
+    bool matches(std::uint64_t at, std::string_view signature) const {
+        return std::equal(signature.begin(), signature.end(), bytes_.begin() + at);
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::uint64_t pos_ = 0;
+    std::uint64_t end_ = 0;
+};
+
+// What dwTargetSize says: element headers and data, without the target's own prefix.
+std::uint64_t bodySize(const DfuImage& image) {
+    std::uint64_t size = 0;
+    for (const auto& element : image.elements) size += DFU_ELEMENT_HEADER_SIZE + element.data.size();
+    return size;
+}
+
+// What stops the file from being written faithfully, if anything: serializeDfuFile
+// cannot refuse, so writeDfuFile asks first.
+std::optional<std::string> unwritableReason(const DfuFile& file) {
+    if (file.images.size() > 255)
+        return "A DfuSe file holds at most 255 images; this one has " +
+               std::to_string(file.images.size()) + ".";
+    std::uint64_t total = DFU_PREFIX_SIZE;
+    for (std::size_t i = 0; i < file.images.size(); ++i) {
+        const auto& image = file.images[i];
+        const std::string number = std::to_string(i + 1);
+        if (image.name.size() > DFU_TARGET_NAME_SIZE)
+            return "The name of image " + number + " is longer than 255 bytes.";
+        if (image.name.find('\0') != std::string::npos)
+            return "The name of image " + number + " holds a NUL character.";
+        const std::uint64_t size = bodySize(image);
+        if (size > FIELD_LIMIT || image.elements.size() > FIELD_LIMIT)
+            return "Image " + number + " is too large for a DfuSe file.";
+        total += DFU_TARGET_PREFIX_SIZE + size;
+    }
+    if (total > FIELD_LIMIT) return std::string("The images are too large for a DfuSe file.");
+    return std::nullopt;
+}
+
+std::string describeErrno(int error) {
+    return error ? std::error_code(error, std::generic_category()).message()
+                 : std::string("unknown error");
+}
+
+std::string trimmedName(const MAPPING& mapping) {
+    const auto end = mapping.Name.find_last_not_of(' ');
+    return "'" + mapping.Name.substr(0, end == std::string::npos ? 0 : end + 1) + "'";
+}
+
+} // namespace
+
+std::uint64_t DfuImage::dataSize() const {
+    std::uint64_t size = 0;
+    for (const auto& element : elements) size += element.data.size();
+    return size;
+}
+
+std::uint32_t dfuCrc(std::span<const std::uint8_t> bytes) {
+    uLong crc = crc32(0, Z_NULL, 0);
+    // zlib takes a 32-bit length: feed it a piece at a time.
+    constexpr std::size_t PIECE = std::size_t{1} << 30;
+    while (!bytes.empty()) {
+        const std::size_t piece = std::min(bytes.size(), PIECE);
+        crc = crc32(crc, bytes.data(), static_cast<uInt>(piece));
+        bytes = bytes.subspan(piece);
+    }
+    return ~static_cast<std::uint32_t>(crc);
+}
+
+std::optional<DfuFile> parseDfuFile(std::span<const std::uint8_t> bytes, std::string* error) {
+    try {
+        return FileParser(bytes).parse();
+    } catch (const FileError& failure) {
+        if (error) *error = failure.text;
+        return std::nullopt;
+    }
+}
+
+std::vector<std::uint8_t> serializeDfuFile(const DfuFile& file) {
+    std::uint64_t total = DFU_PREFIX_SIZE + DFU_SUFFIX_SIZE;
+    for (const auto& image : file.images) total += DFU_TARGET_PREFIX_SIZE + bodySize(image);
+
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    putText(out, PREFIX_SIGNATURE);
+    out.push_back(1);
+    put32(out, static_cast<std::uint32_t>(total - DFU_SUFFIX_SIZE));
+    out.push_back(static_cast<std::uint8_t>(file.images.size()));
+
+    for (const auto& image : file.images) {
+        putText(out, TARGET_SIGNATURE);
+        out.push_back(image.alternate);
+        put32(out, image.named ? 1 : 0);
+        const std::string_view name(image.name.data(),
+                                    std::min(image.name.size(), DFU_TARGET_NAME_SIZE));
+        putText(out, name);
+        out.insert(out.end(), DFU_TARGET_NAME_SIZE - name.size(), 0);
+        put32(out, static_cast<std::uint32_t>(bodySize(image)));
+        put32(out, static_cast<std::uint32_t>(image.elements.size()));
+        for (const auto& element : image.elements) {
+            put32(out, element.address);
+            put32(out, static_cast<std::uint32_t>(element.data.size()));
+            out.insert(out.end(), element.data.begin(), element.data.end());
+        }
+    }
+
+    put16(out, file.device);
+    put16(out, file.product);
+    put16(out, file.vendor);
+    put16(out, DFU_BCD_DFUSE);
+    putText(out, SUFFIX_SIGNATURE);
+    out.push_back(static_cast<std::uint8_t>(DFU_SUFFIX_SIZE));
+    put32(out, dfuCrc(out));
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem::path& path,
+                                                          std::string* error) {
+    auto fail = [&](std::string text) -> std::optional<std::vector<std::uint8_t>> {
+        if (error) *error = std::move(text);
+        return std::nullopt;
+    };
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return fail("The file \"" + path.string() + "\" cannot be read: " + ec.message() + ".");
+    if (size > DFU_FILE_MAX_SIZE)
+        return fail("The file \"" + path.string() + "\" is " + bytesText(size) +
+                    " long; files over 256 MiB are refused.");
+
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size)
+        return fail("The file \"" + path.string() + "\" cannot be read: " +
+                    describeErrno(errno) + ".");
+    return bytes;
+}
+
+std::optional<DfuFile> readDfuFile(const std::filesystem::path& path, std::string* error) {
+    const auto bytes = readDfuFileBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return parseDfuFile(*bytes, error);
+}
+
+bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::string* error) {
+    if (auto reason = unwritableReason(file)) {
+        if (error) *error = "The file \"" + path.string() + "\" cannot be written: " + *reason;
+        return false;
+    }
+    return writeFileAtomically(path, serializeDfuFile(file), error);
+}
+
+bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation,
+                  std::string* error) {
+    // An image that failed preparation must not keep an older, now stale, preparation.
+    image.prepared.reset();
+    auto fail = [&](std::string text) {
+        if (error) *error = std::move(text);
+        return false;
+    };
+    if (operation != OPERATION_ERASE && operation != OPERATION_WRITE)
+        return fail("Operation " + std::to_string(operation) + " is neither an erase nor a write.");
+
+    const std::uint8_t needed = operation == OPERATION_ERASE ? SECTOR_ERASABLE : SECTOR_WRITEABLE;
+    const char* verb = operation == OPERATION_ERASE ? "erased" : "written";
+
+    // Sectors by address, so that an element's sectors follow one another.
+    std::vector<const MAPPINGSECTOR*> byAddress;
+    byAddress.reserve(mapping.pSectors.size());
+    for (const auto& sector : mapping.pSectors) byAddress.push_back(&sector);
+    std::stable_sort(byAddress.begin(), byAddress.end(), [](auto* a, auto* b) {
+        return a->dwStartAddress < b->dwStartAddress;
+    });
+    std::vector<bool> touched(byAddress.size(), false);
+
+    for (const auto& element : image.elements) {
+        const std::uint64_t end = std::uint64_t{element.address} + element.data.size();
+        std::uint64_t cursor = element.address;
+        while (cursor < end) {
+            // The last sector starting at or before cursor; it must hold cursor, as a
+            // gap between sectors is memory the mapping does not have.
+            auto after = std::upper_bound(byAddress.begin(), byAddress.end(), cursor,
+                                          [](std::uint64_t at, const MAPPINGSECTOR* sector) {
+                                              return at < sector->dwStartAddress;
+                                          });
+            const MAPPINGSECTOR* sector = after == byAddress.begin() ? nullptr : *(after - 1);
+            if (!sector || cursor >= std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize)
+                return fail("The element at " + hex32(element.address) + " (" +
+                            bytesText(element.data.size()) + ") reaches outside the memory " +
+                            trimmedName(mapping) + ".");
+            if (!(sector->bSectorType & needed))
+                return fail("The element at " + hex32(element.address) + " lies in sector " +
+                            std::to_string(sector->dwSectorIndex) + " of " + trimmedName(mapping) +
+                            ", which cannot be " + verb + ".");
+            touched[static_cast<std::size_t>(after - 1 - byAddress.begin())] = true;
+            cursor = std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize;
+        }
+    }
+
+    DfuPreparation preparation;
+    preparation.operation = operation;
+    preparation.mapping = mapping;
+    for (std::size_t i = 0; i < byAddress.size(); ++i)
+        if (touched[i]) preparation.sectors.push_back(*byAddress[i]);
+    image.prepared = std::move(preparation);
+    return true;
+}
+
+} // namespace gpsu

@@ -1,0 +1,115 @@
+#pragma once
+// Constants and small value types shared by the DfuSe library: request codes, states,
+// status codes and the result codes of the library's calls.
+
+#include <cstdint>
+#include <string>
+
+namespace gpsu {
+
+using DWORD = std::uint32_t;
+
+// Every call of the library returns DFU_OK on success; anything else is a failure.
+inline constexpr DWORD DFU_OK = 0x12340000;
+
+// Failure codes of our own library. Callers only compare against DFU_OK; the codes
+// exist so that a log or a test can tell failures apart.
+enum DfuResult : DWORD {
+    DFU_ERR_BAD_PARAMETER   = 0x12340101,
+    DFU_ERR_NO_DEVICE       = 0x12340102, // path unknown, unit gone
+    DFU_ERR_ACCESS          = 0x12340103, // permission denied opening the interface
+    DFU_ERR_BUSY            = 0x12340104, // interface claimed elsewhere
+    DFU_ERR_TRANSFER        = 0x12340105, // a control transfer failed
+    DFU_ERR_TIMEOUT         = 0x12340106, // a bounded wait on the unit ran out
+    DFU_ERR_DEVICE_STATE    = 0x12340107, // the unit answered with a state we did not expect
+    DFU_ERR_DEVICE_ERROR    = 0x12340108, // the unit reported dfuERROR
+    DFU_ERR_DESCRIPTOR      = 0x12340109, // descriptor or memory layout string refused
+    DFU_ERR_FILE_OPEN       = 0x1234010A,
+    DFU_ERR_FILE_FORMAT     = 0x1234010B,
+    DFU_ERR_FILE_WRITE      = 0x1234010C,
+    DFU_ERR_BAD_HANDLE      = 0x1234010D,
+    DFU_ERR_OUT_OF_RANGE    = 0x1234010E, // an element lies outside the memory mapping
+    DFU_ERR_STOPPED         = 0x1234010F, // an operation was stopped by its owner
+    DFU_ERR_VERIFY          = 0x12340110,
+};
+
+// DFU class requests (bRequest).
+enum class DfuRequest : std::uint8_t {
+    Detach = 0,
+    Dnload = 1,
+    Upload = 2,
+    GetStatus = 3,
+    ClrStatus = 4,
+    GetState = 5,
+    Abort = 6,
+};
+
+// DFU 1.1 device states (bState).
+enum DfuState : std::uint8_t {
+    appIDLE = 0,
+    appDETACH = 1,
+    dfuIDLE = 2,
+    dfuDNLOAD_SYNC = 3,
+    dfuDNBUSY = 4,
+    dfuDNLOAD_IDLE = 5,
+    dfuMANIFEST_SYNC = 6,
+    dfuMANIFEST = 7,
+    dfuMANIFEST_WAIT_RESET = 8,
+    dfuUPLOAD_IDLE = 9,
+    dfuERROR = 10,
+};
+
+// DFU 1.1 status codes (bStatus).
+enum DfuStatusCode : std::uint8_t {
+    STATUS_OK = 0x00,
+    errTARGET = 0x01,
+    errFILE = 0x02,
+    errWRITE = 0x03,
+    errERASE = 0x04,
+    errCHECK_ERASED = 0x05,
+    errPROG = 0x06,
+    errVERIFY = 0x07,
+    errADDRESS = 0x08,
+    errNOTDONE = 0x09,
+    errFIRMWARE = 0x0A,
+    errVENDOR = 0x0B,
+    errUSBR = 0x0C,
+    errPOR = 0x0D,
+    errUNKNOWN = 0x0E,
+    errSTALLEDPKT = 0x0F,
+};
+
+// DfuSe commands, sent as DNLOAD block 0.
+inline constexpr std::uint8_t DFUSE_CMD_GET_COMMANDS = 0x00;
+inline constexpr std::uint8_t DFUSE_CMD_SET_ADDRESS = 0x21;
+inline constexpr std::uint8_t DFUSE_CMD_ERASE = 0x41;
+inline constexpr std::uint8_t DFUSE_CMD_READ_UNPROTECT = 0x92;
+
+// The 6-byte answer to GETSTATUS.
+struct DFUSTATUS {
+    std::uint8_t bStatus = 0;
+    std::uint8_t bwPollTimeout[3] = {0, 0, 0};
+    std::uint8_t bState = 0;
+    std::uint8_t iString = 0;
+
+    std::uint32_t pollTimeoutMs() const {
+        return bwPollTimeout[0] | (bwPollTimeout[1] << 8) | (bwPollTimeout[2] << 16);
+    }
+};
+
+// The DFU functional descriptor (type 0x21) of an interface.
+struct DfuFunctionalDescriptor {
+    std::uint8_t bmAttributes = 0;
+    std::uint16_t wDetachTimeOut = 0;
+    std::uint16_t wTransferSize = 0;
+    std::uint16_t bcdDFUVersion = 0;
+};
+
+const char* dfuStateName(std::uint8_t state);
+const char* dfuStatusName(std::uint8_t status);
+
+// Operation codes of background operations.
+inline constexpr DWORD OPERATION_ERASE = 3;
+inline constexpr DWORD OPERATION_WRITE = 4;
+
+} // namespace gpsu

@@ -1,0 +1,39 @@
+#pragma once
+// Every DFU interface the program can reach: real ones through libusb, then the simulated
+// units that are switched on. A path names its backend ("USB:..." or "SIM:..."), so a
+// real interface and a simulated one can never be mixed up.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/libusb_transport.h"
+#include "device/usb_transport.h"
+
+namespace gpsu {
+
+namespace sim { class SimUnit; }
+
+// Real USB is listed unless switched off (tests of the simulated unit switch it off, so
+// that a unit on the developer's desk does not join them).
+void setUsbEnabled(bool enabled);
+
+// Switches a simulated unit on; returns its path ("SIM:1", "SIM:2", ...).
+std::string addSimulatedUnit(std::shared_ptr<sim::SimUnit> unit);
+void removeSimulatedUnit(const std::string& path);
+std::shared_ptr<sim::SimUnit> simulatedUnit(const std::string& path);
+
+// USB interfaces first, in libusb's order, then the present simulated units in the order
+// they were switched on.
+std::vector<DfuInterfaceInfo> listDfuInterfaces(std::string* usbError = nullptr);
+
+// Opens the interface at path. On failure: null, *code a DFU_ERR_* value, and
+// dfuLastError() says why.
+std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* code);
+
+// When set, every request through an opened interface and the unit's answer are told to
+// this function (the command line's --verbose).
+void setDfuTrace(std::function<void(const std::string&)> trace);
+
+} // namespace gpsu

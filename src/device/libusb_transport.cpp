@@ -1,0 +1,260 @@
+#include "device/libusb_transport.h"
+
+#include <libusb.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <mutex>
+
+#include "device/dfu_error.h"
+#include "device/functional_descriptor.h"
+
+namespace gpsu {
+
+namespace {
+
+constexpr unsigned CONTROL_TIMEOUT_MS = 5000;
+constexpr std::uint8_t DFU_CLASS = 0xFE;
+constexpr std::uint8_t DFU_SUBCLASS = 0x01;
+constexpr const char* ST_DFU_DESCRIPTION = "STM Device in DFU Mode";
+constexpr const char* UNNAMED = "(Unnamed DFU device)";
+
+// One libusb context for the process, made when first needed so that an emulated USB
+// environment set up before that point is the one libusb sees.
+libusb_context* usbContext(std::string* error) {
+    static std::once_flag once;
+    static libusb_context* context = nullptr;
+    static int result = 0;
+    std::call_once(once, [] { result = libusb_init(&context); });
+    if (result != 0) {
+        if (error) *error = std::string("USB cannot be used on this machine: ") + libusb_strerror(result);
+        return nullptr;
+    }
+    return context;
+}
+
+TransferError mapError(int code) {
+    switch (code) {
+    case LIBUSB_ERROR_NO_DEVICE:
+    case LIBUSB_ERROR_NOT_FOUND: return TransferError::NoDevice;
+    case LIBUSB_ERROR_TIMEOUT: return TransferError::Timeout;
+    case LIBUSB_ERROR_PIPE: return TransferError::Stall;
+    case LIBUSB_ERROR_ACCESS: return TransferError::Access;
+    case LIBUSB_ERROR_BUSY: return TransferError::Busy;
+    default: return TransferError::Io;
+    }
+}
+
+std::string devicePrefix(libusb_device* device) {
+    std::uint8_t ports[8];
+    int n = libusb_get_port_numbers(device, ports, sizeof ports);
+    std::string path = "USB:" + std::to_string(libusb_get_bus_number(device)) + "-";
+    if (n <= 0) {
+        path += "0";
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (i) path += ".";
+            path += std::to_string(ports[i]);
+        }
+    }
+    return path;
+}
+
+struct ConfigDeleter {
+    void operator()(libusb_config_descriptor* c) const { libusb_free_config_descriptor(c); }
+};
+using ConfigPtr = std::unique_ptr<libusb_config_descriptor, ConfigDeleter>;
+
+struct DeviceList {
+    libusb_device** list = nullptr;
+    ssize_t count = 0;
+    explicit DeviceList(libusb_context* ctx) { count = libusb_get_device_list(ctx, &list); }
+    ~DeviceList() { if (list) libusb_free_device_list(list, 1); }
+    DeviceList(const DeviceList&) = delete;
+    DeviceList& operator=(const DeviceList&) = delete;
+};
+
+bool isDfu(const libusb_interface& interface) {
+    for (int a = 0; a < interface.num_altsetting; ++a) {
+        const auto& alt = interface.altsetting[a];
+        if (alt.bInterfaceClass == DFU_CLASS && alt.bInterfaceSubClass == DFU_SUBCLASS) return true;
+    }
+    return false;
+}
+
+std::string productName(libusb_device* device, const libusb_device_descriptor& dd) {
+    if (dd.idVendor == 0x0483 && dd.idProduct == 0xDF11) return ST_DFU_DESCRIPTION;
+    if (dd.iProduct == 0) return UNNAMED;
+    libusb_device_handle* handle = nullptr;
+    if (libusb_open(device, &handle) != 0) return UNNAMED;
+    unsigned char text[256] = {};
+    int n = libusb_get_string_descriptor_ascii(handle, dd.iProduct, text, sizeof text - 1);
+    libusb_close(handle);
+    if (n <= 0) return UNNAMED;
+    return std::string(reinterpret_cast<char*>(text), std::size_t(n));
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+class LibusbTransport final : public UsbTransport {
+public:
+    LibusbTransport(libusb_device_handle* handle, int interfaceNumber, std::vector<std::uint8_t> strings,
+                    DfuFunctionalDescriptor functional)
+        : handle_(handle), interface_(interfaceNumber), strings_(std::move(strings)), functional_(functional) {}
+
+    ~LibusbTransport() override {
+        libusb_release_interface(handle_, interface_);
+        libusb_close(handle_);
+    }
+
+    TransferResult controlOut(DfuRequest request, std::uint16_t value,
+                              std::span<const std::uint8_t> data) override {
+        int r = libusb_control_transfer(handle_, 0x21, std::uint8_t(request), value, std::uint16_t(interface_),
+                                        const_cast<unsigned char*>(data.data()), std::uint16_t(data.size()),
+                                        CONTROL_TIMEOUT_MS);
+        if (r < 0) return {mapError(r), 0};
+        return {TransferError::None, std::size_t(r)};
+    }
+
+    TransferResult controlIn(DfuRequest request, std::uint16_t value, std::span<std::uint8_t> data) override {
+        int r = libusb_control_transfer(handle_, 0xA1, std::uint8_t(request), value, std::uint16_t(interface_),
+                                        data.data(), std::uint16_t(data.size()), CONTROL_TIMEOUT_MS);
+        if (r < 0) return {mapError(r), 0};
+        return {TransferError::None, std::size_t(r)};
+    }
+
+    TransferResult setAlternate(std::uint8_t alternate) override {
+        int r = libusb_set_interface_alt_setting(handle_, interface_, alternate);
+        if (r < 0) return {mapError(r), 0};
+        return {};
+    }
+
+    std::uint8_t alternateCount() const override { return std::uint8_t(strings_.size()); }
+
+    std::optional<std::string> alternateName(std::uint8_t alternate) override {
+        if (alternate >= strings_.size() || strings_[alternate] == 0) return std::nullopt;
+        unsigned char text[256] = {};
+        int n = libusb_get_string_descriptor_ascii(handle_, strings_[alternate], text, sizeof text - 1);
+        if (n < 0) return std::nullopt;
+        return std::string(reinterpret_cast<char*>(text), std::size_t(n));
+    }
+
+    DfuFunctionalDescriptor functionalDescriptor() const override { return functional_; }
+    Clock& clock() override { return systemClock(); }
+
+private:
+    libusb_device_handle* handle_;
+    int interface_;
+    std::vector<std::uint8_t> strings_;
+    DfuFunctionalDescriptor functional_;
+};
+
+} // namespace
+
+std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
+    std::vector<DfuInterfaceInfo> result;
+    libusb_context* ctx = usbContext(error);
+    if (!ctx) return result;
+    DeviceList devices(ctx);
+    if (devices.count < 0) {
+        if (error) *error = std::string("cannot list USB devices: ") + libusb_strerror(int(devices.count));
+        return result;
+    }
+    for (ssize_t d = 0; d < devices.count; ++d) {
+        libusb_device* device = devices.list[d];
+        libusb_device_descriptor dd{};
+        if (libusb_get_device_descriptor(device, &dd) != 0) continue;
+        std::string name;
+        for (std::uint8_t c = 0; c < dd.bNumConfigurations; ++c) {
+            libusb_config_descriptor* raw = nullptr;
+            if (libusb_get_config_descriptor(device, c, &raw) != 0) continue;
+            ConfigPtr config(raw);
+            for (int i = 0; i < config->bNumInterfaces; ++i) {
+                const libusb_interface& interface = config->interface[i];
+                if (interface.num_altsetting < 1 || !isDfu(interface)) continue;
+                if (name.empty()) name = productName(device, dd);
+                DfuInterfaceInfo info;
+                info.path = upper(devicePrefix(device) + ":" + std::to_string(config->bConfigurationValue) + "." +
+                                  std::to_string(interface.altsetting[0].bInterfaceNumber));
+                info.description = name;
+                info.vendor = dd.idVendor;
+                info.product = dd.idProduct;
+                result.push_back(std::move(info));
+            }
+        }
+    }
+    return result;
+}
+
+std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD* code) {
+    auto fail = [&](DWORD c, std::string text) -> std::unique_ptr<UsbTransport> {
+        *code = dfuFail(c, std::move(text));
+        return nullptr;
+    };
+    std::string error;
+    libusb_context* ctx = usbContext(&error);
+    if (!ctx) return fail(DFU_ERR_NO_DEVICE, error);
+    DeviceList devices(ctx);
+    for (ssize_t d = 0; d < devices.count; ++d) {
+        libusb_device* device = devices.list[d];
+        libusb_device_descriptor dd{};
+        if (libusb_get_device_descriptor(device, &dd) != 0) continue;
+        const std::string prefix = upper(devicePrefix(device));
+        if (path.compare(0, prefix.size() + 1, prefix + ":") != 0) continue;
+        for (std::uint8_t c = 0; c < dd.bNumConfigurations; ++c) {
+            libusb_config_descriptor* raw = nullptr;
+            if (libusb_get_config_descriptor(device, c, &raw) != 0) continue;
+            ConfigPtr config(raw);
+            for (int i = 0; i < config->bNumInterfaces; ++i) {
+                const libusb_interface& interface = config->interface[i];
+                if (interface.num_altsetting < 1 || !isDfu(interface)) continue;
+                const int number = interface.altsetting[0].bInterfaceNumber;
+                if (path != prefix + ":" + std::to_string(config->bConfigurationValue) + "." + std::to_string(number))
+                    continue;
+
+                std::vector<std::uint8_t> strings;
+                std::optional<DfuFunctionalDescriptor> functional;
+                for (int a = 0; a < interface.num_altsetting; ++a) {
+                    const auto& alt = interface.altsetting[a];
+                    if (strings.size() <= alt.bAlternateSetting) strings.resize(alt.bAlternateSetting + 1, 0);
+                    strings[alt.bAlternateSetting] = alt.iInterface;
+                    if (!functional)
+                        functional = findFunctionalDescriptor(std::span(alt.extra, std::size_t(alt.extra_length)));
+                }
+                if (!functional)
+                    functional = findFunctionalDescriptor(std::span(config->extra, std::size_t(config->extra_length)));
+                if (!functional)
+                    return fail(DFU_ERR_DESCRIPTOR, "The DFU interface at " + path + " has no DFU functional descriptor.");
+
+                libusb_device_handle* handle = nullptr;
+                int r = libusb_open(device, &handle);
+                if (r == LIBUSB_ERROR_ACCESS)
+                    return fail(DFU_ERR_ACCESS, "Permission denied opening the unit at " + path +
+                                                    ". Install the udev rule for 0483:df11 (see the README) "
+                                                    "and plug the unit in again.");
+                if (r != 0) return fail(DFU_ERR_NO_DEVICE, "Cannot open the unit at " + path + ": " + libusb_strerror(r));
+                int active = 0;
+                if (libusb_get_configuration(handle, &active) == 0 && active != config->bConfigurationValue)
+                    libusb_set_configuration(handle, config->bConfigurationValue);
+                r = libusb_claim_interface(handle, number);
+                if (r != 0) {
+                    libusb_close(handle);
+                    if (r == LIBUSB_ERROR_BUSY)
+                        return fail(DFU_ERR_BUSY, "The unit at " + path + " is in use by another program.");
+                    if (r == LIBUSB_ERROR_ACCESS)
+                        return fail(DFU_ERR_ACCESS, "Permission denied claiming the unit at " + path +
+                                                        ". Install the udev rule (see the README).");
+                    return fail(DFU_ERR_NO_DEVICE, "Cannot claim the unit at " + path + ": " + libusb_strerror(r));
+                }
+                return std::make_unique<LibusbTransport>(handle, number, std::move(strings), *functional);
+            }
+        }
+    }
+    return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
+}
+
+} // namespace gpsu

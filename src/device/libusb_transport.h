@@ -1,0 +1,29 @@
+#pragma once
+// Real units through libusb: listing the DFU interfaces of the machine's USB devices and
+// opening one of them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/usb_transport.h"
+
+namespace gpsu {
+
+struct DfuInterfaceInfo {
+    std::string path;        // stable and upper case; "USB:..." or "SIM:..."
+    std::string description; // what FindDevice compares
+    std::uint16_t vendor = 0;
+    std::uint16_t product = 0;
+};
+
+// Every DFU interface (class 0xFE, subclass 0x01) of the USB devices present, in the
+// order libusb lists them. Empty when USB cannot be used at all (then, if error is given,
+// the reason).
+std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error = nullptr);
+
+// Opens and claims the interface at path ("USB:<bus>-<ports>:<configuration>.<interface>").
+// On failure returns null and a DFU_ERR_* code with dfuLastError() set.
+std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD* code);
+
+} // namespace gpsu

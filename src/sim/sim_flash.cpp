@@ -1,0 +1,157 @@
+#include "sim/sim_flash.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gpsu::sim {
+
+namespace {
+
+void setError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+std::string systemReason() { return std::strerror(errno); }
+
+bool writeAll(int fd, std::span<const std::uint8_t> data, off_t offset) {
+    while (!data.empty()) {
+        ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data = data.subspan(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+bool readAll(int fd, std::span<std::uint8_t> data) {
+    off_t offset = 0;
+    while (!data.empty()) {
+        ssize_t n = ::pread(fd, data.data(), data.size(), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data = data.subspan(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+} // namespace
+
+FlashGeometry FlashGeometry::fromGroups(std::uint32_t base, std::initializer_list<Group> groups) {
+    FlashGeometry geometry;
+    geometry.base = base;
+    std::uint32_t address = base;
+    for (const Group& group : groups) {
+        for (std::uint32_t i = 0; i < group.count; ++i) {
+            geometry.sectors.push_back({address, group.size});
+            address += group.size;
+        }
+    }
+    return geometry;
+}
+
+std::uint32_t FlashGeometry::size() const {
+    return sectors.empty() ? 0 : sectors.back().address + sectors.back().size - base;
+}
+
+std::unique_ptr<SimFlash> SimFlash::open(const std::filesystem::path& file, FlashGeometry geometry,
+                                         std::string* error) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, "cannot open " + file.string() + ": " + systemReason());
+        return nullptr;
+    }
+    struct stat info {};
+    const std::uint32_t expected = geometry.size();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) != expected) {
+        ::close(fd);
+        setError(error, file.string() + " is not a flash image of " + std::to_string(expected) +
+                            " bytes");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes(expected);
+    if (!readAll(fd, bytes)) {
+        ::close(fd);
+        setError(error, "cannot read " + file.string() + ": " + systemReason());
+        return nullptr;
+    }
+    return std::unique_ptr<SimFlash>(new SimFlash(fd, std::move(geometry), std::move(bytes)));
+}
+
+SimFlash::SimFlash(int fd, FlashGeometry geometry, std::vector<std::uint8_t> bytes)
+    : fd_(fd), geometry_(std::move(geometry)), bytes_(std::move(bytes)) {}
+
+SimFlash::~SimFlash() { ::close(fd_); }
+
+bool SimFlash::contains(std::uint64_t address, std::uint64_t length) const {
+    return address >= base() && address + length <= std::uint64_t(base()) + size();
+}
+
+std::optional<FlashSector> SimFlash::sectorAt(std::uint64_t address) const {
+    if (!contains(address, 1)) return std::nullopt;
+    const auto& sectors = geometry_.sectors;
+    auto after = std::upper_bound(sectors.begin(), sectors.end(), address,
+                                  [](std::uint64_t a, const FlashSector& s) { return a < s.address; });
+    return *std::prev(after);
+}
+
+std::vector<std::uint8_t> SimFlash::read(std::uint64_t address, std::uint64_t length) const {
+    const std::uint64_t first = std::max<std::uint64_t>(address, base());
+    const std::uint64_t end = std::min<std::uint64_t>(address + length, std::uint64_t(base()) + size());
+    if (first >= end) return {};
+    auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(first - base());
+    return {begin, begin + static_cast<std::ptrdiff_t>(end - first)};
+}
+
+bool SimFlash::erase(std::uint32_t address, std::uint32_t length) {
+    std::vector<std::uint8_t> erased(length, 0xFF);
+    return store(address - base(), erased);
+}
+
+bool SimFlash::program(std::uint32_t address, std::span<const std::uint8_t> data) {
+    // Flash cells only go from 1 to 0 when programmed.
+    std::vector<std::uint8_t> result(data.begin(), data.end());
+    const std::uint32_t offset = address - base();
+    for (std::size_t i = 0; i < result.size(); ++i) result[i] &= bytes_[offset + i];
+    return store(offset, result);
+}
+
+bool SimFlash::store(std::uint32_t offset, std::span<const std::uint8_t> data) {
+    if (!writeAll(fd_, data, static_cast<off_t>(offset))) return false;
+    std::copy(data.begin(), data.end(), bytes_.begin() + offset);
+    return true;
+}
+
+bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string* error) {
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setError(error, "cannot create " + temporary.string() + ": " + systemReason());
+        return false;
+    }
+    bool written = writeAll(fd, bytes, 0);
+    std::string reason = written ? std::string() : systemReason();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        reason = systemReason();
+    }
+    std::error_code renamed;
+    if (written) std::filesystem::rename(temporary, file, renamed);
+    if (!written || renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        setError(error, "cannot write " + file.string() + ": " + (written ? renamed.message() : reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace gpsu::sim

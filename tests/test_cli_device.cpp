@@ -1,0 +1,101 @@
+// gps-update-cli as a newcomer runs it: listing devices, reading memory, describing
+// .dfu files, and saying clearly what went wrong.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "device/dfu_file.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+using gpsu::test::runCli;
+using gpsu::test::TempDir;
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(CliDevices, ListsTheSimulatedUnit) {
+    TempDir dir;
+    auto r = runCli({"--sim", (dir / "unit").string(), "devices"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("SIM:1\tSTM Device in DFU Mode\n"), std::string::npos) << r.out;
+}
+
+TEST(CliMemory, ReadsWhatTheFolderHolds) {
+    TempDir dir;
+    const auto unit = (dir / "unit").string();
+    auto r = runCli({"--sim", unit, "memory", "read", "--alt", "1", "--address", "0x7F0038", "--length", "40", "-o",
+                     (dir / "m.bin").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto model = readFile(dir / "m.bin");
+    ASSERT_EQ(model.size(), 40u);
+    EXPECT_EQ(model[0], 0x88);
+    EXPECT_EQ(model[1], 0x77);
+
+    const auto flash = readFile(dir / "unit" / "alt1.bin");
+    struct Range { const char* address; const char* length; std::size_t a, n; };
+    for (Range range : {Range{"20", "680", 20, 680}, Range{"400000", "4097", 400000, 4097},
+                        Range{"0x7FFF00", "0x100", 0x7FFF00, 0x100}, Range{"0", "1", 0, 1}}) {
+        r = runCli({"--sim", unit, "--sim-transfer-size", "1024", "memory", "read", "--address", range.address,
+                    "--length", range.length, "-o", (dir / "r.bin").string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(readFile(dir / "r.bin"),
+                  std::vector<std::uint8_t>(flash.begin() + range.a, flash.begin() + range.a + range.n))
+            << range.address;
+    }
+}
+
+TEST(CliMemory, FailuresAreOneClearLineAndLeaveNoFile) {
+    TempDir dir;
+    const auto unit = (dir / "unit").string();
+    const auto out = (dir / "x.bin").string();
+    struct Case { std::vector<std::string> args; const char* says; };
+    for (const Case& c : {
+             Case{{"--sim", unit, "memory", "read", "--address", "0x7FFFF0", "--length", "64", "-o", out}, "ends at"},
+             Case{{"--sim", unit, "memory", "read", "--address", "12z", "--length", "64", "-o", out}, "bad address"},
+             Case{{"--sim", unit, "memory", "read", "--address", "0", "--length", "0x100000000", "-o", out},
+                  "32 bits"},
+             Case{{"memory", "read", "--address", "0", "--length", "4", "-o", out}, "No unit found"},
+             Case{{"--sim", unit, "--device", "SIM:9", "memory", "read", "--address", "0", "--length", "4", "-o", out},
+                  "not connected"},
+         }) {
+        auto r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+TEST(CliDfuInfo, DescribesImagesAndElements) {
+    TempDir dir;
+    gpsu::DfuFile file;
+    file.vendor = 0x0483;
+    file.product = 0xDF11;
+    file.images.push_back({0, true, "Internal Flash", {{0x08000000, std::vector<std::uint8_t>(100, 1)}}, {}});
+    file.images.push_back({1, true, "ST...", {{0, std::vector<std::uint8_t>(565, 2)}, {0x1000, {3}}}, {}});
+    ASSERT_TRUE(gpsu::writeDfuFile(dir / "x.dfu", file));
+    auto r = runCli({"dfu", "info", (dir / "x.dfu").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "vendor 0x0483 product 0xDF11 device 0x0000\n"
+              "images 2\n"
+              "image 0 alternate 0 name \"Internal Flash\" elements 1\n"
+              "  element 0 address 0x08000000 size 100\n"
+              "image 1 alternate 1 name \"ST...\" elements 2\n"
+              "  element 0 address 0x00000000 size 565\n"
+              "  element 1 address 0x00001000 size 1\n");
+
+    std::ofstream(dir / "bad.dfu") << "not a dfu file at all";
+    r = runCli({"dfu", "info", (dir / "bad.dfu").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("bad.dfu"), std::string::npos) << r.err;
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// Background erase and write of prepared images on a simulated unit: the flash ends up
+// as a real unit's would, the percent rises to 100 only when all the work is done, and a
+// unit that fails mid-way ends the operation in an error.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "device/dfu_error.h"
+#include "device/memory_reader.h"
+#include "device/stdfufiles.h"
+#include "device/stdfuprt.h"
+#include "support/sim_fixture.h"
+
+using namespace gpsu;
+using gpsu::test::SimFixture;
+
+namespace {
+
+struct Element {
+    std::uint32_t address;
+    std::vector<std::uint8_t> data;
+};
+
+std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 7 + (i >> 8));
+    return v;
+}
+
+class OperationTest : public ::testing::Test {
+protected:
+    explicit OperationTest(sim::SimOptions options = {}) : sim(options) {}
+
+    void SetUp() override {
+        ASSERT_EQ(STDFUPRT_CreateMappingFromDevice(sim.path(), &mapping, &count), DFU_OK) << dfuLastError();
+        ASSERT_EQ(count, 2u);
+    }
+    void TearDown() override {
+        STDFUPRT_DestroyMapping(&mapping);
+        EXPECT_EQ(runningOperationCount(), 0u);
+    }
+
+    DFU_IMAGE image(std::uint8_t alternate, const std::vector<Element>& elements, DWORD operation) {
+        DFU_IMAGE h = nullptr;
+        EXPECT_EQ(STDFUFILES_CreateImage(&h, alternate), DFU_OK);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            DFUIMAGEELEMENT e{elements[i].address, DWORD(elements[i].data.size()), elements[i].data.data()};
+            EXPECT_EQ(STDFUFILES_SetImageElement(h, DWORD(i), true, e), DFU_OK);
+        }
+        EXPECT_EQ(STDFUFILES_FilterImageForOperation(h, &mapping[alternate], operation, 0), DFU_OK) << dfuLastError();
+        return h;
+    }
+
+    // Runs the operation to its end; returns the status call's result and the record.
+    DWORD run(DFU_IMAGE h, DWORD operation, OPERATION_RECORD& record, std::vector<std::uint8_t>* percents = nullptr) {
+        record.Operation = operation;
+        record.hImage = h;
+        record.szDevLink = sim.path();
+        std::mutex m;
+        if (percents) record.OnProgress = [&](std::uint8_t p) {
+            std::lock_guard lock(m);
+            percents->push_back(p);
+        };
+        DWORD id = 0;
+        EXPECT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK) << dfuLastError();
+        EXPECT_TRUE(joinOperation(id));
+        DWORD status = STDFUPRT_GetOperationStatus(id, &record);
+        EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
+        return status;
+    }
+
+    void eraseAndWrite(std::uint8_t alternate, const std::vector<Element>& elements) {
+        DFU_IMAGE eraseImage = image(alternate, elements, OPERATION_ERASE);
+        DFU_IMAGE writeImage = image(alternate, elements, OPERATION_WRITE);
+        OPERATION_RECORD record;
+        EXPECT_EQ(run(eraseImage, OPERATION_ERASE, record), DFU_OK) << record.ErrorText;
+        EXPECT_EQ(record.Percent, 100);
+        EXPECT_EQ(run(writeImage, OPERATION_WRITE, record), DFU_OK) << record.ErrorText;
+        EXPECT_EQ(record.Percent, 100);
+        STDFUFILES_DestroyImage(&eraseImage);
+        STDFUFILES_DestroyImage(&writeImage);
+    }
+
+    SimFixture sim;
+    PMAPPING mapping = nullptr;
+    DWORD count = 0;
+};
+
+TEST_F(OperationTest, EraseAndWriteSpanningSectorsLeaveTheRestAlone) {
+    const auto before = sim.flash(1, 0, 0x20000);
+    // Two elements over three 4 KiB sectors, the first starting mid-sector.
+    std::vector<Element> elements = {{0x1100, pattern(5000, 1)}, {0x4010, pattern(300, 2)}};
+    eraseAndWrite(1, elements);
+    const auto after = sim.flash(1, 0, 0x20000);
+    for (std::uint32_t a = 0; a < 0x20000; ++a) {
+        std::uint8_t expected = before[a];
+        if (a >= 0x1000 && a < 0x5000) expected = 0xFF; // sectors the elements touch
+        for (const auto& e : elements)
+            if (a >= e.address && a < e.address + e.data.size()) expected = e.data[a - e.address];
+        ASSERT_EQ(after[a], expected) << "at " << a;
+    }
+}
+
+TEST_F(OperationTest, FirmwareGoesToTheInternalFlash) {
+    std::vector<Element> elements = {{0x08000000, pattern(40000, 3)}};
+    eraseAndWrite(0, elements);
+    EXPECT_EQ(sim.flash(0, 0x08000000, 40000), elements[0].data);
+    EXPECT_EQ(sim.flash(0, 0x08000000 + 40000, 100), std::vector<std::uint8_t>(100, 0xFF)); // rest of sector 2
+    EXPECT_EQ(sim.unit().counters().sectorErases, 3u); // three 16 KiB sectors
+}
+
+TEST_F(OperationTest, PercentRisesStepByStepToOneHundred) {
+    std::vector<Element> elements = {{0x10000, pattern(10 * 2048 + 5, 4)}};
+    DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
+    // erase first so the write is meaningful
+    DFU_IMAGE e = image(1, elements, OPERATION_ERASE);
+    OPERATION_RECORD record;
+    std::vector<std::uint8_t> percents;
+    ASSERT_EQ(run(e, OPERATION_ERASE, record, &percents), DFU_OK);
+    EXPECT_EQ(percents.back(), 100);
+    percents.clear();
+    ASSERT_EQ(run(h, OPERATION_WRITE, record, &percents), DFU_OK);
+    ASSERT_GE(percents.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(std::count(percents.begin(), percents.end(), 100), 1);
+    EXPECT_EQ(percents.back(), 100);
+    STDFUFILES_DestroyImage(&h);
+    STDFUFILES_DestroyImage(&e);
+}
+
+TEST_F(OperationTest, WriteOverUnerasedFlashIsCaughtByReadingBack) {
+    // The sample database lies at 20: writing over it without an erase ANDs the bits.
+    std::vector<Element> elements = {{20, std::vector<std::uint8_t>(64, 0xA5)}};
+    DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
+    OPERATION_RECORD record;
+    ASSERT_EQ(run(h, OPERATION_WRITE, record), DFU_OK);
+    std::vector<std::uint8_t> back;
+    ASSERT_EQ(readMemoryRange(sim.path(), 1, 20, 64, back), DFU_OK);
+    EXPECT_NE(back, elements[0].data);
+    STDFUFILES_DestroyImage(&h);
+}
+
+TEST_F(OperationTest, ElementOutsideTheMemoryIsRefusedBeforeAnythingRuns) {
+    DFU_IMAGE h = nullptr;
+    ASSERT_EQ(STDFUFILES_CreateImage(&h, 1), DFU_OK);
+    std::vector<std::uint8_t> data(16, 0);
+    DFUIMAGEELEMENT e{0x7FFFF8, 16, data.data()};
+    ASSERT_EQ(STDFUFILES_SetImageElement(h, 0, true, e), DFU_OK);
+    EXPECT_NE(STDFUFILES_FilterImageForOperation(h, &mapping[1], OPERATION_WRITE, 0), DFU_OK);
+    OPERATION_RECORD record;
+    record.Operation = OPERATION_WRITE;
+    record.hImage = h;
+    record.szDevLink = sim.path();
+    DWORD id = 0;
+    EXPECT_NE(STDFUPRT_LaunchOperation(&record, &id), DFU_OK); // not prepared
+    EXPECT_EQ(id, 0u);
+    STDFUFILES_DestroyImage(&h);
+}
+
+struct FaultCase {
+    const char* name;
+    DWORD operation;
+    sim::SimFaults faults;
+};
+
+class OperationFaultTest : public OperationTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(OperationFaultTest, EndsInAFailureAndNeverAtOneHundred) {
+    std::vector<Element> elements = {{0x20000, pattern(6 * 4096, 5)}};
+    const DWORD op = GetParam().operation;
+    DFU_IMAGE h = image(1, elements, op);
+    sim.unit().setFaults(GetParam().faults);
+    OPERATION_RECORD record;
+    EXPECT_NE(run(h, op, record), DFU_OK);
+    EXPECT_LT(record.Percent, 100);
+    EXPECT_TRUE(record.Finished);
+    EXPECT_FALSE(record.ErrorText.empty());
+    STDFUFILES_DestroyImage(&h);
+}
+
+sim::SimFaults vanish(sim::SimPhase phase, std::uint64_t count) {
+    sim::SimFaults f;
+    f.vanish = sim::SimFaults::Vanish{phase, count};
+    return f;
+}
+sim::SimFaults stall(sim::SimPhase phase, std::uint64_t count) {
+    sim::SimFaults f;
+    f.stopMoving = sim::SimFaults::StopMoving{phase, count};
+    return f;
+}
+sim::SimFaults silent(sim::SimPhase phase, std::uint64_t count) {
+    sim::SimFaults f;
+    f.unresponsive = sim::SimFaults::Unresponsive{phase, count};
+    return f;
+}
+sim::SimFaults refuse(std::uint32_t first, std::uint32_t last) {
+    sim::SimFaults f;
+    f.errorRanges.push_back({1, first, last});
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OperationFaultTest,
+    ::testing::Values(FaultCase{"VanishMidErase", OPERATION_ERASE, vanish(sim::SimPhase::Erase, 3)},
+                      FaultCase{"VanishMidWrite", OPERATION_WRITE, vanish(sim::SimPhase::Program, 4)},
+                      FaultCase{"StallMidErase", OPERATION_ERASE, stall(sim::SimPhase::Erase, 2)},
+                      FaultCase{"StallMidWrite", OPERATION_WRITE, stall(sim::SimPhase::Program, 5)},
+                      FaultCase{"SilentMidWrite", OPERATION_WRITE, silent(sim::SimPhase::Program, 3)},
+                      FaultCase{"ErrorMidErase", OPERATION_ERASE, refuse(0x22000, 0x22000)},
+                      FaultCase{"ErrorMidWrite", OPERATION_WRITE, refuse(0x23000, 0x23010)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OperationTest, StoppingARunningOperationEndsIt) {
+    std::vector<Element> elements = {{0x20000, pattern(8 * 4096, 6)}};
+    DFU_IMAGE h = image(1, elements, OPERATION_ERASE);
+    sim.unit().setFaults(stall(sim::SimPhase::Erase, 1));
+    OPERATION_RECORD record;
+    record.Operation = OPERATION_ERASE;
+    record.hImage = h;
+    record.szDevLink = sim.path();
+    DWORD id = 0;
+    ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
+    EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
+    EXPECT_LT(record.Percent, 100);
+    EXPECT_NE(STDFUPRT_GetOperationStatus(id, &record), DFU_OK); // gone
+    STDFUFILES_DestroyImage(&h);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// Reading the unit's memory: the window's block read (ReadMemory) and the range read the
+// command line uses, against simulated units with either transfer size a boot loader
+// may report, and against units that misbehave.
+
+#include <gtest/gtest.h>
+
+#include "device/dfu_error.h"
+#include "device/memory_reader.h"
+#include "device/stuapi.h"
+#include "support/sim_fixture.h"
+
+using namespace gpsu;
+using gpsu::test::SimFixture;
+
+namespace {
+
+struct UnitKind {
+    std::uint16_t transferSize;
+    std::uint32_t pollMs;
+};
+
+sim::SimOptions optionsFor(const UnitKind& kind) {
+    sim::SimOptions o;
+    o.transferSize = kind.transferSize;
+    o.minPollTimeoutMs = kind.pollMs;
+    o.timing = sim::SimTiming::realistic(); // modelled time: no wall time passes
+    return o;
+}
+
+class ReadMemoryTest : public ::testing::TestWithParam<UnitKind> {
+protected:
+    SimFixture sim{optionsFor(GetParam())};
+    STUAPI device;
+    void SetUp() override { ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1); }
+};
+
+TEST_P(ReadMemoryTest, ReadsTheModelBytesOfANewUnit) {
+    std::uint8_t buffer[40];
+    ASSERT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 1);
+    EXPECT_EQ(buffer[0], 0x88);
+    EXPECT_EQ(buffer[1], 0x77);
+    EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 40), sim.flash(1, 0x7F0038, 40));
+}
+
+TEST_P(ReadMemoryTest, BlocksMatchTheFlashAtAnyAddress) {
+    for (std::uint32_t address : {20u, 20u + 680u * 3, 400000u, 0x60000u - 7, 0x7FFFFFu - 679}) {
+        std::vector<std::uint8_t> buffer(680);
+        ASSERT_EQ(device.ReadMemory(buffer.data(), 680, int(address)), 1) << address;
+        EXPECT_EQ(buffer, sim.flash(1, address, 680)) << address;
+    }
+}
+
+TEST_P(ReadMemoryTest, AShortLengthStillHasRoomForTheCommand) {
+    std::uint8_t buffer[5] = {9, 9, 9, 9, 9};
+    ASSERT_EQ(device.ReadMemory(buffer, 2, 0x7F0038), 1);
+    EXPECT_EQ(buffer[0], 0x88);
+    EXPECT_EQ(buffer[1], 0x77);
+}
+
+TEST_P(ReadMemoryTest, UnitStartingInErrorIsClearedFirst) {
+    sim.unit().forceError(errUNKNOWN);
+    std::uint8_t buffer[40];
+    EXPECT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 1);
+    EXPECT_EQ(buffer[0], 0x88);
+}
+
+TEST_P(ReadMemoryTest, RangeReadGivesTheFolderBytesForAnyLength) {
+    const std::uint32_t ts = GetParam().transferSize;
+    for (std::uint32_t length : {1u, 40u, ts - 1, ts, ts + 1, 3 * ts + 17, 70000u}) {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_EQ(readMemoryRange(sim.path(), 1, 0x7E0000 - 1000, length, bytes), DFU_OK) << dfuLastError();
+        EXPECT_EQ(bytes, sim.flash(1, 0x7E0000 - 1000, length)) << length;
+    }
+    std::vector<std::uint8_t> firmware;
+    ASSERT_EQ(readMemoryRange(sim.path(), 0, 0x08000000, 5000, firmware), DFU_OK) << dfuLastError();
+    EXPECT_EQ(firmware, sim.flash(0, 0x08000000, 5000));
+}
+
+TEST_P(ReadMemoryTest, RangeReadPastTheEndOfMemoryFails) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_NE(readMemoryRange(sim.path(), 1, 0x7FFF00, 0x200, bytes), DFU_OK);
+    EXPECT_NE(dfuLastError().find("ends at 0x00800000"), std::string::npos) << dfuLastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,
+                         ::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5}, UnitKind{1024, 50},
+                                           UnitKind{2048, 0}),
+                         [](const auto& info) {
+                             return "ts" + std::to_string(info.param.transferSize) + "_poll" +
+                                    std::to_string(info.param.pollMs);
+                         });
+
+// A unit that fails mid-way never makes ReadMemory hang or report data it did not send.
+struct Misbehaviour {
+    const char* name;
+    sim::SimFaults faults;
+};
+
+class ReadMemoryFaultTest : public ::testing::TestWithParam<Misbehaviour> {};
+
+TEST_P(ReadMemoryFaultTest, EndsInZeroWithinItsBound) {
+    SimFixture sim;
+    STUAPI device;
+    ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    sim.unit().setFaults(GetParam().faults);
+    std::uint8_t buffer[680];
+    const std::uint64_t before = sim.unit().clock().nowMs();
+    EXPECT_EQ(device.ReadMemory(buffer, 680, 20), 0);
+    // The bound is a few seconds of the unit's time, not minutes.
+    EXPECT_LT(sim.unit().clock().nowMs() - before, 60000u);
+}
+
+sim::SimFaults vanishAt(sim::SimPhase phase) {
+    sim::SimFaults f;
+    f.vanish = sim::SimFaults::Vanish{phase, 1};
+    return f;
+}
+
+sim::SimFaults stopMovingAtSetAddress() {
+    sim::SimFaults f;
+    f.stopMoving = sim::SimFaults::StopMoving{sim::SimPhase::SetAddress, 1};
+    return f;
+}
+
+sim::SimFaults unresponsive() {
+    sim::SimFaults f;
+    f.unresponsive = sim::SimFaults::Unresponsive{sim::SimPhase::GetStatus, 2};
+    return f;
+}
+
+sim::SimFaults failedUpload() {
+    sim::SimFaults f;
+    f.failUploads.push_back({1, 0, 100});
+    return f;
+}
+
+sim::SimFaults shortUpload() {
+    sim::SimFaults f;
+    f.shortUploadBytes = 100;
+    return f;
+}
+
+sim::SimFaults badAddress() {
+    sim::SimFaults f;
+    f.errorRanges.push_back({1, 0, 100});
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadMemoryFaultTest,
+                         ::testing::Values(Misbehaviour{"VanishesAtOnce", vanishAt(sim::SimPhase::AnyTransfer)},
+                                           Misbehaviour{"VanishesAtTheUpload", vanishAt(sim::SimPhase::Upload)},
+                                           Misbehaviour{"StaysBusy", stopMovingAtSetAddress()},
+                                           Misbehaviour{"StopsAnswering", unresponsive()},
+                                           Misbehaviour{"UploadFails", failedUpload()},
+                                           Misbehaviour{"UploadIsShort", shortUpload()},
+                                           Misbehaviour{"AddressRefused", badAddress()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadMemory, WithoutADeviceFailsAtOnce) {
+    STUAPI device;
+    std::uint8_t buffer[40];
+    EXPECT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 0);
+}
+
+} // namespace
