@@ -115,13 +115,15 @@ TEST_F(SimFaultsTest, VanishedUnitStaysGoneUntilPluggedInAgain) {
     EXPECT_EQ(host.abort().kind, Kind::NoDevice);
 
     unit->setFaults(faults);
+    EXPECT_EQ(host.getState(), std::nullopt);
     unit->reappear();
-    // The fault already happened: the unit does not vanish at the next first request.
+    // The fault has had its request: the unit does not vanish again.
     EXPECT_EQ(host.getState(), dfuIDLE);
     EXPECT_TRUE(unit->present());
 
     unit->vanish();
     EXPECT_FALSE(unit->present());
+    EXPECT_EQ(host.getState(), std::nullopt);
     unit->reappear();
     EXPECT_EQ(host.getState(), dfuIDLE);
 }

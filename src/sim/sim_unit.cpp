@@ -45,14 +45,21 @@ ControlResult SimUnit::control(const SetupPacket& setup, std::span<const std::ui
     Impl& unit = *impl_;
     std::unique_lock lock(unit.mutex);
     if (unit.vanished) return {ControlResult::Kind::NoDevice, {}};
+    bool stopAfter = false;
     if (!unit.unresponsive) {
-        const auto starting = unit.faults.count(phaseOf(setup, outData));
+        const auto phase = phaseOf(setup, outData);
+        const auto starting = unit.faults.count(phase);
         if (starting.vanish) {
             unit.vanished = true;
             return {ControlResult::Kind::NoDevice, {}};
         }
         unit.unresponsive = starting.unresponsive;
-        if (starting.stopMoving) unit.dfu.stopMoving();
+        // A download that hands the unit work is still taken: the unit hangs in that
+        // work. Any other request meets a unit that has already hung.
+        const bool handsOverWork =
+            phase == SimPhase::SetAddress || phase == SimPhase::Erase || phase == SimPhase::Program;
+        if (starting.stopMoving && !handsOverWork) unit.dfu.stopMoving();
+        stopAfter = starting.stopMoving && handsOverWork;
     }
     if (unit.unresponsive) {
         lock.unlock();
@@ -75,6 +82,7 @@ ControlResult SimUnit::control(const SetupPacket& setup, std::span<const std::ui
         result = std::move(answer.result);
         leaveDfu = answer.leaveDfu;
     }
+    if (stopAfter) unit.dfu.stopMoving();
     if (!in) result.data.clear();
     if (result.data.size() > setup.wLength) result.data.resize(setup.wLength);
     // The answer went out; then the boot loader jumps to the application and is gone.
