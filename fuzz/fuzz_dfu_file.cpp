@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "device/dfu_file.h"
 #include "device/dfu_types.h"
@@ -47,14 +48,12 @@ void checkPreparation(gpsu::DfuImage image, std::uint32_t operation) {
         if (sectors[i - 1].dwStartAddress >= sectors[i].dwStartAddress) std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void check(std::span<const std::uint8_t> input) {
     std::string error;
-    const auto file = gpsu::parseDfuFile(std::span(data, size), &error);
+    const auto file = gpsu::parseDfuFile(input, &error);
     if (!file) {
         if (error.empty()) std::abort();
-        return 0;
+        return;
     }
     const auto bytes = gpsu::serializeDfuFile(*file);
     const auto again = gpsu::parseDfuFile(bytes, &error);
@@ -64,6 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& image : file->images) {
         checkPreparation(image, gpsu::OPERATION_ERASE);
         checkPreparation(image, gpsu::OPERATION_WRITE);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    check(std::span(data, size));
+    // Mutations almost never keep the CRC right, which would stop the fuzzer at the CRC
+    // check: try each input a second time with its CRC made right.
+    if (size >= 4) {
+        std::vector<std::uint8_t> sealed(data, data + size);
+        const std::uint32_t crc = gpsu::dfuCrc(std::span(sealed).first(size - 4));
+        for (int i = 0; i < 4; ++i) sealed[size - 4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+        check(sealed);
     }
     return 0;
 }

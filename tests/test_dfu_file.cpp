@@ -133,7 +133,8 @@ TEST(DfuFileFormat, WritesTheExactBytes) {
     image.elements = {{0x08000000, {0xDE, 0xAD, 0xBE}}};
     file.images = {image};
 
-    Bytes expected = {'D', 'f', 'u', 'S', 'e', 0x01, 0x28, 0x01, 0x00, 0x00, 0x01, // 296 bytes before the suffix, 1 image
+    // 296 bytes before the suffix, one image.
+    Bytes expected = {'D', 'f', 'u', 'S', 'e', 0x01, 0x28, 0x01, 0x00, 0x00, 0x01,
                       'T', 'a', 'r', 'g', 'e', 't', 0x01, 0x01, 0x00, 0x00, 0x00, 'A', 'B'};
     expected.insert(expected.end(), 253, 0x00); // the rest of the 255-byte name
     const Bytes rest = {0x0B, 0x00, 0x00, 0x00,                       // dwTargetSize: 8 + 3

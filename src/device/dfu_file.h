@@ -81,9 +81,9 @@ bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file,
 std::uint32_t dfuCrc(std::span<const std::uint8_t> bytes);
 
 // Checks the image against a mapping entry for an operation and records the result in
-// image.prepared. Refuses (returns false, with a reason) an image whose elements are
-// empty of data or reach outside the entry's sectors, or, for a write, touch sectors that
-// are not writeable, or for an erase, sectors that are not erasable.
+// image.prepared. Refuses (returns false, with a reason) an image whose elements reach
+// outside the entry's sectors, or, for a write, touch sectors that are not writeable, or
+// for an erase, sectors that are not erasable. An element without data touches nothing.
 bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation,
                   std::string* error = nullptr);
 
