@@ -114,10 +114,16 @@ TEST_F(SimFaultsTest, VanishedUnitStaysGoneUntilPluggedInAgain) {
     EXPECT_FALSE(unit->present());
     EXPECT_EQ(host.abort().kind, Kind::NoDevice);
 
+    unit->reappear();
+    EXPECT_EQ(host.getState(), dfuIDLE);
+
+    faults.vanish->count = 2;
     unit->setFaults(faults);
+    EXPECT_EQ(host.getState(), dfuIDLE);
     EXPECT_EQ(host.getState(), std::nullopt);
     unit->reappear();
     // The fault has had its request: the unit does not vanish again.
+    EXPECT_EQ(host.getState(), dfuIDLE);
     EXPECT_EQ(host.getState(), dfuIDLE);
     EXPECT_TRUE(unit->present());
 

@@ -808,26 +808,32 @@ TEST_F(SimUnitTest, SeveralThreadsShareTheUnit) {
     SimOptions options;
     options.timing = SimTiming::benchmark();
     auto unit = open(options);
-    constexpr int ROUNDS = 500;
+    constexpr int WRITES = 200, READS = 500;
     std::atomic<int> failures{0};
-    auto poller = [&] {
+    auto writer = [&] {
         SimHost host(*unit);
-        for (int i = 0; i < ROUNDS; ++i)
-            if (!host.getStatus()) ++failures;
+        for (int i = 0; i < WRITES; ++i)
+            if (!host.write(SIM_ALT0_BASE + i * 16, pattern(16, static_cast<std::uint8_t>(i)))) ++failures;
     };
     auto reader = [&] {
-        for (int i = 0; i < ROUNDS; ++i) {
+        for (int i = 0; i < READS; ++i) {
             if (unit->control({0x80, 6, 0x0200, 0, 255}).data.size() != 36) ++failures;
-            (void)unit->readFlash(1, 0, 64);
+            if (unit->readFlash(0, SIM_ALT0_BASE, 4096).size() != 4096) ++failures;
             (void)unit->state();
+            (void)unit->counters();
         }
     };
-    std::thread a(poller), b(reader);
+    std::thread a(writer), b(reader);
     a.join();
     b.join();
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(unit->counters().controlTransfers, 2u * ROUNDS);
-    EXPECT_EQ(unit->clock().nowUs(), 2u * ROUNDS * 1000);
+    for (int i = 0; i < WRITES; i += 37)
+        EXPECT_EQ(unit->readFlash(0, SIM_ALT0_BASE + i * 16, 16), pattern(16, static_cast<std::uint8_t>(i)));
+    // Each write: two commands of one download and two status polls, with one
+    // 5 ms wait between the polls; every transfer 1 ms.
+    const std::uint64_t transfers = WRITES * 6 + READS;
+    EXPECT_EQ(unit->counters().controlTransfers, transfers);
+    EXPECT_EQ(unit->clock().nowUs(), transfers * 1000 + WRITES * 2 * 5000);
 }
 
 } // namespace

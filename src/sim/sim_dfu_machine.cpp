@@ -55,7 +55,7 @@ std::uint8_t DfuMachine::state() const { return stopped_ ? std::uint8_t{dfuDNBUS
 
 DfuMachine::Answer DfuMachine::handle(const SetupPacket& setup, std::span<const std::uint8_t> outData,
                                       Context& context) {
-    if (stopped_) return whileStopped(setup);
+    if (stopped_) return whileStopped(setup, context);
     const bool in = isIn(setup);
     switch (static_cast<DfuRequest>(setup.bRequest)) {
     case DfuRequest::Detach:
@@ -86,10 +86,13 @@ DfuMachine::Answer DfuMachine::stall() {
     return {ControlResult::stall()};
 }
 
-DfuMachine::Answer DfuMachine::whileStopped(const SetupPacket& setup) {
-    // The firmware hangs in its work; only the USB stack still answers.
+DfuMachine::Answer DfuMachine::whileStopped(const SetupPacket& setup, const Context& context) {
+    // The firmware hangs in its work and only ever reports being busy; nothing the host
+    // sends moves it.
     if (isIn(setup) && setup.bRequest == static_cast<std::uint8_t>(DfuRequest::GetState))
         return {ControlResult::ok({dfuDNBUSY})};
+    if (isIn(setup) && setup.bRequest == static_cast<std::uint8_t>(DfuRequest::GetStatus))
+        return statusAnswer(context.options.minPollTimeoutMs, dfuDNBUSY);
     return {ControlResult::stall()};
 }
 

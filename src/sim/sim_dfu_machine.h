@@ -61,7 +61,7 @@ private:
     Answer getStatus(const SetupPacket& setup, Context& context);
     Answer clearStatus();
     Answer abort();
-    Answer whileStopped(const SetupPacket& setup);
+    Answer whileStopped(const SetupPacket& setup, const Context& context);
     Answer stall();
     Answer statusAnswer(std::uint32_t pollMs, std::uint8_t state) const;
 

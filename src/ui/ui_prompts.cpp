@@ -1,0 +1,33 @@
+#include "ui/ui_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace gpsu::ui {
+
+namespace {
+
+class DialogPrompts final : public Prompts {
+public:
+    void message(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("GPS Update"), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    }
+    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    }
+};
+
+DialogPrompts dialogs;
+Prompts* current = &dialogs;
+
+} // namespace
+
+Prompts& prompts() { return *current; }
+
+void setPrompts(Prompts* p) { current = p ? p : &dialogs; }
+
+} // namespace gpsu::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The one seam through which the window asks the user something: message boxes and file
+// dialogs. The program uses the real dialogs; tests install their own Prompts that
+// answer at once and remember what was shown.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gpsu::ui {
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // A message box with a single OK button, title "GPS Update".
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // A file to open; empty when the user cancels.
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
+                             const QString& filter) = 0;
+    // A file to save to; empty when the user cancels.
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested,
+                             const QString& filter) = 0;
+};
+
+// The Prompts in use; the real dialogs unless a test installed others.
+Prompts& prompts();
+// Installs p (not owned) for the rest of the run, or the real dialogs again with null.
+void setPrompts(Prompts* p);
+
+} // namespace gpsu::ui

@@ -1,0 +1,40 @@
+#pragma once
+// Prompts for tests: every message is recorded instead of shown, and file dialogs take
+// their answers from a queue the test fills (an empty answer is a Cancel).
+
+#include <QStringList>
+#include <deque>
+
+#include "ui/ui_prompts.h"
+
+namespace gpsu::test {
+
+class TestPrompts final : public ui::Prompts {
+public:
+    // The installed instance (set by the GUI test main).
+    static TestPrompts& instance();
+
+    void message(QWidget* parent, const QString& text) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override;
+
+    struct FileDialog {
+        bool save = false;
+        QString title, folderOrSuggested, filter;
+    };
+
+    QStringList messages;              // every message shown, in order
+    std::deque<QString> fileAnswers;   // answers for the next file dialogs
+    std::vector<FileDialog> fileDialogs; // every file dialog asked for, in order
+
+    void clear() {
+        messages.clear();
+        fileAnswers.clear();
+        fileDialogs.clear();
+    }
+
+    TestPrompts();
+    ~TestPrompts() override;
+};
+
+} // namespace gpsu::test
