@@ -1,10 +1,41 @@
-// gps-update: the window.
+// gps-update: the window. `gps-update --sim DIR [--sim-model N]` shows it against a
+// simulated unit that takes a real unit's time, so a newcomer can watch a whole update.
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "app/oskelt_app.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("GPS Update");
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("gps-update"));
+    QApplication::setApplicationVersion(QStringLiteral(GPSU_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("Show a simulated unit whose flash lives in DIR."),
+                           QStringLiteral("DIR"));
+    QCommandLineOption model(QStringLiteral("sim-model"), QStringLiteral("Model of a new simulated unit (1 or 2)."),
+                             QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOption(sim);
+    parser.addOption(model);
+    parser.process(app);
+
+    gpsu::app::COskeltApp application;
+    if (parser.isSet(sim)) {
+        const int n = parser.value(model).toInt();
+        if (n != 1 && n != 2) {
+            std::fprintf(stderr, "gps-update: --sim-model must be 1 or 2\n");
+            return 2;
+        }
+        QString error;
+        if (!application.useSimulatedUnit(parser.value(sim), n, &error)) {
+            std::fprintf(stderr, "gps-update: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    return application.InitInstance();
 }

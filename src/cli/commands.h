@@ -16,5 +16,9 @@ using Actions = std::map<const CLI::App*, std::function<int()>>;
 void addDevicesCommand(CLI::App& app, CliContext& context, Actions& actions);
 void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions);
 void addDfuCommand(CLI::App& app, CliContext& context, Actions& actions);
+void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions);
+void addModelCommand(CLI::App& app, CliContext& context, Actions& actions);
+void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions);
+void addDbCommand(CLI::App& app, CliContext& context, Actions& actions);
 
 } // namespace gpsu::cli

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     addDevicesCommand(app, context, actions);
     addMemoryCommand(app, context, actions);
     addDfuCommand(app, context, actions);
+    addSettingsCommand(app, context, actions);
+    addModelCommand(app, context, actions);
+    addUpdateCommand(app, context, actions);
+    addDbCommand(app, context, actions);
 
     try {
         app.parse(argc, argv);

@@ -40,6 +40,20 @@ public:
     // least max(length, 5) bytes). 1 when read, 0 otherwise; opens and closes the unit.
     int ReadMemory(std::uint8_t* buffer, int length, int address);
 
+    // Writes bytes 0-30 of pBlock as the unit's settings block. 1 when written; *pMessage gets
+    // the text to show: "SetOption Complete!", "SetOption Failed!", or none when the unit
+    // cannot be opened.
+    int SetOption(const std::uint8_t* pBlock, std::string* pMessage = nullptr);
+
+    // 1 if the unit's memory mapping could be built and the file opens as a .dfu file.
+    int CheckImageFile(std::string path);
+    // 1 if the erase of the file's first image for the alternate setting was started:
+    // m_nOperation names the operation and m_hDownloadImage holds the image prepared for
+    // writing. The launch's record goes to record when one is given, and its image (the
+    // erase image) is then the caller's to destroy; without one that image is destroyed
+    // at once, the operation working on its own copy. On 0 nothing is left behind.
+    int LaunchUpgrade(std::string path, int alternate, OPERATION_RECORD* record = nullptr);
+
     // The path and name found last; safe to call from any thread.
     std::string devicePath() const;
     std::string deviceName() const;

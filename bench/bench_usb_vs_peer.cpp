@@ -1,0 +1,225 @@
+// Our DfuSe host beside dfu-util, on the same emulated unit over USB (gps-update-usb-sim):
+// reading 256 KiB of alternate setting 1, and writing the same 256 KiB .dfu image (our
+// erase and write operations against dfu-util -D, which erases and writes too). Every
+// figure is the median wall time of whole runs, runner included; the runner alone is
+// timed too, as the floor under all of them.
+//
+//   bench_usb_vs_peer [RUNS]        (at least 5; default 7)
+//
+// Finds gps-update-usb-sim and gps-update-cli beside itself (or through GPSU_USB_SIM and
+// GPSU_CLI) and dfu-util in PATH. Started by itself under the runner with
+// --write-over-usb FILE, it erases and writes FILE's image on the unit it finds.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "device/dfu_error.h"
+#include "device/stdfufiles.h"
+#include "device/stdfuprt.h"
+#include "device/stuapi.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace gpsu;
+
+namespace {
+
+constexpr std::uint32_t ADDRESS = 0x100000;
+constexpr std::uint32_t LENGTH = 256 * 1024;
+
+fs::path selfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string findBeside(const char* variable, const char* name) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+    for (const fs::path& candidate : {selfDir() / ".." / name, selfDir() / name})
+        if (::access(candidate.c_str(), X_OK) == 0) return fs::weakly_canonical(candidate).string();
+    return {};
+}
+
+std::string findInPath(const char* name) {
+    std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (::access((fs::path(dir) / name).c_str(), X_OK) == 0) return (fs::path(dir) / name).string();
+    return {};
+}
+
+// Runs a program with its output thrown away; its exit status and how long it took.
+std::pair<int, double> timed(const std::vector<std::string>& command) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return {127, 0};
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ms};
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::vector<std::uint8_t> imageBytes() {
+    std::vector<std::uint8_t> v(LENGTH);
+    for (std::uint32_t i = 0; i < LENGTH; ++i) v[i] = std::uint8_t(i * 37 + (i >> 9) + 11);
+    return v;
+}
+
+std::vector<std::uint8_t> fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool writeDfu(const fs::path& path, const std::vector<std::uint8_t>& data) {
+    DFU_IMAGE image = nullptr;
+    DFU_FILE file = nullptr;
+    DFUIMAGEELEMENT element{ADDRESS, DWORD(data.size()), data.data()};
+    bool ok = STDFUFILES_CreateImage(&image, 1) == DFU_OK &&
+              STDFUFILES_SetImageElement(image, 0, true, element) == DFU_OK &&
+              STDFUFILES_CreateNewDFUFile(path.string(), &file, 0x0483, 0xDF11, 0x2200) == DFU_OK &&
+              STDFUFILES_AppendImageToDFUFile(file, image) == DFU_OK;
+    if (file) STDFUFILES_CloseDFUFile(file);
+    if (image) STDFUFILES_DestroyImage(&image);
+    return ok;
+}
+
+// Under the runner: erase and write the file's image on the unit, as the window does.
+int writeOverUsb(const char* dfuPath) {
+    STUAPI device;
+    if (!device.FindDevice(DFU_DEVICE_DESCRIPTION)) return std::fprintf(stderr, "no unit\n"), 1;
+    const std::string path = device.devicePath();
+    PMAPPING mapping = nullptr;
+    DWORD alternates = 0;
+    DFU_FILE file = nullptr;
+    if (STDFUPRT_CreateMappingFromDevice(path, &mapping, &alternates) != DFU_OK ||
+        STDFUFILES_OpenExistingDFUFile(dfuPath, &file, nullptr, nullptr, nullptr, nullptr) != DFU_OK) {
+        std::fprintf(stderr, "%s\n", dfuLastError().c_str());
+        return 1;
+    }
+    int result = 0;
+    for (DWORD operation : {OPERATION_ERASE, OPERATION_WRITE}) {
+        DFU_IMAGE image = nullptr;
+        std::uint8_t alternate = 0;
+        OPERATION_RECORD record;
+        DWORD id = 0;
+        bool ok = STDFUFILES_ReadImageFromDFUFile(file, 0, &image) == DFU_OK &&
+                  STDFUFILES_GetImageAlternate(image, &alternate) == DFU_OK && alternate < alternates &&
+                  STDFUFILES_FilterImageForOperation(image, &mapping[alternate], operation, 0) == DFU_OK;
+        if (ok) {
+            record.Operation = operation;
+            record.hImage = image;
+            record.szDevLink = path;
+            ok = STDFUPRT_LaunchOperation(&record, &id) == DFU_OK && joinOperation(id) &&
+                 STDFUPRT_StopOperation(id, &record) == DFU_OK && record.Percent == 100;
+        }
+        if (!ok) std::fprintf(stderr, "%s\n", record.ErrorText.empty() ? dfuLastError().c_str() : record.ErrorText.c_str());
+        if (image) STDFUFILES_DestroyImage(&image);
+        if (!ok) {
+            result = 1;
+            break;
+        }
+    }
+    STDFUFILES_CloseDFUFile(file);
+    STDFUPRT_DestroyMapping(&mapping);
+    return result;
+}
+
+struct Measure {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> ms;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-over-usb") == 0) return writeOverUsb(argv[2]);
+    const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 7;
+
+    const std::string runner = findBeside("GPSU_USB_SIM", "gps-update-usb-sim");
+    const std::string cli = findBeside("GPSU_CLI", "gps-update-cli");
+    const std::string dfuUtil = findInPath("dfu-util");
+    if (runner.empty() || cli.empty() || dfuUtil.empty()) {
+        std::fprintf(stderr, "needs gps-update-usb-sim and gps-update-cli (built) and dfu-util (installed)\n");
+        return 2;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("gpsu-bench-usb-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string unit = (dir / "unit").string();
+    const fs::path dfu = dir / "image.dfu", ours = dir / "ours.bin", theirs = dir / "theirs.bin";
+    const std::vector<std::uint8_t> data = imageBytes();
+    if (!writeDfu(dfu, data)) {
+        std::fprintf(stderr, "cannot write the .dfu file: %s\n", dfuLastError().c_str());
+        return 1;
+    }
+    char range[32];
+    std::snprintf(range, sizeof range, "0x%X:%u", ADDRESS, LENGTH);
+    char address[16];
+    std::snprintf(address, sizeof address, "0x%X", ADDRESS);
+    auto underRunner = [&](std::vector<std::string> command) {
+        std::vector<std::string> full{runner, "--sim", unit, "--"};
+        full.insert(full.end(), command.begin(), command.end());
+        return full;
+    };
+
+    std::vector<Measure> measures = {
+        {"runner alone (floor)", underRunner({"true"}), {}},
+        {"read 256 KiB: dfu-util -U", underRunner({dfuUtil, "-a", "1", "-s", range, "-U", theirs.string()}), {}},
+        {"read 256 KiB: gps-update-cli", underRunner({cli, "memory", "read", "--alt", "1", "--address", address,
+                                                       "--length", std::to_string(LENGTH), "-o", ours.string()}), {}},
+        {"write 256 KiB: dfu-util -D", underRunner({dfuUtil, "-a", "1", "-D", dfu.string()}), {}},
+        {"write 256 KiB: erase+write ops", underRunner({(selfDir() / "bench_usb_vs_peer").string(), "--write-over-usb", dfu.string()}), {}},
+    };
+    // The runs alternate between the programs, so drift in the machine's load hits all alike.
+    for (int r = 0; r < runs; ++r) {
+        fs::remove(theirs); // dfu-util will not overwrite a file
+        for (Measure& m : measures) {
+            const auto [status, ms] = timed(m.command);
+            if (status != 0) {
+                std::fprintf(stderr, "%s failed (exit %d)\n", m.name, status);
+                return 1;
+            }
+            m.ms.push_back(ms);
+        }
+        if (fileBytes(ours) != fileBytes(theirs)) {
+            std::fprintf(stderr, "the two reads differ\n");
+            return 1;
+        }
+    }
+    if (fileBytes(ours) != data) {
+        std::fprintf(stderr, "the read does not give back the image written\n");
+        return 1;
+    }
+
+    std::printf("256 KiB of alternate setting 1 on one emulated unit over USB, median of %d runs each (ms)\n", runs);
+    for (const Measure& m : measures) std::printf("  %-34s %9.1f\n", m.name, median(m.ms));
+    std::printf("  ratio ours/dfu-util: read %.2f, write %.2f\n", median(measures[2].ms) / median(measures[1].ms),
+                median(measures[4].ms) / median(measures[3].ms));
+    fs::remove_all(dir);
+    return 0;
+}

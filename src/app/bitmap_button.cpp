@@ -1,0 +1,32 @@
+#include "app/bitmap_button.h"
+
+#include <QPainter>
+
+namespace gpsu::app {
+
+CBitmapButton::CBitmapButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CBitmapButton::LoadBitmaps(const QPixmap& normal, const QPixmap& selected, const QPixmap& disabled) {
+    normal_ = normal;
+    selected_ = selected;
+    disabled_ = disabled;
+    update();
+}
+
+QSize CBitmapButton::sizeHint() const {
+    return normal_.isNull() ? QSize(32, 32) : normal_.deviceIndependentSize().toSize();
+}
+
+void CBitmapButton::paintEvent(QPaintEvent*) {
+    const QPixmap* picture = &normal_;
+    if (!isEnabled() && !disabled_.isNull()) picture = &disabled_;
+    else if (isDown() && !selected_.isNull()) picture = &selected_;
+    if (picture->isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), *picture);
+}
+
+} // namespace gpsu::app

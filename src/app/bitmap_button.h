@@ -1,0 +1,26 @@
+#pragma once
+// A button drawn entirely from pictures: one for the normal state, one while pressed and
+// one while disabled, scaled to the button's size.
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace gpsu::app {
+
+class CBitmapButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CBitmapButton(QWidget* parent = nullptr);
+    // The pictures for the normal, pressed and disabled states; a null one falls back to
+    // the normal picture.
+    void LoadBitmaps(const QPixmap& normal, const QPixmap& selected = {}, const QPixmap& disabled = {});
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap normal_, selected_, disabled_;
+};
+
+} // namespace gpsu::app

@@ -1,0 +1,23 @@
+#pragma once
+// The application object: prepares what the window needs, runs the window until the user
+// closes it, and ends the process.
+
+#include <QString>
+#include <memory>
+
+namespace gpsu::sim { class SimUnit; }
+
+namespace gpsu::app {
+
+class COskeltApp {
+public:
+    // Switches on a simulated unit (demo mode: a real unit's pace).
+    bool useSimulatedUnit(const QString& folder, int model, QString* error);
+    // Runs the main window; returns the process's exit code.
+    int InitInstance();
+
+private:
+    std::shared_ptr<sim::SimUnit> m_simUnit;
+};
+
+} // namespace gpsu::app

@@ -1,0 +1,304 @@
+#include "app/oskelt_dlg.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QUrl>
+#include <thread>
+
+#include "app/dialog_units.h"
+#include "app/update_host.h"
+#include "ui/ui_prompts.h"
+
+namespace gpsu::app {
+
+namespace {
+
+constexpr std::uint32_t RGB_ORANGE = 0x3095F2; // RGB(242,149,48)
+constexpr std::uint32_t RGB_WHITE = 0xFFFFFF;
+constexpr std::uint32_t RGB_GRID = 0xF0F0F0;
+
+QPixmap picture(const QString& name) {
+    // The @2x picture keeps the window crisp on high-density screens.
+    QPixmap sharp(":/" + name + "@2x.png");
+    if (!sharp.isNull()) {
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
+    return QPixmap(":/" + name + ".png");
+}
+
+} // namespace
+
+COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("COskeltDlg");
+    setWindowTitle(QStringLiteral("GPS Update"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    m_fonts[0] = QFont(QStringLiteral("Arial"), 8);
+    m_fonts[1] = QFont(QStringLiteral("Arial"), 9);
+    for (int size : {16, 32, 48, 64, 128, 256}) m_hIcon.addFile(QStringLiteral(":/app_icon_%1.png").arg(size));
+
+    m_waitDlg.setParent(this, m_waitDlg.windowFlags());
+    m_chkDb.setParent(this);
+    m_chkUser.setParent(this);
+
+    const DialogUnits du(font());
+    setFixedSize(du.size(427, 247));
+
+    struct Place {
+        QWidget* widget;
+        int id;
+        int x, y, w, h;
+        const char* text;
+    };
+    const Place places[] = {
+        {&m_btnBanner, IDC_BANNER, 7, 180, 414, 60, nullptr},
+        {&m_btnPageUpdate, IDC_PAGE_UPDATE, 7, 7, 57, 53, nullptr},
+        {&m_btnPageDatabase, IDC_PAGE_DATABASE, 7, 63, 57, 53, nullptr},
+        {&m_btnPageSettings, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr},
+        {&m_listUpdate, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr},
+        {&m_listSettings, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr},
+        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 148, nullptr},
+        {&m_btnPicture, IDC_PICTURE, 69, 118, 350, 56, nullptr},
+        {&m_btnLamp, IDC_LAMP, 295, 7, 18, 16, nullptr},
+        {&m_btnUpdate, IDC_UPDATE, 315, 7, 50, 16, "Update"},
+        {&m_btnExit, IDC_EXIT, 368, 7, 50, 16, "Exit"},
+        {&m_btnMode, IDC_MODE, 69, 7, 50, 16, "Manual"},
+        {&m_btnDefault, IDC_DEFAULT, 69, 7, 50, 16, "Default"},
+        {&m_btnApply, IDC_APPLY, 315, 7, 50, 16, "Apply"},
+        {&m_btnUpload, IDC_UPLOAD, 315, 7, 50, 16, "Upload"},
+        {&m_btnSave, IDC_SAVE, 262, 7, 50, 16, "Save"},
+        {&m_btnConvert, IDC_CONVERT, 122, 7, 50, 16, "Convert"},
+        {&m_btnOpen, IDC_OPEN, 69, 7, 50, 16, "Open"},
+        {&m_chkDb, IDC_CHECK_DB, 220, 7, 38, 8, "DB"},
+        {&m_chkUser, IDC_CHECK_USER, 220, 15, 38, 8, "USER"},
+    };
+    for (const Place& p : places) {
+        p.widget->setParent(this);
+        p.widget->setObjectName(QString::number(p.id));
+        p.widget->setGeometry(du.rect(p.x, p.y, p.w, p.h));
+        if (p.text) {
+            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromLatin1(p.text));
+        }
+    }
+    for (QPushButton* b : {&m_btnUpdate, &m_btnExit, &m_btnMode, &m_btnDefault, &m_btnApply, &m_btnUpload, &m_btnSave,
+                           &m_btnConvert, &m_btnOpen})
+        b->setAutoDefault(false);
+    // Created disabled, as the window's template has them.
+    for (QPushButton* b : {&m_btnUpload, &m_btnSave, &m_btnConvert, &m_btnOpen}) b->setEnabled(false);
+
+    m_updateHost = std::make_unique<UpdateHostForWindow>(*this);
+    m_sequence = std::make_unique<UpdateSequence>(m_Device, m_nDeviceState, m_nModel, m_ModelId, *m_updateHost);
+
+    connect(&m_btnBanner, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedBanner);
+    connect(&m_btnPageUpdate, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageUpdate);
+    connect(&m_btnPageSettings, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageSettings);
+    connect(&m_btnPageDatabase, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageDatabase);
+    connect(&m_btnUpdate, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedUpdate);
+    connect(&m_btnMode, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedMode);
+    connect(&m_btnExit, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedExit);
+    connect(&m_timerUi, &QTimer::timeout, this, &COskeltDlg::OnTimerUi);
+    connect(&m_timerOperation, &QTimer::timeout, this, &COskeltDlg::OnTimerOperation);
+
+    OnInitDialog();
+}
+
+COskeltDlg::~COskeltDlg() { OnDestroy(); }
+
+void COskeltDlg::OnDestroy() {
+    // The presence thread and every worker end before the objects they use go away.
+    m_timerUi.stop();
+    m_timerOperation.stop();
+    m_bWatchDevice = 0;
+    if (m_presence) m_presence->stop();
+    m_workers.waitForAll();
+    m_sequence.reset();
+}
+
+void COskeltDlg::stopPresenceWatch() {
+    if (m_presence) m_presence->stop();
+}
+
+void COskeltDlg::pollPresenceNow() {
+    DeviceWatch watch(m_Device, m_nDeviceState);
+    PollDevicePresence(watch);
+}
+
+void COskeltDlg::OnInitDialog() {
+    setWindowIcon(m_hIcon);
+
+    SetupListColumns(m_listUpdate, {"Type", "File", "Progress"});
+    for (int row = 0; row < SLOT_COUNT; ++row) {
+        m_listUpdate.InsertRow(row, QString::fromLatin1(SLOT_NAMES[std::size_t(row)]), m_listUpdate.m_crText,
+                               m_listUpdate.m_crBackground);
+        m_listUpdate.SetFileButtonCell(row, 1);
+        m_listUpdate.SetCellText(row, 1, QStringLiteral("..."), RGB_ORANGE);
+        m_listUpdate.SetProgressCell(row, 2);
+        m_listUpdate.UpdateProgress(row, 2, 0, COLOUR_WRITE);
+    }
+    SetColumnWidths(m_listUpdate, {25, 40, 30});
+
+    SetupListColumns(m_listSettings, {"Option", "Value"});
+    SetColumnWidths(m_listSettings, {40, 35});
+    m_listSettings.hide();
+
+    SetupListColumns(m_listDatabase, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
+    SetColumnWidths(m_listDatabase, {10, 20, 20, 10, 10, 10, 15});
+    m_listDatabase.hide();
+
+    m_sequence->m_bAutoApply = 0;
+
+    m_btnBanner.LoadBitmaps(picture("banner"));
+    m_btnPageUpdate.LoadBitmaps(picture("page_update"));
+    m_btnPageSettings.LoadBitmaps(picture("page_settings"), picture("page_settings"), picture("page_settings_disabled"));
+    m_btnPageDatabase.LoadBitmaps(picture("page_database"));
+    m_btnPicture.LoadBitmaps(picture("decoration"));
+    m_btnLamp.LoadBitmaps(picture("lamp_on"), picture("lamp_on"), picture("lamp_off"));
+    // The picture and the lamp are for looking at only.
+    m_btnPicture.setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_btnLamp.setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnPageSettings, &m_btnUpdate, &m_btnLamp, &m_btnApply,
+                                                      &m_btnUpload})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnApply, &m_btnDefault, &m_btnUpload, &m_btnSave,
+                                                      &m_btnConvert, &m_btnOpen, &m_chkDb, &m_chkUser})
+        w->hide();
+
+    m_nDeviceState = DS_NODEVICE;
+    m_nShownState = DS_NODEVICE;
+    m_nModel = 0;
+    m_bWatchDevice = 1;
+
+    m_timerUi.start(TIMER_PERIOD_MS);
+    m_presence = std::make_unique<PresenceThread>(m_Device, m_nDeviceState);
+    m_bUploading = 0;
+}
+
+void COskeltDlg::SetupListColumns(CXListCtrl& list, const QStringList& names) {
+    for (int i = 0; i < names.size(); ++i) list.InsertColumn(i, names[i], Qt::AlignLeft, 0);
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.SetListFont();
+    list.m_pDrawFont = &m_fonts[1];
+    list.m_crGrid = RGB_GRID;
+    list.horizontalHeader()->setFixedHeight(CXListCtrl::HEADER_HEIGHT);
+    list.horizontalHeader()->setFont(m_fonts[0]);
+    list.viewport()->update();
+}
+
+void COskeltDlg::SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents) {
+    const int width = list.width();
+    for (std::size_t i = 0; i < percents.size(); ++i) list.SetColumnWidth(int(i), percents[i] * width / 100);
+    list.update();
+}
+
+QWidget* COskeltDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+
+void COskeltDlg::showPage(int page) {
+    m_nPage = page;
+    const bool update = page == IDC_PAGE_UPDATE, settings = page == IDC_PAGE_SETTINGS,
+               database = page == IDC_PAGE_DATABASE;
+    m_listUpdate.setVisible(update);
+    m_listSettings.setVisible(settings);
+    m_listDatabase.setVisible(database);
+    m_btnMode.setVisible(update);
+    m_btnDefault.setVisible(settings);
+    m_btnApply.setVisible(settings);
+    m_btnPicture.setVisible(update);
+    m_btnUpdate.setVisible(update);
+    m_btnLamp.setVisible(update);
+    m_btnUpload.setVisible(database);
+    m_btnSave.setVisible(database);
+    m_btnConvert.setVisible(database);
+    m_btnOpen.setVisible(database);
+    if (database) m_btnOpen.setEnabled(true);
+}
+
+void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }
+
+void COskeltDlg::OnBnClickedPageDatabase() { showPage(IDC_PAGE_DATABASE); }
+
+void COskeltDlg::OnBnClickedPageSettings() {
+    if (m_sequence->m_bUpdating) return;
+    if (m_nModel == 0) {
+        runModelRead();
+        m_nModel = modelFromId(m_ModelId[0], m_ModelId[1]);
+    }
+    showPage(IDC_PAGE_SETTINGS);
+}
+
+void COskeltDlg::runModelRead() {
+    m_ModelId = {0, 0};
+    std::shared_ptr<std::array<std::uint8_t, 2>> read = std::make_shared<std::array<std::uint8_t, 2>>();
+    const unsigned pauseMs = m_bPauses ? 1000 : 0;
+    m_workers.runBehindWaitBox(
+        m_waitDlg,
+        [this, read, pauseMs] {
+            *read = readModelId(m_Device);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        },
+        [this, read] { m_ModelId = *read; });
+}
+
+void COskeltDlg::OnBnClickedBanner() {
+    const QString address = QStringLiteral(GPSU_VENDOR_URL);
+    if (!address.isEmpty()) QDesktopServices::openUrl(QUrl(address));
+}
+
+void COskeltDlg::OnBnClickedExit() { accept(); }
+
+void COskeltDlg::resetProgressCells() {
+    for (int row = 0; row < SLOT_COUNT; ++row) m_listUpdate.UpdateProgress(row, 2, 0, COLOUR_WRITE);
+}
+
+void COskeltDlg::OnTimerUi() {
+    const std::int32_t state = m_nDeviceState.load();
+    if (state == m_nShownState) return;
+    m_nShownState = state;
+    if (state == DS_NODEVICE) {
+        m_sequence->deviceLost();
+        // The next unit may be of the other model: read it afresh.
+        m_nModel = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
+                                                          &m_btnPageSettings})
+            w->setEnabled(false);
+        resetProgressCells();
+    } else if (state == DS_READY) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
+                                                          &m_btnPageSettings})
+            w->setEnabled(true);
+    }
+}
+
+void COskeltDlg::OnTimerOperation() { m_sequence->OnTimerOperation(); }
+
+void COskeltDlg::OnBnClickedUpdate() {
+    std::array<std::string, SLOT_COUNT> texts;
+    for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = m_listUpdate.GetItemText(row, 1).toStdString();
+    m_sequence->OnBnClickedUpdate(texts);
+}
+
+void COskeltDlg::OnBnClickedMode() {
+    if (m_sequence->m_bUpdating) return;
+    const int automatic = m_sequence->OnBnClickedMode();
+    m_btnMode.setText(automatic ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+}
+
+void COskeltDlg::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+}
+
+void COskeltDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape do not end the window; only Exit and the close box do.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace gpsu::app

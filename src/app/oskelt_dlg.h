@@ -1,0 +1,136 @@
+#pragma once
+// The main window: its controls and three pages, the timers that map the device state
+// onto the controls and drive the update, the presence thread, and the commands. Each
+// page's commands live in a file of their own; their logic lives in the core.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QIcon>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/bitmap_button.h"
+#include "app/wait_dlg.h"
+#include "app/workers.h"
+#include "device/stuapi.h"
+#include "listctrl/xlistctrl.h"
+#include "update/update_sequence.h"
+
+namespace gpsu::app {
+
+// Control ids of the window, kept where they name a control's role.
+enum ControlId {
+    IDC_BANNER = 1000,
+    IDC_PAGE_UPDATE = 1001,
+    IDC_LIST_UPDATE = 1002,
+    IDC_PAGE_SETTINGS = 1003,
+    IDC_LIST_SETTINGS = 1004,
+    IDC_UPDATE = 1005,
+    IDC_EXIT = 1006,
+    IDC_MODE = 1007,
+    IDC_PICTURE = 1008,
+    IDC_DEFAULT = 1009,
+    IDC_APPLY = 1010,
+    IDC_UPLOAD = 1011,
+    IDC_PAGE_DATABASE = 1012,
+    IDC_LIST_DATABASE = 1013,
+    IDC_SAVE = 1014,
+    IDC_CONVERT = 1015,
+    IDC_LAMP = 1017,
+    IDC_CHECK_DB = 1019,
+    IDC_OPEN = 1020,
+    IDC_CHECK_USER = 1021,
+};
+
+inline constexpr int TIMER_OPERATION = 0;
+inline constexpr int TIMER_UI = 1;
+inline constexpr int TIMER_PERIOD_MS = 100;
+
+class COskeltDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit COskeltDlg(QWidget* parent = nullptr);
+    ~COskeltDlg() override;
+
+    // Finds a control by its id (tests click them like a user).
+    QWidget* control(int id) const;
+    // Which page shows: IDC_PAGE_UPDATE, IDC_PAGE_SETTINGS or IDC_PAGE_DATABASE.
+    int currentPage() const { return m_nPage; }
+
+    QIcon m_hIcon;
+    // The two shared fonts: 0 for list headers, 1 for list cells (they outlive the lists).
+    QFont m_fonts[2];
+    std::atomic<std::int32_t> m_nDeviceState{DS_NODEVICE};
+    std::int32_t m_nShownState = DS_NODEVICE;
+    STUAPI m_Device;
+    std::atomic<std::int32_t> m_bWatchDevice{1};
+    std::array<std::uint8_t, 2> m_ModelId{0, 0};
+    int m_bUploading = 0;
+    std::string m_strConvertedDfu;
+    CXListCtrl m_listUpdate;
+    CXListCtrl m_listSettings;
+    CXListCtrl m_listDatabase;
+    int m_nModel = 0;
+    CWaitDlg m_waitDlg;
+    std::string m_strTextFolder;
+    QCheckBox m_chkDb;
+    QCheckBox m_chkUser;
+    // The model read keeps its wait box up for a second and the update's load step pauses
+    // 400 ms, as the unit expects; tests switch the pauses off.
+    bool m_bPauses = true;
+
+    // The update sequence (its members are the update page's state).
+    UpdateSequence& sequence() { return *m_sequence; }
+    // For tests that look for the unit themselves: ends the presence thread, and polls
+    // once on the calling thread.
+    void stopPresenceWatch();
+    void pollPresenceNow();
+    Workers& workers() { return m_workers; }
+    QTimer& uiTimer() { return m_timerUi; }
+    QTimer& operationTimer() { return m_timerOperation; }
+
+public slots:
+    void OnBnClickedPageUpdate();
+    void OnBnClickedPageSettings();
+    void OnBnClickedPageDatabase();
+    void OnBnClickedBanner();
+    void OnBnClickedUpdate();
+    void OnBnClickedMode();
+    void OnBnClickedExit();
+    // TIMER_UI: maps changes of the device state onto the controls.
+    void OnTimerUi();
+    // TIMER_OPERATION: the update's progress.
+    void OnTimerOperation();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class UpdateHostForWindow;
+    void OnInitDialog();
+    void SetupListColumns(CXListCtrl& list, const QStringList& names);
+    void SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents);
+    void showPage(int page);
+    void resetProgressCells();
+    void runModelRead();
+    void OnDestroy();
+
+    Workers m_workers;
+    std::unique_ptr<UpdateHostForWindow> m_updateHost;
+    std::unique_ptr<UpdateSequence> m_sequence;
+    std::unique_ptr<PresenceThread> m_presence;
+    QTimer m_timerUi;
+    QTimer m_timerOperation;
+    int m_nPage = IDC_PAGE_UPDATE;
+
+    CBitmapButton m_btnBanner, m_btnPicture, m_btnPageUpdate, m_btnPageSettings, m_btnPageDatabase, m_btnLamp;
+    QPushButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,
+        m_btnConvert, m_btnOpen;
+};
+
+} // namespace gpsu::app

@@ -1,0 +1,46 @@
+#pragma once
+// How the window answers the update sequence: message boxes through the prompts seam,
+// progress into the update list, the model read behind the wait box, the load step on a
+// worker, and the operation timer.
+
+#include <chrono>
+#include <thread>
+
+#include "app/oskelt_dlg.h"
+#include "ui/ui_prompts.h"
+
+namespace gpsu::app {
+
+class COskeltDlg::UpdateHostForWindow final : public UpdateHost {
+public:
+    explicit UpdateHostForWindow(COskeltDlg& window) : w_(window) {}
+
+    void showMessage(const std::string& text) override {
+        ui::prompts().message(&w_, QString::fromStdString(text));
+    }
+    void showProgress(int slot, int percent, std::uint32_t colour) override {
+        w_.m_listUpdate.UpdateProgress(slot, 2, percent, colour);
+    }
+    void resetProgress() override { w_.resetProgressCells(); }
+    std::array<std::uint8_t, 2> runModelRead() override {
+        w_.runModelRead();
+        return w_.m_ModelId;
+    }
+    void startLoad() override {
+        auto result = std::make_shared<LoadResult>();
+        UpdateSequence* sequence = w_.m_sequence.get();
+        w_.m_workers.start([sequence, result] { *result = sequence->loadImage(); },
+                           [sequence, result] { sequence->loadFinished(*result); });
+    }
+    void startOperationTimer() override { w_.m_timerOperation.start(TIMER_PERIOD_MS); }
+    void stopOperationTimer() override { w_.m_timerOperation.stop(); }
+    void applySettings() override {}
+    void sleepMs(unsigned ms) override {
+        if (w_.m_bPauses) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+
+private:
+    COskeltDlg& w_;
+};
+
+} // namespace gpsu::app

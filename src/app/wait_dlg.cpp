@@ -1,0 +1,67 @@
+#include "app/wait_dlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+#include "app/dialog_units.h"
+
+namespace gpsu::app {
+
+CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("CWaitDlg");
+    setModal(true);
+    // 167 x 37 dialog units, a thin border, one centred text.
+    const DialogUnits units(font());
+    setFixedSize(units.size(167, 37));
+    setStyleSheet("QDialog#CWaitDlg { border: 1px solid #a0a0a0; background: white; }");
+    text_ = new QLabel(QStringLiteral("Waiting....."), this);
+    text_->setObjectName("waitText");
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setGeometry(units.rect(7, 15, 153, 11));
+}
+
+void CWaitDlg::OnInitDialog() {
+    m_bBlinkOn = 1;
+    text_->show();
+    if (blinkTimer_) killTimer(blinkTimer_);
+    blinkTimer_ = startTimer(BLINK_MS);
+}
+
+bool CWaitDlg::DoModal(const std::shared_ptr<WaitRun>& run) {
+    if (!run || run->done) return true;
+    current_ = run;
+    OnInitDialog();
+    exec();
+    if (blinkTimer_) killTimer(blinkTimer_);
+    blinkTimer_ = 0;
+    current_.reset();
+    return run->done;
+}
+
+void CWaitDlg::finish(const std::shared_ptr<WaitRun>& run) {
+    run->done = true;
+    if (current_ && current_ == run) accept();
+}
+
+void CWaitDlg::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blinkTimer_) return QDialog::timerEvent(event);
+    text_->setVisible(m_bBlinkOn != 0);
+    m_bBlinkOn = !m_bBlinkOn;
+}
+
+void CWaitDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape and Enter end the wait for the user; the worker goes on.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        reject();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace gpsu::app

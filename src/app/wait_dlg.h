@@ -1,0 +1,45 @@
+#pragma once
+// The small modal "Waiting....." box shown while a worker runs. Each showing belongs to
+// one run: only that run's end closes it, so a worker that ends before the box opens
+// still closes it, and a late end of a run whose box the user dismissed never closes a
+// later box.
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+
+namespace gpsu::app {
+
+// One wait: set done by the UI thread when its worker has ended.
+struct WaitRun {
+    bool done = false;
+};
+
+class CWaitDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CWaitDlg(QWidget* parent = nullptr);
+
+    // Shows the box modally until run ends or the user presses Escape or Enter. Returns
+    // true when the run ended, false when the user dismissed the box.
+    bool DoModal(const std::shared_ptr<WaitRun>& run);
+    // Called on the UI thread when run has ended: closes the box if it is showing that run.
+    void finish(const std::shared_ptr<WaitRun>& run);
+
+    bool isWaiting() const { return current_ != nullptr; }
+    int m_bBlinkOn = 1;
+    static constexpr int BLINK_MS = 500;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnInitDialog();
+    QLabel* text_ = nullptr;
+    int blinkTimer_ = 0;
+    std::shared_ptr<WaitRun> current_;
+};
+
+} // namespace gpsu::app

@@ -1,0 +1,73 @@
+#include "app/workers.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "app/wait_dlg.h"
+
+namespace gpsu::app {
+
+Workers::Workers(QObject* parent) : QObject(parent) {}
+
+Workers::~Workers() {
+    closing_ = true;
+    waitForAll();
+}
+
+void Workers::reap() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if ((*it)->ended) {
+            (*it)->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Workers::start(std::function<void()> work, std::function<void()> then) {
+    reap();
+    auto worker = std::make_unique<Worker>();
+    Worker* self = worker.get();
+    ++running_;
+    worker->thread = std::thread([this, self, work = std::move(work), then = std::move(then)]() mutable {
+        work();
+        if (then && !closing_) {
+            QMetaObject::invokeMethod(this, [then = std::move(then)] { then(); }, Qt::QueuedConnection);
+        }
+        --running_;
+        self->ended = true;
+    });
+    workers_.push_back(std::move(worker));
+}
+
+bool Workers::runBehindWaitBox(CWaitDlg& box, std::function<void()> work, std::function<void()> then) {
+    auto run = std::make_shared<WaitRun>();
+    // The box is told on the UI thread, after then, so the handler sees the results.
+    start(std::move(work), [run, then = std::move(then), box = QPointer<CWaitDlg>(&box)] {
+        if (then) then();
+        run->done = true;
+        if (box) box->finish(run);
+    });
+    return box.DoModal(run);
+}
+
+void Workers::onUiThread(const std::function<void()>& f) {
+    if (closing_) return;
+    if (QThread::currentThread() == thread()) {
+        f();
+        return;
+    }
+    QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+void Workers::waitForAll() {
+    // Events keep flowing so that a worker waiting for the UI thread can finish.
+    while (running_.load() > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::yieldCurrentThread();
+    }
+    reap();
+}
+
+} // namespace gpsu::app

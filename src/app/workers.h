@@ -1,0 +1,56 @@
+#pragma once
+// The window's workers. Work that talks to the unit or to a file runs on a thread of its
+// own; its results reach the UI thread as a queued call, and a message it needs shown is
+// shown by the UI thread. The window's destruction waits for every worker, so none
+// outlives what it works for.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace gpsu::app {
+
+class CWaitDlg;
+
+class Workers : public QObject {
+    Q_OBJECT
+public:
+    explicit Workers(QObject* parent = nullptr);
+    ~Workers() override; // waits for every worker
+
+    // Runs work on a thread of its own; then runs on the UI thread after work has ended.
+    void start(std::function<void()> work, std::function<void()> then = {});
+
+    // As start, and holds the user in the wait box until the worker ended or the user
+    // dismissed the box. Returns true when the worker ended. then runs either way, when
+    // the worker ends (possibly after this returned).
+    bool runBehindWaitBox(CWaitDlg& box, std::function<void()> work, std::function<void()> then = {});
+
+    // From a worker: runs f on the UI thread and waits for it (a message box, say).
+    // Skipped once the window is closing.
+    void onUiThread(const std::function<void()>& f);
+
+    // Number of workers still running (for tests).
+    int running() const { return running_.load(); }
+    // Processes events until every worker has ended (for tests and shut-down).
+    void waitForAll();
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> ended{false};
+    };
+    void reap();
+
+    std::list<std::unique_ptr<Worker>> workers_;
+    std::atomic<int> running_{0};
+    std::atomic<bool> closing_{false};
+};
+
+} // namespace gpsu::app

@@ -1,0 +1,87 @@
+// The database page from the command line: read the unit's tables into a text file, and
+// turn a text file into the KML file and the .dfu database image.
+
+#include <filesystem>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/progress.h"
+#include "database/convert.h"
+#include "database/database_reader.h"
+#include "database/db_date.h"
+#include "database/kml_export.h"
+#include "database/row_sort.h"
+#include "database/text_file.h"
+
+namespace gpsu::cli {
+
+namespace {
+
+void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
+    CLI::App* read = group.add_subcommand("read", "Read the camera database and/or the user points into a text file");
+    struct Args {
+        bool db = false, user = false;
+        std::string output;
+    };
+    auto args = std::make_shared<Args>();
+    read->add_flag("--db", args->db, "Read the camera database");
+    read->add_flag("--user", args->user, "Read the user points");
+    read->add_option("-o,--output", args->output, "Text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
+        ->required();
+    actions[read] = [&context, args] {
+        if (!args->db && !args->user) throw CliError("choose what to read: --db, --user or both");
+        const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
+        Progress progress("read");
+        db::DatabaseReadResult result = db::readDatabase(
+            path, {args->db, args->user},
+            [&](std::uint32_t done, std::uint32_t total) { progress.update(unsigned(done * 100ull / total)); });
+        progress.finish(!result.unitLost);
+        // A file missing the rest of the tables would pass for the whole database.
+        if (result.unitLost)
+            throw CliError("the unit could not be read (" + result.error + "); no file was written");
+        if (result.skippedBlocks)
+            std::cerr << "gps-update-cli: warning: " << result.skippedBlocks
+                      << " blocks of 40 records could not be read and are left out\n";
+        db::sortRowsByY(result.rows);
+        const std::string error = db::exportDatabaseText(args->output, result.rows);
+        if (!error.empty()) throw CliError(error);
+        return 0;
+    };
+}
+
+void addConvertCommand(CLI::App& group, Actions& actions) {
+    CLI::App* convert = group.add_subcommand("convert", "Make the KML file and the .dfu database image of a text file");
+    struct Args {
+        std::string text, kml;
+    };
+    auto args = std::make_shared<Args>();
+    convert->add_option("FILE", args->text, "Database text file")->required();
+    convert->add_option("--kml", args->kml,
+                        "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
+                        "the .dfu file is named after it");
+    actions[convert] = [args] {
+        const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
+        db::TextImportResult loaded = db::importDatabaseText(args->text);
+        if (loaded.status != db::TextImportResult::Status::Ok) throw CliError(loaded.error);
+        // The window offers no Convert for an empty list: an empty image would wipe the unit's database.
+        if (loaded.rows.empty()) throw CliError(args->text + " holds no database rows: nothing to convert");
+        const std::filesystem::path kml =
+            args->kml.empty() ? db::kmlNameForDate(std::filesystem::absolute(args->text).parent_path(), today)
+                              : std::filesystem::absolute(args->kml);
+        const db::ConvertResult converted = db::convertDatabase(loaded.rows, kml, today);
+        if (!converted.ok()) throw CliError(converted.message());
+        std::cout << converted.dfu.dfuPath.string() << '\n';
+        return 0;
+    };
+}
+
+} // namespace
+
+void addDbCommand(CLI::App& app, CliContext& context, Actions& actions) {
+    CLI::App* group = app.add_subcommand("db", "The camera database: read it, convert it into an image");
+    group->require_subcommand(1);
+    addReadCommand(*group, context, actions);
+    addConvertCommand(*group, actions);
+}
+
+} // namespace gpsu::cli

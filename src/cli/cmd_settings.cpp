@@ -1,0 +1,163 @@
+// gps-update-cli settings: the unit's options and their 31-byte settings block.
+//
+//   settings defaults [--model N]
+//   settings apply [--model N] [--set NUMBER=VALUE]... [--dry-run]
+//   settings read [--model N]
+//
+// Options print one per line as NUMBER<TAB>LABEL<TAB>VALUE: the number in the option's
+// label, the label without its leading blanks, and the value text ("not set" when read
+// back from a byte that is no value of the option). The block follows on a line of its
+// own: 31 two-digit upper-case hex bytes separated by single spaces. Without --model the
+// model is read from the unit (0x88 0x77 at 0x7F0038 is model 1, anything else model 2).
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "device/stuapi.h"
+#include "settings/option_catalogue.h"
+#include "settings/settings_block.h"
+
+namespace gpsu::cli {
+
+namespace {
+
+constexpr const char* NO_UNIT = "Please connect the cable!!";
+constexpr int MODEL_ID_ADDRESS = 0x7F0038;
+constexpr int MODEL_ID_LENGTH = 40;
+
+struct SettingsArgs {
+    int model = 0; // 0: ask the unit
+    std::vector<std::string> sets;
+    bool dryRun = false;
+};
+
+// The model by the window's rule; a unit that does not answer the read is model 2.
+int unitModel(STUAPI& device) {
+    std::uint8_t id[MODEL_ID_LENGTH] = {};
+    const bool read = device.ReadMemory(id, MODEL_ID_LENGTH, MODEL_ID_ADDRESS) == 1;
+    return read && id[0] == 0x88 && id[1] == 0x77 ? 1 : 2;
+}
+
+// The unit is looked for only when the command needs it.
+class Unit {
+public:
+    Unit(CliContext& context, int model) : context_(context), model_(model) {}
+    STUAPI& device() {
+        if (!found_) {
+            device_.setDevicePath(context_.unitPath(NO_UNIT));
+            found_ = true;
+        }
+        return device_;
+    }
+    int model() {
+        if (!model_) model_ = unitModel(device());
+        return model_;
+    }
+
+private:
+    CliContext& context_;
+    STUAPI device_;
+    bool found_ = false;
+    int model_;
+};
+
+void printOptions(int model, const std::vector<std::string>& values) {
+    const auto catalogue = OptionCatalogue(model);
+    for (std::size_t row = 0; row < catalogue.size(); ++row)
+        std::cout << OptionNumber(catalogue[row]) << '\t' << TrimmedLabel(catalogue[row]) << '\t' << values[row]
+                  << '\n';
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& t : texts) text += (text.empty() ? "" : ", ") + t;
+    return text;
+}
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// One --set NUMBER=VALUE into the row values; the value must be one of the option's
+// texts exactly.
+void applySet(int model, const std::string& set, std::vector<std::string>& values) {
+    const auto catalogue = OptionCatalogue(model);
+    const std::size_t equals = set.find('=');
+    const std::string number = set.substr(0, equals);
+    if (equals == std::string::npos || !isNumber(number))
+        throw CliError("--set takes NUMBER=VALUE, not \"" + set + "\"");
+    const int row = OptionRowOfNumber(model, std::stoi(number));
+    if (row < 0)
+        throw CliError("model " + std::to_string(model) + " has no option " + number + "; its options are 1 to " +
+                       std::to_string(catalogue.size()));
+    const OptionDef& option = catalogue[std::size_t(row)];
+    const auto& choices = OptionListEntries(option.list);
+    const std::string value = set.substr(equals + 1);
+    if (GetOptionIndex(choices, value) < 0)
+        throw CliError("option " + std::string(TrimmedLabel(option)) + " has no value \"" + value +
+                       "\"; allowed values: " + joined(choices));
+    values[std::size_t(row)] = value;
+}
+
+} // namespace
+
+void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
+    CLI::App* settings = app.add_subcommand("settings", "Show, write and read the unit's options (the settings block)");
+    settings->require_subcommand(1);
+    auto args = std::make_shared<SettingsArgs>();
+    auto addModel = [args](CLI::App* command) {
+        command->add_option("--model", args->model, "Model 1 or 2 (default: read from the unit)")
+            ->check(CLI::IsMember({1, 2}));
+    };
+
+    CLI::App* defaults = settings->add_subcommand("defaults", "List each option's default value and the block they make");
+    addModel(defaults);
+    actions[defaults] = [&context, args] {
+        Unit unit(context, args->model);
+        const int model = unit.model();
+        printOptions(model, DefaultOptionValues(model));
+        std::cout << FormatSettingsBlock(DefaultSettingsBlock(model)) << '\n';
+        return 0;
+    };
+
+    CLI::App* apply = settings->add_subcommand("apply", "Write the options into the unit: the defaults, changed by --set");
+    addModel(apply);
+    apply->add_option("--set", args->sets, "Give option NUMBER (as in its label) the value VALUE, e.g. 13=AUTO")
+        ->type_name("NUMBER=VALUE");
+    apply->add_flag("--dry-run", args->dryRun, "Print the block only; write nothing");
+    actions[apply] = [&context, args] {
+        Unit unit(context, args->model);
+        const int model = unit.model();
+        std::vector<std::string> values = DefaultOptionValues(model);
+        for (const std::string& set : args->sets) applySet(model, set, values);
+        const SettingsBlock block = SettingsBlockFromValues(model, values);
+        if (!args->dryRun) unit.device(); // no block is shown for a unit that is not there
+        std::cout << FormatSettingsBlock(block) << std::endl;
+        if (args->dryRun) return 0;
+        std::string message;
+        // A unit that cannot be opened gets no message in the window; here it needs one.
+        if (!unit.device().SetOption(block.data(), &message)) throw CliError(message.empty() ? NO_UNIT : message);
+        std::cout << message << '\n';
+        return 0;
+    };
+
+    CLI::App* read = settings->add_subcommand("read", "Show the options the unit holds now");
+    addModel(read);
+    actions[read] = [&context, args] {
+        Unit unit(context, args->model);
+        const int model = unit.model();
+        std::uint8_t block[SETTINGS_BLOCK_LENGTH];
+        if (!unit.device().ReadMemory(block, int(SETTINGS_BLOCK_LENGTH), int(SETTINGS_BLOCK_ADDRESS)))
+            throw CliError("the settings block could not be read from the unit");
+        std::vector<std::string> values;
+        for (const auto& value : DecodeSettingsBlock(model, block)) values.push_back(value.value_or("not set"));
+        printOptions(model, values);
+        std::cout << FormatSettingsBlock(block) << '\n';
+        return 0;
+    };
+}
+
+} // namespace gpsu::cli

@@ -1,0 +1,252 @@
+// gps-update-cli update: the window's Update on the command line. The same sequence runs,
+// driven by a loop that stands in for the window: the load runs from the loop, the
+// operation timer is a tick every 100 ms of the unit's clock, and a presence poll before
+// each tick notices a unit that goes away.
+//
+// Output: a progress bar per slot and phase on stderr ("DB erase", "DB write", ...; plain
+// lines when stderr is not a terminal); on success one line on stdout,
+// "Updated: DB, FW" followed by "; verified" with --verify and "; left DFU mode" with
+// --leave. A failure is one line "gps-update-cli: <message>" and exit status 1, the
+// message being the window's own text where it has one.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+#include "cli/commands.h"
+#include "cli/progress.h"
+#include "device/dfu_error.h"
+#include "device/discovery.h"
+#include "device/leave_dfu.h"
+#include "device/memory_reader.h"
+#include "sim/sim_unit.h"
+#include "update/update_messages.h"
+#include "update/update_sequence.h"
+
+namespace gpsu::cli {
+
+namespace {
+
+constexpr unsigned TICK_MS = 100;
+
+struct UpdateArgs {
+    std::array<std::string, SLOT_COUNT> files;
+    bool verify = false;
+    bool leave = false;
+};
+
+bool samePath(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// The unit's presence, kept as the window's presence thread keeps it, but polled from
+// the loop: the unit listed last with the unit's description, or the interface named
+// by --device.
+class Presence {
+public:
+    Presence(STUAPI& device, std::atomic<std::int32_t>& state, std::string fixedPath)
+        : watch_(device, state), fixedPath_(std::move(fixedPath)) {
+        if (!fixedPath_.empty()) device.setDevicePath(fixedPath_);
+    }
+
+    void poll() {
+        if (fixedPath_.empty()) return PollDevicePresence(watch_);
+        const auto interfaces = listDfuInterfaces();
+        const bool present = std::any_of(interfaces.begin(), interfaces.end(),
+                                         [&](const DfuInterfaceInfo& i) { return samePath(i.path, fixedPath_); });
+        std::int32_t expected = DS_NODEVICE;
+        if (!present) watch_.m_nDeviceState = DS_NODEVICE;
+        else watch_.m_nDeviceState.compare_exchange_strong(expected, DS_READY);
+    }
+
+private:
+    DeviceWatch watch_;
+    std::string fixedPath_;
+};
+
+// Time as the unit sees it: a simulated unit's clock (modelled, or real in the demo),
+// else the wall clock.
+Clock& clockOf(const std::shared_ptr<sim::SimUnit>& unit) {
+    return unit ? static_cast<Clock&>(unit->clock()) : systemClock();
+}
+
+class CliUpdateHost final : public UpdateHost {
+public:
+    CliUpdateHost(STUAPI& device, bool verify) : device_(device), verify_(verify) {}
+
+    void showMessage(const std::string& text) override { messages_.push_back(text); }
+
+    void showProgress(int slot, int percent, std::uint32_t colour) override {
+        const std::string label =
+            std::string(SLOT_NAMES[std::size_t(slot)]) + (colour == COLOUR_ERASE ? " erase" : " write");
+        if (!bar_ || label != label_) {
+            if (bar_) bar_->finish(true);
+            bar_ = std::make_unique<Progress>(label);
+            label_ = label;
+        }
+        bar_->update(unsigned(std::max(percent, 0)));
+        if (percent >= 100) endBar(true);
+    }
+
+    void resetProgress() override { endBar(false); }
+
+    std::array<std::uint8_t, 2> runModelRead() override { return readModelId(device_); }
+
+    void startLoad() override { loadQueued_ = true; }
+    void startOperationTimer() override { timerRunning_ = true; }
+    void stopOperationTimer() override { timerRunning_ = false; }
+    // The command line has no settings list to write.
+    void applySettings() override {}
+
+    bool slotWritten(int slot, const DfuImage& image) override {
+        if (verify_ && !verifyImage(slot, image)) return false;
+        written_[std::size_t(slot)] = true;
+        return true;
+    }
+
+    void sleepMs(unsigned ms) override { clockOf(simulatedUnit(device_.devicePath())).sleepMs(ms); }
+
+    bool takeLoad() { return std::exchange(loadQueued_, false); }
+    bool timerRunning() const { return timerRunning_; }
+    bool written(int slot) const { return written_[std::size_t(slot)]; }
+
+    // Why the update failed: the host's own finding, else the last message shown, else
+    // the unit went away under an erase or a write (which the window shows no message for).
+    std::string failure() const {
+        if (!verifyFailure_.empty()) return verifyFailure_;
+        if (!messages_.empty()) return messages_.back();
+        return MSG_CONNECT_CABLE;
+    }
+    // Messages before the last one, if a sequence ever shows more than one.
+    std::vector<std::string> earlierMessages() const {
+        if (messages_.size() < 2) return {};
+        return {messages_.begin(), messages_.end() - 1};
+    }
+
+private:
+    void endBar(bool ok) {
+        if (bar_) bar_->finish(ok);
+        bar_.reset();
+        label_.clear();
+    }
+
+    // Reads every element back from the memory it was written to.
+    bool verifyImage(int slot, const DfuImage& image) {
+        const char* name = SLOT_NAMES[std::size_t(slot)];
+        const std::uint8_t alternate = image.prepared ? image.prepared->mapping.nAlternate : image.alternate;
+        for (const DfuElement& element : image.elements) {
+            if (element.data.empty()) continue;
+            std::vector<std::uint8_t> back;
+            if (readMemoryRange(device_.devicePath(), alternate, element.address, std::uint32_t(element.data.size()),
+                                back) != DFU_OK) {
+                verifyFailure_ = std::string("Verify failed: \"") + name + "\" could not be read back: " + dfuLastError();
+                return false;
+            }
+            const auto differ = std::mismatch(element.data.begin(), element.data.end(), back.begin());
+            if (differ.first != element.data.end()) {
+                char text[96];
+                std::snprintf(text, sizeof text, "Verify failed: \"%s\" differs at 0x%08X.", name,
+                              unsigned(element.address + std::uint32_t(differ.first - element.data.begin())));
+                verifyFailure_ = text;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    STUAPI& device_;
+    const bool verify_;
+    std::vector<std::string> messages_;
+    std::string verifyFailure_;
+    std::unique_ptr<Progress> bar_;
+    std::string label_;
+    bool loadQueued_ = false;
+    bool timerRunning_ = false;
+    std::array<bool, SLOT_COUNT> written_{};
+};
+
+// One period of the operation timer. A simulated unit on modelled time does its work in
+// no time at all, so the loop waits for the operation to end instead of for the wall
+// clock; otherwise a tick could come before the unit moved and count as a stall.
+void waitOneTick(const STUAPI& device) {
+    const auto unit = simulatedUnit(device.devicePath());
+    if (unit && !unit->clock().realTime() && device.m_nOperation != 0) joinOperation(device.m_nOperation);
+    clockOf(unit).sleepMs(TICK_MS);
+}
+
+int runUpdate(CliContext& context, const UpdateArgs& args) {
+    STUAPI device;
+    std::atomic<std::int32_t> state{DS_NODEVICE};
+    int model = 0;
+    std::array<std::uint8_t, 2> modelId{};
+    CliUpdateHost host(device, args.verify);
+    Presence presence(device, state, context.options.devicePath);
+    presence.poll();
+    std::string usbError;
+    if (state == DS_NODEVICE) listDfuInterfaces(&usbError);
+
+    std::array<std::string, SLOT_COUNT> cells;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        cells[std::size_t(slot)] = args.files[std::size_t(slot)].empty() ? "..." : args.files[std::size_t(slot)];
+
+    {
+        UpdateSequence sequence(device, state, model, modelId, host);
+        sequence.OnBnClickedUpdate(cells);
+        for (;;) {
+            if (host.takeLoad()) {
+                sequence.loadFinished(sequence.loadImage());
+                continue;
+            }
+            if (!host.timerRunning()) break;
+            waitOneTick(device);
+            presence.poll();
+            sequence.OnTimerOperation();
+        }
+        if (!sequence.completed()) {
+            for (const std::string& message : host.earlierMessages()) std::cerr << "gps-update-cli: " << message << '\n';
+            std::string failure = host.failure();
+            if (failure == MSG_CONNECT_CABLE && !usbError.empty()) failure += " (" + usbError + ")";
+            throw CliError(failure);
+        }
+    }
+
+    std::string summary = "Updated:";
+    const char* separator = " ";
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (!host.written(slot)) continue;
+        summary += separator;
+        summary += SLOT_NAMES[std::size_t(slot)];
+        separator = ", ";
+    }
+    if (args.verify) summary += "; verified";
+    if (args.leave) {
+        if (leaveDfuMode(device.devicePath()) != DFU_OK)
+            throw CliError("The update is complete, but the unit did not leave DFU mode: " + dfuLastError());
+        summary += "; left DFU mode";
+    }
+    std::cout << summary << '\n';
+    return 0;
+}
+
+} // namespace
+
+void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
+    CLI::App* update = app.add_subcommand("update", "Erase and write .dfu files into the unit, slot by slot");
+    auto args = std::make_shared<UpdateArgs>();
+    update->add_option("--db", args->files[0], "Image for the \"DB\" slot")->type_name("FILE");
+    update->add_option("--voice", args->files[1], "Image for the \"Voice\" slot")->type_name("FILE");
+    update->add_option("--fw", args->files[2], "Image for the \"FW\" slot (its path must name the model)")
+        ->type_name("FILE");
+    update->add_option("--other", args->files[3], "Image for the \"Other External flash Data\" slot")
+        ->type_name("FILE");
+    update->add_flag("--verify", args->verify, "Read each written image back and compare it");
+    update->add_flag("--leave", args->leave, "After a complete update, send the unit out of DFU mode");
+    actions[update] = [&context, args] { return runUpdate(context, *args); };
+}
+
+} // namespace gpsu::cli

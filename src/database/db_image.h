@@ -1,0 +1,67 @@
+#pragma once
+// The database image a Convert makes for the update page: the camera database area of
+// the unit's external flash as bytes (date stamp, header, camera records, end mark), in a
+// single-element image of a .dfu file named after the KML file.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/database_row.h"
+#include "database/db_date.h"
+#include "database/db_records.h"
+#include "device/stdfufiles.h"
+
+namespace gpsu::db {
+
+inline constexpr std::uint32_t DB_IMAGE_TAIL_SIZE = 528; // erased bytes after the last record
+inline constexpr std::uint8_t DB_IMAGE_ALTERNATE = 1;
+inline constexpr const char* DB_IMAGE_NAME = "ST...";
+// The most rows whose image still ends below the settings block.
+inline constexpr std::size_t DB_IMAGE_MAX_ROWS =
+    (SETTINGS_BLOCK_ADDRESS - DB_HEADER_SIZE - DB_IMAGE_TAIL_SIZE) / DB_RECORD::SIZE;
+
+inline constexpr const char* MSG_CANNOT_CREATE_IMAGE = "Unable to create image from this file...";
+inline constexpr const char* MSG_CANNOT_INSERT_ELEMENT = "Unable to insert one element in the image...";
+inline constexpr const char* MSG_DFU_NOT_MADE = "Making DFU is not succesful!!";
+
+// month × 100 + year mod 100 (July 2013 gives 713).
+std::uint16_t dateStamp(const DbDate& date);
+
+// A row as a camera record: each text read as atoi or atof would read it, integers cut
+// to their field's low bits, coordinates times 10000 rounded to the nearest integer.
+DB_RECORD rowToRecord(const DatabaseRow& row);
+
+// 17·n + 548 bytes: stamp, 18 zero bytes, the records in row order, 528 bytes of 0xFF.
+std::vector<std::uint8_t> buildDatabaseImage(const std::vector<DatabaseRow>& rows, const DbDate& date);
+
+// The KML path with every ".kml" replaced by ".dfu"; a path without ".kml" gets ".dfu"
+// added, so the KML file is never overwritten.
+std::filesystem::path dfuPathForKml(const std::filesystem::path& kmlPath);
+
+// The file calls the builder makes, replaceable to see how it meets their failures.
+struct DfuFileCalls {
+    DWORD (*createImage)(DFU_IMAGE*, std::uint8_t) = STDFUFILES_CreateImage;
+    DWORD (*setImageName)(DFU_IMAGE, const std::string&) = STDFUFILES_SetImageName;
+    DWORD (*setImageElement)(DFU_IMAGE, DWORD, bool, const DFUIMAGEELEMENT&) = STDFUFILES_SetImageElement;
+    DWORD (*createNewDfuFile)(const std::string&, DFU_FILE*, std::uint16_t, std::uint16_t,
+                              std::uint16_t) = STDFUFILES_CreateNewDFUFile;
+    DWORD (*appendImageToDfuFile)(DFU_FILE, DFU_IMAGE) = STDFUFILES_AppendImageToDFUFile;
+    DWORD (*closeDfuFile)(DFU_FILE) = STDFUFILES_CloseDFUFile;
+    DWORD (*destroyImage)(DFU_IMAGE*) = STDFUFILES_DestroyImage;
+};
+
+struct DfuBuildResult {
+    std::filesystem::path dfuPath; // set when the .dfu file was made completely
+    std::string message;           // for a message box; empty when none is to be shown
+    std::string detail;            // why it failed, for logs and the command line
+    bool ok() const { return !dfuPath.empty(); }
+};
+
+// Builds the image of rows and writes it as the .dfu file that belongs to kmlPath. On
+// failure no .dfu file is left behind.
+DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDate& date,
+                                const std::filesystem::path& kmlPath, const DfuFileCalls& calls = {});
+
+} // namespace gpsu::db

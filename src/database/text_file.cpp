@@ -1,0 +1,99 @@
+#include "database/text_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "database/row_sort.h"
+#include "util/atomic_file.h"
+
+namespace gpsu::db {
+
+std::string formatDatabaseText(const std::vector<DatabaseRow>& rows) {
+    std::size_t size = DATABASE_TEXT_HEADER.size();
+    for (const DatabaseRow& row : rows)
+        for (const std::string& cell : row.cells) size += cell.size() + 1;
+    std::string text;
+    text.reserve(size + rows.size());
+    text += DATABASE_TEXT_HEADER;
+    for (const DatabaseRow& row : rows) {
+        for (std::size_t k = 0; k < COLUMN_COUNT; ++k) {
+            if (k) text += ',';
+            text += row[k];
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::vector<DatabaseRow> parseDatabaseText(std::string_view bytes) {
+    std::vector<DatabaseRow> rows;
+    // One allocation for all the rows: growing a vector of 16000 rows step by step costs
+    // more than reading them.
+    rows.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        // A file cut after its last carriage return still gives no cell ending in one.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::array<std::string_view, COLUMN_COUNT> fields;
+        for (std::size_t k = 0; k < COLUMN_COUNT; ++k) {
+            const std::size_t comma = line.find(',');
+            fields[k] = line.substr(0, comma);
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+        if (fields[COL_IDX] == "IDX") continue;
+        DatabaseRow& row = rows.emplace_back();
+        for (std::size_t k = 0; k < COLUMN_COUNT; ++k) row[k] = fields[k];
+    }
+    return rows;
+}
+
+std::string exportDatabaseText(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
+    const std::string text = formatDatabaseText(rows);
+    std::string error;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (!writeFileAtomically(path, std::span(bytes, text.size()), &error)) return error;
+    return {};
+}
+
+TextImportResult importDatabaseText(const std::filesystem::path& path) {
+    TextImportResult result;
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+#ifdef _WIN32
+    std::unique_ptr<std::FILE, Closer> file(_wfopen(path.c_str(), L"rb"));
+#else
+    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+#endif
+    if (!file) {
+        result.status = TextImportResult::Status::CannotOpen;
+        result.error = "Cannot open " + path.string() + ": " + std::strerror(errno) + ".";
+        return result;
+    }
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
+        bytes.append(chunk, n);
+        if (n < sizeof chunk) break;
+    }
+    if (std::ferror(file.get())) {
+        // Half a file would pass for a whole database: take none of it.
+        result.status = TextImportResult::Status::ReadError;
+        result.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";
+        return result;
+    }
+    result.rows = parseDatabaseText(bytes);
+    sortRowsByY(result.rows);
+    return result;
+}
+
+} // namespace gpsu::db

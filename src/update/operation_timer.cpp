@@ -1,0 +1,130 @@
+// The operation timer: each tick follows the running erase or write of the current slot,
+// draws its percent, turns a finished erase into the write and a finished write into the
+// next slot, and watches for a unit that stopped moving or went away.
+
+#include "device/dfu_error.h"
+#include "update/update_messages.h"
+#include "update/update_sequence.h"
+#include "update/update_sequence_impl.h"
+
+namespace gpsu {
+
+void UpdateSequence::OnTimerOperation() {
+    Impl& s = *impl_;
+    // A tick that was already queued when the sequence let go of its operation.
+    if (s.loadInFlight || s.device.m_nOperation == 0) return;
+    s.record.ErrorCode = DFU_OK;
+    s.record.ErrorText.clear();
+    if (STDFUPRT_GetOperationStatus(s.device.m_nOperation, &s.record) != DFU_OK) return s.operationFailed();
+    switch (s.record.Operation) {
+    case OPERATION_ERASE: return s.eraseTick();
+    case OPERATION_WRITE: return s.writeTick();
+    default: return;
+    }
+}
+
+void UpdateSequence::Impl::eraseTick() {
+    if (state == DS_NODEVICE) return lose();
+    setUnlessGone(DS_ERASING);
+    const std::uint8_t percent = record.Percent;
+    host.showProgress(seq.m_nSlot, percent, COLOUR_ERASE);
+    if (percent < 100) return stallWatch(percent);
+    STDFUPRT_StopOperation(device.m_nOperation, &record);
+    device.m_nOperation = 0;
+    STDFUFILES_DestroyImage(&record.hImage);
+    record.Operation = OPERATION_WRITE;
+    record.hImage = device.m_hDownloadImage;
+    if (!record.hImage) return stallStop();
+    DWORD id = 0;
+    if (STDFUPRT_LaunchOperation(&record, &id) != DFU_OK)
+        return fail(operationFailedMessage(OPERATION_WRITE, seq.m_nSlot, dfuLastError()));
+    device.m_nOperation = id;
+}
+
+void UpdateSequence::Impl::writeTick() {
+    if (state == DS_NODEVICE) return lose();
+    setUnlessGone(DS_WRITING);
+    const std::uint8_t percent = record.Percent;
+    host.showProgress(seq.m_nSlot, percent, COLOUR_WRITE);
+    if (percent < 100) return stallWatch(percent);
+    STDFUPRT_StopOperation(device.m_nOperation, &record);
+    device.m_nOperation = 0;
+    bool kept = true;
+    if (auto image = dfuImageSnapshot(device.m_hDownloadImage)) kept = host.slotWritten(seq.m_nSlot, *image);
+    releaseOperation();
+    stopTimer();
+    if (!kept) {
+        // The host has said why; no further slot is started.
+        endSequence();
+        setUnlessGone(DS_READY);
+        seq.failed_ = true;
+        return;
+    }
+    seq.m_nSlot += 1;
+    setUnlessGone(DS_SLOTDONE);
+    seq.AdvanceToNextSlot();
+}
+
+void UpdateSequence::Impl::operationFailed() {
+    // The operation has ended in an error, or the library no longer knows it. Neither is
+    // ever a finished write.
+    const std::string reason = record.ErrorText.empty() ? dfuLastError() : record.ErrorText;
+    if (state == DS_NODEVICE || record.ErrorCode == DFU_ERR_NO_DEVICE) return lose();
+    // A unit that stays busy past the library's bound has stopped moving: the stall watch
+    // decides, as it would while the operation was still waiting on it. (On a real unit
+    // the library's bound is far longer than the watch, so the watch always comes first.)
+    if (record.ErrorCode == DFU_ERR_TIMEOUT) return stallWatch(record.Percent);
+    fail(operationFailedMessage(record.Operation, seq.m_nSlot, reason));
+}
+
+void UpdateSequence::Impl::stallWatch(std::uint8_t percent) {
+    if (percent != seq.m_nLastPercent) {
+        seq.m_nLastPercent = percent;
+        seq.m_nStallTicks = 0;
+        return;
+    }
+    if (seq.m_nStallTicks > STALL_TICK_LIMIT) return stallStop();
+    ++seq.m_nStallTicks;
+}
+
+void UpdateSequence::Impl::stallStop() {
+    releaseOperation();
+    stopTimer();
+    host.resetProgress();
+    // Each restart begins the whole sequence again; a unit that keeps stopping is given
+    // up on instead of being restarted for ever.
+    if (seq.m_nRestarts >= STALL_RESTART_LIMIT) {
+        endSequence();
+        setUnlessGone(DS_READY);
+        seq.failed_ = true;
+        host.showMessage(MSG_STALLED);
+        return;
+    }
+    ++seq.m_nRestarts;
+    seq.m_bUpdating = 1;
+    seq.m_nSlot = 0;
+    setUnlessGone(DS_READY);
+    seq.AdvanceToNextSlot();
+}
+
+void UpdateSequence::Impl::lose() {
+    releaseOperation();
+    stopTimer();
+    host.resetProgress();
+    endSequence();
+    seq.failed_ = true;
+    // The operation may have met the unit gone before the presence poll did; the poll
+    // sets 0 if it is really gone, and a unit still there is ready for the next Update.
+    setUnlessGone(DS_READY);
+}
+
+void UpdateSequence::Impl::fail(const std::string& message) {
+    releaseOperation();
+    stopTimer();
+    endSequence();
+    setUnlessGone(DS_READY);
+    seq.failed_ = true;
+    host.showMessage(message);
+}
+
+} // namespace gpsu

@@ -1,0 +1,24 @@
+#pragma once
+// The texts the update shows in its message boxes. The first six are the window's own
+// and must stay exactly as they are; the others explain the failures it mends.
+
+#include <string>
+
+#include "device/dfu_types.h"
+
+namespace gpsu {
+
+inline constexpr const char* MSG_SELECT_FILE = "Select the file to update...";
+inline constexpr const char* MSG_CONNECT_CABLE = "Please connect the cable!!";
+inline constexpr const char* MSG_FW_FILE_ERROR = "FW file error";
+inline constexpr const char* MSG_LOADING_ERROR = "DFU File Loading Error!!";
+inline constexpr const char* MSG_NOT_MATCH = "DFU File is not match!! Please, Check file type";
+
+// A unit that stops moving is tried again from the first slot a few times; this ends it.
+inline constexpr const char* MSG_STALLED =
+    "The update stopped: the unit did not make progress. Check the unit and the cable, then press Update again.";
+
+// "Erasing \"DB\" failed: <reason>" or "Writing \"DB\" failed: <reason>".
+std::string operationFailedMessage(DWORD operation, int slot, const std::string& reason);
+
+} // namespace gpsu

@@ -1,0 +1,53 @@
+#pragma once
+// What the update sequence keeps beside its public members, and the steps its command,
+// load and timer share.
+
+#include "update/update_sequence.h"
+
+namespace gpsu {
+
+struct UpdateSequence::Impl {
+    Impl(UpdateSequence& owner, STUAPI& dev, std::atomic<std::int32_t>& deviceState, int& modelNumber,
+         std::array<std::uint8_t, 2>& id, UpdateHost& updateHost)
+        : seq(owner), device(dev), state(deviceState), model(modelNumber), modelId(id), host(updateHost) {}
+
+    UpdateSequence& seq;
+    STUAPI& device;
+    std::atomic<std::int32_t>& state;
+    int& model;
+    std::array<std::uint8_t, 2>& modelId;
+    UpdateHost& host;
+
+    // The launch's record. The load step fills it on its own thread; the driving thread
+    // reads it only once loadFinished() has been handed the load's result.
+    OPERATION_RECORD record;
+    bool loadInFlight = false;
+    bool timerRunning = false;
+
+    // An operation, or a load that will start one, belongs to the sequence.
+    bool holdsWork() const { return loadInFlight || device.m_nOperation != 0 || timerRunning; }
+
+    void startLoad();
+    void startTimer();
+    void stopTimer();
+    // Stops the operation the sequence follows, if any, and destroys the images it held:
+    // the record's image and m_hDownloadImage.
+    void releaseOperation();
+    // Moves the state to `to` unless the presence poll has found the unit gone (0), which
+    // only the poll itself may undo.
+    void setUnlessGone(std::int32_t to);
+    // Not busy, back at slot 0, the watch cleared.
+    void endSequence();
+
+    void eraseTick();
+    void writeTick();
+    void operationFailed();
+    void stallWatch(std::uint8_t percent);
+    void stallStop();
+    // The unit disappeared under an erase or a write.
+    void lose();
+    // Ends the sequence with a message; slot's cell keeps what it shows.
+    void fail(const std::string& message);
+};
+
+} // namespace gpsu

@@ -1,0 +1,163 @@
+// gps-update-cli model and update as a user runs them against a simulated unit: what
+// ends up in the unit's flash files, what is printed, and the exit status.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "device/dfu_file.h"
+#include "device/memory_layout.h"
+#include "sim/sim_unit.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+using gpsu::test::runCli;
+using gpsu::test::TempDir;
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 29 + (i >> 7));
+    return v;
+}
+
+std::string writeDfu(const std::filesystem::path& path, std::uint8_t alternate,
+                     const std::vector<gpsu::DfuElement>& elements) {
+    gpsu::DfuFile file;
+    gpsu::DfuImage image;
+    image.alternate = alternate;
+    image.elements = elements;
+    file.images.push_back(image);
+    std::string error;
+    if (!gpsu::writeDfuFile(path, file, &error)) ADD_FAILURE() << error;
+    return path.string();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class CliUpdate : public ::testing::Test {
+protected:
+    // A new unit in its folder, made by a first run.
+    std::string newUnit(int model = 1) {
+        const auto folder = (dir / "unit").string();
+        auto r = runCli({"--sim", folder, "--sim-model", std::to_string(model), "devices"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return folder;
+    }
+    TempDir dir;
+};
+
+TEST_F(CliUpdate, ModelPrintsTheNumberAndTheTwoBytes) {
+    struct Case {
+        int model;
+        const char* line;
+    };
+    for (Case c : {Case{1, "1 88 77\n"}, Case{2, "2 30 06\n"}}) {
+        const auto folder = (dir / ("unit" + std::to_string(c.model))).string();
+        auto r = runCli({"--sim", folder, "--sim-model", std::to_string(c.model), "model"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.line);
+    }
+}
+
+TEST_F(CliUpdate, ModelAndUpdateWithoutAUnitAskForTheCable) {
+    const std::string db = writeDfu(dir / "db.dfu", 1, {{0x1000, pattern(100, 1)}});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"model"}, std::vector<std::string>{"update", "--db", db}}) {
+        auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_TRUE(contains(r.err, "gps-update-cli: Please connect the cable!!")) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST_F(CliUpdate, VerifiedUpdateChangesExactlyTheSectorsItWrites) {
+    const auto unit = newUnit();
+    const auto before1 = readFile(dir / "unit" / "alt1.bin");
+    const auto before0 = readFile(dir / "unit" / "alt0.bin");
+    ASSERT_EQ(before1.size(), gpsu::sim::SIM_ALT1_SIZE);
+    // Two elements over four 4 KiB sectors (0x1000 to 0x4FFF), the first starting mid-sector,
+    // and one in sector 0 beside the sample database.
+    const std::vector<gpsu::DfuElement> elements = {
+        {0x1100, pattern(9000, 2)}, {0x4F00, pattern(0x100, 3)}, {0x0F00, pattern(0x80, 4)}};
+    const std::string db = writeDfu(dir / "db.dfu", 1, elements);
+    auto r = runCli({"--sim", unit, "update", "--db", db, "--verify"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Updated: DB; verified\n");
+    EXPECT_TRUE(contains(r.err, "DB erase 100%")) << r.err;
+    EXPECT_TRUE(contains(r.err, "DB write 100%")) << r.err;
+
+    std::vector<std::uint8_t> expected = before1;
+    std::fill(expected.begin(), expected.begin() + 0x5000, 0xFF); // sectors 0 to 4
+    for (const auto& e : elements) std::copy(e.data.begin(), e.data.end(), expected.begin() + e.address);
+    const auto after1 = readFile(dir / "unit" / "alt1.bin");
+    ASSERT_EQ(after1.size(), expected.size());
+    const auto differ = std::mismatch(expected.begin(), expected.end(), after1.begin());
+    EXPECT_EQ(differ.first, expected.end()) << "first difference at 0x" << std::hex << (differ.first - expected.begin());
+    EXPECT_EQ(readFile(dir / "unit" / "alt0.bin"), before0);
+}
+
+TEST_F(CliUpdate, FirmwareAndDatabaseTogether) {
+    const auto unit = newUnit();
+    const auto fwData = pattern(20000, 5);
+    const std::string fw = writeDfu(dir / "gps_KT408_1.2.dfu", 0, {{0x08000000, fwData}});
+    const std::string db = writeDfu(dir / "db.dfu", 1, {{0x20000, pattern(3000, 6)}});
+    auto r = runCli({"--sim", unit, "update", "--fw", fw, "--db", db});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Updated: DB, FW\n");
+    const auto alt0 = readFile(dir / "unit" / "alt0.bin");
+    EXPECT_TRUE(std::equal(fwData.begin(), fwData.end(), alt0.begin()));
+}
+
+TEST_F(CliUpdate, FailuresSayTheWindowsWordsAndExit1) {
+    const auto unit = newUnit(2);
+    std::ofstream(dir / "notes.txt") << "not a dfu file";
+    // The image's second element overlaps its first: what the unit holds afterwards is
+    // both ANDed together, which only reading back shows.
+    const std::string overlapping =
+        writeDfu(dir / "overlap.dfu", 1, {{0x1000, std::vector<std::uint8_t>(16, 0x0F)}, {0x1008, std::vector<std::uint8_t>(16, 0xF0)}});
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"update", "--db", (dir / "notes.txt").string()}, "DFU File Loading Error!!"},
+        {{"update", "--voice", writeDfu(dir / "fw_KT306.dfu", 0, {{0x08000000, {1, 2}}})},
+         "DFU File is not match!! Please, Check file type"},
+        {{"update", "--fw", writeDfu(dir / "fw_KT408.dfu", 0, {{0x08000000, {1, 2}}})}, "FW file error"},
+        {{"update"}, "Select the file to update..."},
+        {{"update", "--db", "...", "--fw", ""}, "Select the file to update..."},
+        {{"update", "--db", overlapping, "--verify"}, "Verify failed: \"DB\" differs at 0x00001008."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--sim", unit};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1) << c.says;
+        EXPECT_TRUE(contains(r.err, std::string("gps-update-cli: ") + c.says + "\n")) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    // The model-2 firmware name is accepted.
+    auto r = runCli({"--sim", unit, "update", "--fw", (dir / "fw_KT306.dfu").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Updated: FW\n");
+}
+
+TEST_F(CliUpdate, LeaveSendsTheUnitOutOfDfuModeAfterTheUpdate) {
+    const auto unit = newUnit();
+    const std::string db = writeDfu(dir / "db.dfu", 1, {{0x30000, pattern(500, 7)}});
+    auto r = runCli({"--sim", unit, "update", "--db", db, "--leave"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Updated: DB; left DFU mode\n");
+    const auto alt1 = readFile(dir / "unit" / "alt1.bin");
+    EXPECT_EQ(alt1[0x30000], pattern(500, 7)[0]);
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// The database image of a Convert: its bytes from the rows, the .dfu file around it,
+// its name, and how each failure of the file calls ends.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "database/convert.h"
+#include "database/db_image.h"
+#include "database/kml_export.h"
+#include "device/dfu_error.h"
+#include "device/dfu_file.h"
+#include "support/temp_dir.h"
+
+using namespace gpsu;
+using namespace gpsu::db;
+using gpsu::test::TempDir;
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+namespace {
+
+DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return DatabaseRow{std::move(cells), RowOrigin::Camera}; }
+
+std::size_t filesIn(const fs::path& folder) {
+    return std::size_t(std::distance(fs::directory_iterator(folder), {}));
+}
+
+TEST(DatabaseImage, DateStampIsMonthTimesHundredPlusTheYearsLastTwoDigits) {
+    EXPECT_EQ(dateStamp({2013, 7, 1}), 713);
+    EXPECT_EQ(dateStamp({2099, 12, 31}), 1299);
+    EXPECT_EQ(dateStamp({2000, 1, 1}), 100);
+    EXPECT_EQ(dateStamp({2025, 10, 9}), 1025);
+}
+
+TEST(DatabaseImage, AnEmptyListGivesHeaderAndEndMark) {
+    const Bytes image = buildDatabaseImage({}, {2013, 7, 14});
+    ASSERT_EQ(image.size(), 548u);
+    EXPECT_EQ(image[0], 0x02); // 713
+    EXPECT_EQ(image[1], 0xC9);
+    EXPECT_EQ(Bytes(image.begin() + 2, image.begin() + 20), Bytes(18, 0));
+    EXPECT_EQ(Bytes(image.begin() + 20, image.end()), Bytes(528, 0xFF));
+}
+
+TEST(DatabaseImage, OneRowGivesOneRecordAtTwenty) {
+    const Bytes image = buildDatabaseImage({row({"17", "127.1234", "-37.5", "3", "110", "1", "256"})}, {2014, 3, 5});
+    ASSERT_EQ(image.size(), 565u);
+    EXPECT_EQ(image[0], 0x01); // 314
+    EXPECT_EQ(image[1], 0x3A);
+    EXPECT_EQ(Bytes(image.begin() + 20, image.begin() + 37),
+              (Bytes{0x03, 0xFF, 0xFA, 0x47, 0x28, 0x00, 0x13, 0x65, 0xC2, 0x01, 0x00, 0x6E, 0x00, 0x00, 0x00, 0x11, 0x01}));
+    EXPECT_EQ(Bytes(image.begin() + 37, image.end()), Bytes(528, 0xFF));
+}
+
+TEST(DatabaseImage, CellTextsAreReadAsAtoiAndAtofWithFieldsCutToTheirBits) {
+    struct Case {
+        std::array<std::string, COLUMN_COUNT> cells;
+        DB_RECORD record; // type, y, x, direction, speed, idx, dirType
+    };
+    const Case cases[] = {
+        {{"1", "0.1309", "-37.5", "2", "50", "0", "90"}, {2, -375000, 1309, 90, 50, 1, 0}},
+        {{"x", "east", "", "?", "fast", "-", "north"}, {0, 0, 0, 0, 0, 0, 0}},
+        {{"-1", "0", "0", "300", "256", "257", "70000"}, {44, 0, 0, 4464, 0, -1, 1}},
+        {{"4294967295", "0", "0", "-1", "-1", "-1", "-1"}, {255, 0, 0, 65535, 255, INT32_MAX, 255}},
+        {{" 12abc", " 1.23456", "+2.5e1", "7.9", "0x20", "1e2", "  45deg"}, {7, 250000, 12346, 45, 0, 12, 1}},
+        // halves round away from zero
+        {{"0", "0.00005", "-0.00005", "0", "0", "0", "0"}, {0, -1, 1, 0, 0, 0, 0}},
+        // beyond 32 bits: held at the limits
+        {{"0", "1e9", "-1e9", "0", "0", "0", "0"}, {0, INT32_MIN, INT32_MAX, 0, 0, 0, 0}},
+        {{"0", "nan", "inf", "0", "0", "0", "0"}, {0, INT32_MAX, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rowToRecord(row(c.cells)), c.record) << c.cells[1] << " " << c.cells[2];
+}
+
+TEST(DatabaseImage, RowsReadFromTheUnitComeBackAsTheSameRecords) {
+    const std::int32_t values[] = {0, 1, -1, 5, -5, 1309, -375000, 1271234, 9999, -9999, 10000, 1800000,
+                                   -1800000, 899999, INT32_MAX, INT32_MIN, 123456789, -987654321};
+    for (std::int32_t v : values) {
+        DB_RECORD r;
+        r.type = std::uint8_t(v);
+        r.y = v;
+        r.x = v == INT32_MIN ? v : -v;
+        r.direction = std::uint16_t(v);
+        r.speed = std::uint8_t(v >> 8);
+        r.idx = v;
+        r.dirType = std::uint8_t(v >> 16);
+        EXPECT_EQ(rowToRecord(r.toRow()), r) << v;
+        // a user point becomes a camera record with SPEED 0 and DIRTYPE 1
+        USER_RECORD u{v, v / 2, std::uint16_t(v), std::uint8_t(v)};
+        const DB_RECORD fromUser = rowToRecord(u.toRow(41));
+        EXPECT_EQ(fromUser, (DB_RECORD{std::uint8_t(v), v, v / 2, std::uint16_t(v), 0, 42, 1})) << v;
+    }
+}
+
+TEST(DatabaseImage, DfuPathIsTheKmlPathWithDfuForKml) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/maps/TARNO_DB_20140305.kml", "/maps/TARNO_DB_20140305.dfu"},
+        {"/maps/TARNO_DB_20140305(1).kml", "/maps/TARNO_DB_20140305(1).dfu"},
+        {"/a.kml/b.kml", "/a.dfu/b.dfu"},
+        {"x.kml.kml", "x.dfu.dfu"},
+        {"/maps/db.kmlx", "/maps/db.dfux"},
+        // no ".kml": the KML file must not be overwritten by its image
+        {"/maps/db.KML", "/maps/db.KML.dfu"},
+        {"/maps/db", "/maps/db.dfu"},
+    };
+    for (auto [kml, dfu] : cases) EXPECT_EQ(dfuPathForKml(kml), fs::path(dfu)) << kml;
+}
+
+TEST(DatabaseDfu, HoldsOneImageForTheExternalFlashWithTheWholeImageAtZero) {
+    TempDir dir;
+    const std::vector<DatabaseRow> rows{row({"1", "4.8", "45.7", "1", "50", "0", "90"}),
+                                        row({"2", "-4.8", "-45.7", "2", "30", "1", "180"})};
+    const DbDate date{2013, 7, 14};
+    const DfuBuildResult result = writeDatabaseDfu(rows, date, dir / "db.kml");
+    ASSERT_TRUE(result.ok()) << result.message << result.detail;
+    EXPECT_EQ(result.dfuPath, dir / "db.dfu");
+    EXPECT_TRUE(result.message.empty());
+    std::string error;
+    const auto file = readDfuFile(result.dfuPath, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->vendor, 0);
+    EXPECT_EQ(file->product, 0);
+    EXPECT_EQ(file->device, 0);
+    ASSERT_EQ(file->images.size(), 1u);
+    const DfuImage& image = file->images[0];
+    EXPECT_EQ(image.alternate, 1);
+    EXPECT_EQ(image.name, "ST...");
+    ASSERT_EQ(image.elements.size(), 1u);
+    EXPECT_EQ(image.elements[0].address, 0u);
+    EXPECT_EQ(image.elements[0].data, buildDatabaseImage(rows, date));
+}
+
+TEST(DatabaseDfu, AnImageThatWouldReachTheSettingsBlockIsRefused) {
+    TempDir dir;
+    EXPECT_EQ(DB_IMAGE_MAX_ROWS, 23098u);
+    std::vector<DatabaseRow> rows(DB_IMAGE_MAX_ROWS, row({"1", "4.8", "45.7", "1", "50", "0", "90"}));
+    // the largest that fits ends just below 0x00060000
+    const DfuBuildResult fits = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "fits.kml");
+    ASSERT_TRUE(fits.ok()) << fits.message;
+    EXPECT_LE(readDfuFile(fits.dfuPath)->images[0].elements[0].data.size(), 0x60000u);
+
+    rows.push_back(rows.back());
+    const DfuBuildResult refused = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "big.kml");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message.find("23099 rows"), std::string::npos) << refused.message;
+    EXPECT_NE(refused.message.find("0x00060000"), std::string::npos) << refused.message;
+    EXPECT_FALSE(fs::exists(dir / "big.dfu"));
+}
+
+// The file calls, each passed through to the library and recorded; one can be made to fail.
+struct CallLog {
+    std::vector<std::string> calls;
+    std::string failing;
+    DFU_IMAGE destroyed = nullptr;
+};
+CallLog* g_log = nullptr;
+
+DWORD failOr(const char* name, DWORD result) {
+    g_log->calls.push_back(name);
+    return g_log->failing == name ? dfuFail(DFU_ERR_BAD_PARAMETER, std::string(name) + " failed on purpose") : result;
+}
+
+DfuFileCalls recordingCalls() {
+    DfuFileCalls calls;
+    calls.createImage = [](DFU_IMAGE* image, std::uint8_t alternate) {
+        if (g_log->failing == "createImage") return failOr("createImage", DFU_OK);
+        return failOr("createImage", STDFUFILES_CreateImage(image, alternate));
+    };
+    calls.setImageName = [](DFU_IMAGE image, const std::string& name) {
+        return failOr("setImageName", STDFUFILES_SetImageName(image, name));
+    };
+    calls.setImageElement = [](DFU_IMAGE image, DWORD rank, bool insert, const DFUIMAGEELEMENT& element) {
+        if (g_log->failing == "setImageElement") return failOr("setImageElement", DFU_OK);
+        return failOr("setImageElement", STDFUFILES_SetImageElement(image, rank, insert, element));
+    };
+    calls.createNewDfuFile = [](const std::string& path, DFU_FILE* file, std::uint16_t v, std::uint16_t p,
+                                std::uint16_t d) {
+        if (g_log->failing == "createNewDfuFile") return failOr("createNewDfuFile", DFU_OK);
+        return failOr("createNewDfuFile", STDFUFILES_CreateNewDFUFile(path, file, v, p, d));
+    };
+    calls.appendImageToDfuFile = [](DFU_FILE file, DFU_IMAGE image) {
+        if (g_log->failing == "appendImageToDfuFile") return failOr("appendImageToDfuFile", DFU_OK);
+        return failOr("appendImageToDfuFile", STDFUFILES_AppendImageToDFUFile(file, image));
+    };
+    calls.closeDfuFile = [](DFU_FILE file) { return failOr("closeDfuFile", STDFUFILES_CloseDFUFile(file)); };
+    calls.destroyImage = [](DFU_IMAGE* image) { return failOr("destroyImage", STDFUFILES_DestroyImage(image)); };
+    return calls;
+}
+
+TEST(DatabaseDfu, FileCallsComeInTheirOrderAndEachFailureEndsAsItShould) {
+    struct Case {
+        const char* failing;
+        const char* message;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"", "",
+         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "appendImageToDfuFile", "closeDfuFile",
+          "destroyImage"}},
+        {"createImage", "Unable to create image from this file...", {"createImage"}},
+        {"setImageElement", "Unable to insert one element in the image...",
+         {"createImage", "setImageName", "setImageElement", "destroyImage"}},
+        {"createNewDfuFile", "",
+         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "destroyImage"}},
+        {"appendImageToDfuFile", "Making DFU is not succesful!!",
+         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "appendImageToDfuFile",
+          "closeDfuFile", "destroyImage"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        CallLog log;
+        log.failing = c.failing;
+        g_log = &log;
+        const DfuBuildResult result =
+            writeDatabaseDfu({row({"1", "4.8", "45.7", "1", "50", "0", "90"})}, {2014, 3, 5}, dir / "db.kml",
+                             recordingCalls());
+        g_log = nullptr;
+        EXPECT_EQ(log.calls, c.calls) << c.failing;
+        EXPECT_EQ(result.message, c.message) << c.failing;
+        if (*c.failing) {
+            EXPECT_FALSE(result.ok()) << c.failing;
+            EXPECT_TRUE(result.dfuPath.empty());
+            EXPECT_NE(result.detail.find("failed on purpose"), std::string::npos) << result.detail;
+            EXPECT_EQ(filesIn(dir.path()), 0u) << c.failing; // no .dfu, not even an empty one
+        } else {
+            EXPECT_TRUE(result.ok());
+            EXPECT_TRUE(fs::exists(dir / "db.dfu"));
+        }
+    }
+}
+
+TEST(DatabaseDfu, AFileThatCannotBeCreatedShowsNoMessageButSaysWhy) {
+    TempDir dir;
+    const DfuBuildResult result = writeDatabaseDfu({}, {2014, 3, 5}, dir / "missing" / "db.kml");
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.message.empty());
+    EXPECT_NE(result.detail.find("missing/db.dfu"), std::string::npos) << result.detail;
+}
+
+// The disk refuses the image part way (the file size limit): the message of the failed
+// append, and the file the library had already made is gone.
+TEST(DatabaseDfu, AFailedAppendLeavesNoDfuFile) {
+    TempDir dir;
+    std::vector<DatabaseRow> rows(1000, row({"1", "4.8", "45.7", "1", "50", "0", "90"}));
+    auto attempt = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const DfuBuildResult result = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "db.kml");
+        std::fprintf(stderr, "%s|%s\n", result.message.c_str(), result.detail.c_str());
+        _exit(!result.ok() && result.message == "Making DFU is not succesful!!" && filesIn(dir.path()) == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "Making DFU is not succesful!!");
+}
+
+TEST(DatabaseConvert, WritesTheKmlFileThenItsImage) {
+    TempDir dir;
+    const std::vector<DatabaseRow> rows{row({"1", "4.8", "45.7", "1", "50", "0", "90"})};
+    const ConvertResult result = convertDatabase(rows, dir / "TARNO_DB_20140305.kml", {2014, 3, 5});
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.dfu.dfuPath, dir / "TARNO_DB_20140305.dfu");
+    std::ifstream kml(dir / "TARNO_DB_20140305.kml", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kml), {}),
+              buildKmlDocument(rows, (dir / "TARNO_DB_20140305.kml").string()));
+    EXPECT_EQ(readDfuFile(result.dfu.dfuPath)->images.at(0).elements.at(0).data,
+              buildDatabaseImage(rows, {2014, 3, 5}));
+}
+
+TEST(DatabaseConvert, NoKmlFileMeansNoImage) {
+    TempDir dir;
+    const ConvertResult result = convertDatabase({}, dir / "missing" / "db.kml", {2014, 3, 5});
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("missing/db.kml"), std::string::npos) << result.message();
+    EXPECT_TRUE(result.dfu.dfuPath.empty());
+    EXPECT_EQ(filesIn(dir.path()), 0u);
+}
+
+TEST(DatabaseConvert, OneLineSaysWhatWentWrong) {
+    ConvertResult r;
+    r.dfu.message = "Making DFU is not succesful!!";
+    r.dfu.detail = "Cannot write /x.dfu: full.";
+    EXPECT_EQ(r.message(), "Making DFU is not succesful!! Cannot write /x.dfu: full.");
+    r.dfu.detail = r.dfu.message;
+    EXPECT_EQ(r.message(), "Making DFU is not succesful!!");
+    r.dfu.message.clear();
+    r.dfu.detail = "Cannot create /x.dfu: no room.";
+    EXPECT_EQ(r.message(), "Cannot create /x.dfu: no room.");
+    r.kmlError = "Cannot write /x.kml: no room.";
+    EXPECT_EQ(r.message(), "Cannot write /x.kml: no room.");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The KML file of a Convert: its name in the text file's folder, the document tree
+// (checked byte for byte once, then by parsing it back), and a map tool reading it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "database/kml_export.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+using namespace gpsu::db;
+using gpsu::test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return DatabaseRow{std::move(cells), RowOrigin::Camera}; }
+
+TEST(DatabaseKmlName, TakesTheFirstFreeNameOfTheDay) {
+    TempDir dir;
+    const DbDate date{2014, 3, 5};
+    EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20140305.kml");
+    std::ofstream(dir / "TARNO_DB_20140305.kml") << "x";
+    EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20140305(1).kml");
+    // a folder of that name, or a link to nowhere, takes the name as well as a file
+    fs::create_directory(dir / "TARNO_DB_20140305(1).kml");
+    fs::create_symlink(dir / "nowhere", dir / "TARNO_DB_20140305(2).kml");
+    EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20140305(3).kml");
+    // another day is free again; all parts are zero-padded
+    EXPECT_EQ(kmlNameForDate(dir.path(), DbDate{987, 12, 31}), dir / "TARNO_DB_09871231.kml");
+    // a folder given with its trailing separator gives the same paths
+    EXPECT_EQ(kmlNameForDate(dir.path().string() + "/", date).lexically_normal(),
+              (dir / "TARNO_DB_20140305(3).kml").lexically_normal());
+}
+
+TEST(DatabaseKmlName, WhenAllHundredAreTakenTheNinetyNinthIsReplaced) {
+    TempDir dir;
+    const DbDate date{2013, 7, 1};
+    std::ofstream(dir / "TARNO_DB_20130701.kml") << "x";
+    for (int n = 1; n <= 98; ++n) std::ofstream(dir / ("TARNO_DB_20130701(" + std::to_string(n) + ").kml")) << "x";
+    EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20130701(99).kml");
+    std::ofstream(dir / "TARNO_DB_20130701(99).kml") << "x";
+    EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20130701(99).kml");
+}
+
+TEST(DatabaseKmlDocument, OneRowGivesExactlyTheseBytes) {
+    const std::string kml = buildKmlDocument({row({"17", "127.1234", "37.5", "1", "50", "0", "90"})}, "/maps/db.kml");
+    EXPECT_EQ(kml,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+              "<kml xmlns=\"http://earth.google.com/kml/2.1\"><Document>"
+              "<Placemark><name>17</name><Point><coordinates>127.1234,37.5,0</coordinates></Point>"
+              "<description>longitude : 127.1234\nlatitude : 37.5\nType : 1\nSpeed Limit : 50\nDirection : 90"
+              "</description></Placemark>"
+              "<name>/maps/db.kml</name></Document></kml>");
+}
+
+TEST(DatabaseKmlDocument, AnEmptyListGivesADocumentHoldingOnlyItsName) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(buildKmlDocument({}, "/a/b.kml").c_str()));
+    const pugi::xml_node document = doc.child("kml").child("Document");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(std::distance(document.begin(), document.end()), 1);
+    EXPECT_STREQ(document.first_child().name(), "name");
+    EXPECT_STREQ(document.first_child().child_value(), "/a/b.kml");
+}
+
+TEST(DatabaseKmlDocument, PlacemarksFollowTheListWithTheirTextsEscaped) {
+    const std::vector<DatabaseRow> rows{
+        row({"3", "4.8270", "45.7752", "1", "50", "0", "90"}),
+        row({"A&B", "<1>", "-0.0005", "T&", "\"q\"", "dirtype not exported", "'d'"}),
+        row({"", "", "", "", "", "", ""}),
+    };
+    const std::string kml = buildKmlDocument(rows, "/tmp/R&D <1>.kml");
+    EXPECT_EQ(kml.find("A&B"), std::string::npos);
+    EXPECT_NE(kml.find("A&amp;B"), std::string::npos);
+    EXPECT_NE(kml.find("&lt;1&gt;"), std::string::npos);
+    EXPECT_EQ(kml.find("dirtype"), std::string::npos);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(kml.c_str(), pugi::parse_default | pugi::parse_declaration));
+    const pugi::xml_node declaration = doc.first_child();
+    EXPECT_EQ(declaration.type(), pugi::node_declaration);
+    EXPECT_STREQ(declaration.attribute("version").value(), "1.0");
+    EXPECT_STREQ(declaration.attribute("encoding").value(), "UTF-8");
+    const pugi::xml_node root = doc.child("kml");
+    EXPECT_STREQ(root.attribute("xmlns").value(), "http://earth.google.com/kml/2.1");
+    EXPECT_EQ(std::distance(root.attributes_begin(), root.attributes_end()), 1);
+
+    std::vector<pugi::xml_node> children(root.child("Document").begin(), root.child("Document").end());
+    ASSERT_EQ(children.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const pugi::xml_node p = children[i];
+        const DatabaseRow& r = rows[i];
+        ASSERT_STREQ(p.name(), "Placemark");
+        std::vector<std::string> names;
+        for (const auto& child : p) names.push_back(child.name());
+        EXPECT_EQ(names, (std::vector<std::string>{"name", "Point", "description"}));
+        EXPECT_EQ(p.child("name").child_value(), r[COL_IDX]);
+        EXPECT_EQ(p.child("Point").child("coordinates").child_value(), r[COL_X] + "," + r[COL_Y] + ",0");
+        EXPECT_EQ(std::string(p.child("description").child_value()),
+                  "longitude : " + r[COL_X] + "\nlatitude : " + r[COL_Y] + "\nType : " + r[COL_TYPE] +
+                      "\nSpeed Limit : " + r[COL_SPEED] + "\nDirection : " + r[COL_DIRECTION]);
+    }
+    EXPECT_STREQ(children.back().name(), "name");
+    EXPECT_STREQ(children.back().child_value(), "/tmp/R&D <1>.kml");
+}
+
+TEST(DatabaseKmlDocument, TextsBecomeWellFormedUtf8) {
+    struct Case {
+        std::string cell, shown;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9", "caf\xC3\xA9"},               // UTF-8 already
+        {"caf\xE9", "caf\xC3\xA9"},                   // Windows-1252 é
+        {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},       // € and Ÿ
+        {"\xC3(", "\xC3\x83("},                       // a broken sequence: its byte as 1252
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // an encoded surrogate is no UTF-8
+        {"a\x01" "b\tc", "ab\tc"},                     // controls XML cannot carry are left out
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(buildKmlDocument({row({c.cell, "", "", "", "", "", ""})}, "n").c_str()))
+            << c.cell;
+        EXPECT_EQ(std::string(doc.child("kml").child("Document").child("Placemark").child("name").child_value()), c.shown);
+    }
+}
+
+TEST(DatabaseKmlFile, IsWrittenNamedAfterItsPath) {
+    TempDir dir;
+    const std::vector<DatabaseRow> rows{row({"1", "4.8", "45.7", "1", "50", "0", "90"})};
+    const fs::path path = dir / "TARNO_DB_20140305.kml";
+    ASSERT_EQ(writeKmlFile(path, rows), "");
+    EXPECT_EQ(readAll(path), buildKmlDocument(rows, path.string()));
+    // written again, it is replaced
+    ASSERT_EQ(writeKmlFile(path, {}), "");
+    EXPECT_EQ(readAll(path), buildKmlDocument({}, path.string()));
+}
+
+TEST(DatabaseKmlFile, AFileThatCannotBeWrittenGivesAMessage) {
+    TempDir dir;
+    const std::string error = writeKmlFile(dir / "missing" / "x.kml", {});
+    EXPECT_NE(error.find("missing/x.kml"), std::string::npos) << error;
+}
+
+TEST(DatabaseKmlFile, AMapToolReadsTheCoordinates) {
+    const char* gpsbabel = "/usr/bin/gpsbabel";
+    if (!fs::exists(gpsbabel)) GTEST_SKIP() << "gpsbabel is not installed (" << gpsbabel << ")";
+    TempDir dir;
+    const std::vector<DatabaseRow> rows{
+        row({"1", "127.1234", "37.5000", "1", "50", "0", "90"}),
+        row({"2", "-0.0005", "-37.5000", "2", "0", "1", "65535"}),
+        row({"3", "4.8270", "45.7752", "3", "110", "2", "0"}),
+    };
+    ASSERT_EQ(writeKmlFile(dir / "db.kml", rows), "");
+    const auto r = gpsu::test::runProcess(gpsbabel, {"-i", "kml", "-f", (dir / "db.kml").string(), "-o", "unicsv",
+                                                     "-F", (dir / "db.csv").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream csv(readAll(dir / "db.csv"));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line.rfind("No,Latitude,Longitude,Name", 0), 0u) << line;
+    for (const DatabaseRow& expected : rows) {
+        ASSERT_TRUE(std::getline(csv, line));
+        std::istringstream fields(line);
+        std::string no, latitude, longitude, name;
+        std::getline(fields, no, ',');
+        std::getline(fields, latitude, ',');
+        std::getline(fields, longitude, ',');
+        std::getline(fields, name, ',');
+        EXPECT_DOUBLE_EQ(std::stod(latitude), std::stod(expected[COL_Y])) << line;
+        EXPECT_DOUBLE_EQ(std::stod(longitude), std::stod(expected[COL_X])) << line;
+        EXPECT_EQ(name, "\"" + expected[COL_IDX] + "\"");
+    }
+}
+
+} // namespace

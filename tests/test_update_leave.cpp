@@ -1,0 +1,67 @@
+// Sending the unit out of DFU mode after an update: a unit that manifests and resets has
+// left as asked; one that cannot be reached, or never gets there, has not.
+
+#include <gtest/gtest.h>
+
+#include "device/dfu_error.h"
+#include "device/leave_dfu.h"
+#include "support/sim_fixture.h"
+
+using namespace gpsu;
+using gpsu::test::SimFixture;
+
+namespace {
+
+TEST(UpdateLeaveDfu, TheUnitManifestsAndIsGone) {
+    SimFixture sim;
+    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_FALSE(sim.unit().present());
+}
+
+TEST(UpdateLeaveDfu, AUnitStartingInDfuErrorIsClearedFirst) {
+    SimFixture sim;
+    sim.unit().forceError(errUNKNOWN);
+    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_FALSE(sim.unit().present());
+}
+
+TEST(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
+    std::uint64_t transfers = 0;
+    {
+        SimFixture sim;
+        ASSERT_EQ(leaveDfuMode(sim.path()), DFU_OK);
+        transfers = sim.unit().counters().controlTransfers;
+    }
+    SimFixture sim;
+    // GETSTATUS: once to find dfuIDLE, twice for Set Address, then the one after the
+    // empty block, which the unit no longer answers.
+    sim::SimFaults faults;
+    faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::GetStatus, 4};
+    sim.unit().setFaults(faults);
+    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_EQ(sim.unit().counters().controlTransfers, transfers - 1) << "the last status was answered";
+    EXPECT_FALSE(sim.unit().present());
+}
+
+TEST(UpdateLeaveDfu, FailuresAreReportedWithAReason) {
+    struct Case {
+        const char* name;
+        sim::SimFaults faults;
+        bool gone;
+    };
+    sim::SimFaults refuse;
+    refuse.errorRanges.push_back({0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_BASE});
+    sim::SimFaults hang;
+    hang.stopMoving = sim::SimFaults::StopMoving{sim::SimPhase::SetAddress, 1};
+    const Case cases[] = {{"unit gone", {}, true}, {"pointer refused", refuse, false}, {"unit hangs", hang, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimFixture sim;
+        sim.unit().setFaults(c.faults);
+        if (c.gone) sim.unit().vanish();
+        EXPECT_NE(leaveDfuMode(sim.path()), DFU_OK);
+        EXPECT_FALSE(dfuLastError().empty());
+    }
+}
+
+} // namespace
