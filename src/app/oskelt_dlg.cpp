@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/dialog_units.h"
+#include "app/resources_init.h"
 #include "app/update_host.h"
 #include "ui/ui_prompts.h"
 
@@ -33,6 +34,7 @@ QPixmap picture(const QString& name) {
 } // namespace
 
 COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
+    gpsuInitResources();
     setObjectName("COskeltDlg");
     setWindowTitle(QStringLiteral("GPS Update"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

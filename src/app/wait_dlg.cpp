@@ -47,6 +47,10 @@ void CWaitDlg::finish(const std::shared_ptr<WaitRun>& run) {
 
 void CWaitDlg::timerEvent(QTimerEvent* event) {
     if (event->timerId() != blinkTimer_) return QDialog::timerEvent(event);
+    blinkNow();
+}
+
+void CWaitDlg::blinkNow() {
     text_->setVisible(m_bBlinkOn != 0);
     m_bBlinkOn = !m_bBlinkOn;
 }

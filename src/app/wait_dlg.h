@@ -28,6 +28,8 @@ public:
     void finish(const std::shared_ptr<WaitRun>& run);
 
     bool isWaiting() const { return current_ != nullptr; }
+    // One blink period's work (the blink timer calls it; tests call it directly).
+    void blinkNow();
     int m_bBlinkOn = 1;
     static constexpr int BLINK_MS = 500;
 

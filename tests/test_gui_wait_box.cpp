@@ -1,0 +1,101 @@
+// The wait box and the workers behind it: a worker that ends before the box opens still
+// closes it, Escape or Enter lets the user go on while the worker runs, and the late end
+// of that worker never closes a box opened later for another one.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <future>
+#include <gtest/gtest.h>
+
+#include "app/wait_dlg.h"
+#include "app/workers.h"
+
+using namespace gpsu::app;
+
+namespace {
+
+// Runs f once the next modal loop is running.
+void soon(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
+
+TEST(WaitBox, AWorkerEndingAtOnceStillClosesIt) {
+    CWaitDlg box;
+    Workers workers;
+    bool then = false;
+    EXPECT_TRUE(workers.runBehindWaitBox(box, [] {}, [&] { then = true; }));
+    EXPECT_TRUE(then);
+    EXPECT_FALSE(box.isVisible());
+    workers.waitForAll();
+}
+
+TEST(WaitBox, ResultsAreThereWhenTheBoxCloses) {
+    CWaitDlg box;
+    Workers workers;
+    int result = 0;
+    auto computed = std::make_shared<int>(0);
+    workers.runBehindWaitBox(box, [computed] { *computed = 42; }, [&, computed] { result = *computed; });
+    EXPECT_EQ(result, 42);
+}
+
+TEST(WaitBox, EscapeOrEnterLetTheUserGoOnAndALateEndClosesNoLaterBox) {
+    for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        CWaitDlg box;
+        Workers workers;
+        std::promise<void> releaseFirst, releaseSecond;
+        auto first = releaseFirst.get_future().share();
+        auto second = releaseSecond.get_future().share();
+        bool firstThen = false;
+
+        soon([&] { QTest::keyClick(&box, Qt::Key(key)); });
+        EXPECT_FALSE(workers.runBehindWaitBox(box, [first] { first.wait(); }, [&] { firstThen = true; }));
+        EXPECT_EQ(workers.running(), 1);
+        EXPECT_FALSE(firstThen);
+
+        // While the second box shows, the first worker ends: its box is gone, so the
+        // second stays until its own worker ends.
+        bool secondStillOpenAfterFirstEnded = false;
+        soon([&] {
+            releaseFirst.set_value();
+            while (!firstThen) QApplication::processEvents(QEventLoop::AllEvents, 5);
+            secondStillOpenAfterFirstEnded = box.isVisible() && box.isWaiting();
+            releaseSecond.set_value();
+        });
+        EXPECT_TRUE(workers.runBehindWaitBox(box, [second] { second.wait(); }));
+        EXPECT_TRUE(secondStillOpenAfterFirstEnded) << "key " << key;
+        workers.waitForAll();
+    }
+}
+
+TEST(WaitBox, TheTextBlinks) {
+    CWaitDlg box;
+    auto* text = box.findChild<QLabel*>("waitText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Waiting.....");
+    auto run = std::make_shared<WaitRun>();
+    std::vector<bool> shown;
+    soon([&] {
+        // Each blink period shows the text when m_bBlinkOn is set, then flips the flag.
+        for (int i = 0; i < 3; ++i) {
+            box.blinkNow();
+            shown.push_back(text->isVisible());
+        }
+        box.finish(run);
+    });
+    EXPECT_TRUE(box.DoModal(run));
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+}
+
+TEST(Workers, AWorkerAsksTheUiThreadToShowItsMessage) {
+    Workers workers;
+    std::thread::id shownOn;
+    bool done = false;
+    workers.start([&] { workers.onUiThread([&] { shownOn = std::this_thread::get_id(); }); },
+                  [&] { done = true; });
+    workers.waitForAll();
+    QApplication::processEvents();
+    EXPECT_EQ(shownOn, std::this_thread::get_id());
+    EXPECT_TRUE(done);
+}
+
+} // namespace
