@@ -4,13 +4,30 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include "app/oskelt_app.h"
 
+namespace {
+
+// --help and --version answer without a display.
+bool onlyAsksForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h" || a == "-?" || a == "--version" || a == "-v") return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("gps-update"));
-    QApplication::setApplicationVersion(QStringLiteral(GPSU_VERSION));
+    std::unique_ptr<QCoreApplication> app = onlyAsksForText(argc, argv)
+                                                ? std::make_unique<QCoreApplication>(argc, argv)
+                                                : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("gps-update"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GPSU_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));
@@ -22,7 +39,7 @@ int main(int argc, char** argv) {
                              QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(sim);
     parser.addOption(model);
-    parser.process(app);
+    parser.process(*app);
 
     gpsu::app::COskeltApp application;
     if (parser.isSet(sim)) {
