@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "device/dfu_device.h"
+#include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/stdfu.h"
 
@@ -27,11 +28,19 @@ bool waitForIdle(DFU_DEVICE& handle, Clock& clock, bool afterCommand) {
     if (STDFU_Getstatus(&handle, &status) != DFU_OK) return false;
     bool commandDone = !afterCommand;
     for (int tries = 0; status.bState != dfuIDLE; ++tries) {
-        if (tries >= IDLE_WAIT_TRIES || clock.nowMs() - start > IDLE_WAIT_MS) return false;
+        if (tries >= IDLE_WAIT_TRIES || clock.nowMs() - start > IDLE_WAIT_MS) {
+            dfuFail(DFU_ERR_TIMEOUT, std::string("The unit did not return to dfuIDLE; it stayed in ") +
+                                         dfuStateName(status.bState) + ".");
+            return false;
+        }
         if (status.bState == dfuDNBUSY) {
             clock.sleepMs(status.pollTimeoutMs());
         } else {
-            if (!commandDone && status.bState == dfuERROR) return false;
+            if (!commandDone && status.bState == dfuERROR) {
+                dfuFail(DFU_ERR_DEVICE_ERROR,
+                        std::string("The unit refused the address: ") + dfuStatusName(status.bStatus) + ".");
+                return false;
+            }
             commandDone = true;
             if (STDFU_Clrstatus(&handle) != DFU_OK) return false;
         }

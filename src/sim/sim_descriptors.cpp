@@ -48,14 +48,15 @@ std::vector<char32_t> codePoints(const std::string& text) {
 
 } // namespace
 
-std::vector<std::uint8_t> buildDeviceDescriptor() {
+std::vector<std::uint8_t> buildDeviceDescriptor(const SimIdentity& identity) {
     std::vector<std::uint8_t> d{18, DESCRIPTOR_DEVICE};
     put16(d, 0x0200); // bcdUSB
     d.insert(d.end(), {0, 0, 0, 64}); // class, subclass, protocol per interface; EP0 size
-    put16(d, SIM_VENDOR_ID);
-    put16(d, SIM_PRODUCT_ID);
+    put16(d, identity.vendor);
+    put16(d, identity.product);
     put16(d, 0x2200); // bcdDevice
-    d.insert(d.end(), {SIM_STRING_MANUFACTURER, SIM_STRING_PRODUCT, SIM_STRING_SERIAL, 1});
+    const std::uint8_t iProduct = identity.productName ? SIM_STRING_PRODUCT : 0;
+    d.insert(d.end(), {SIM_STRING_MANUFACTURER, iProduct, SIM_STRING_SERIAL, 1});
     return d;
 }
 
@@ -73,20 +74,22 @@ std::vector<std::uint8_t> buildConfigDescriptor(std::uint16_t transferSize) {
     return d;
 }
 
-std::optional<std::string> stringText(std::uint8_t index, const std::string& serial) {
+std::optional<std::string> stringText(std::uint8_t index, const SimOptions& options) {
     switch (index) {
     case SIM_STRING_MANUFACTURER: return SIM_MANUFACTURER;
-    case SIM_STRING_PRODUCT: return SIM_PRODUCT;
-    case SIM_STRING_SERIAL: return serial;
+    case SIM_STRING_PRODUCT:
+        if (!options.identity.productNameReadable) return std::nullopt;
+        return options.identity.productName;
+    case SIM_STRING_SERIAL: return options.serial;
     case SIM_STRING_ALT0: return SIM_ALT0_LAYOUT;
     case SIM_STRING_ALT1: return SIM_ALT1_LAYOUT;
     default: return std::nullopt;
     }
 }
 
-std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index, const std::string& serial) {
+std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index, const SimOptions& options) {
     if (index == 0) return std::vector<std::uint8_t>{4, DESCRIPTOR_STRING, SIM_LANGUAGE_ID & 0xFF, SIM_LANGUAGE_ID >> 8};
-    auto text = stringText(index, serial);
+    auto text = stringText(index, options);
     if (!text) return std::nullopt;
     std::vector<std::uint8_t> d{0, DESCRIPTOR_STRING};
     for (char32_t cp : codePoints(*text)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_unit.h"
+
 namespace gpsu::sim {
 
 inline constexpr std::uint8_t SIM_STRING_MANUFACTURER = 1;
@@ -15,15 +17,15 @@ inline constexpr std::uint8_t SIM_STRING_ALT0 = 4;
 inline constexpr std::uint8_t SIM_STRING_ALT1 = 5;
 inline constexpr std::uint16_t SIM_LANGUAGE_ID = 0x0409;
 
-std::vector<std::uint8_t> buildDeviceDescriptor();
+std::vector<std::uint8_t> buildDeviceDescriptor(const SimIdentity& identity = {});
 std::vector<std::uint8_t> buildConfigDescriptor(std::uint16_t transferSize);
 
-// The text of string `index` (1 and up); nothing for 0 (the language list) or an
-// unknown index.
-std::optional<std::string> stringText(std::uint8_t index, const std::string& serial);
+// The text of string `index` (1 and up) as the unit sends it; nothing for 0 (the
+// language list), an unknown index, or a string the unit cannot give.
+std::optional<std::string> stringText(std::uint8_t index, const SimOptions& options);
 
 // String descriptor `index` as sent: the language list for 0, else UTF-16LE text.
 std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index,
-                                                               const std::string& serial);
+                                                               const SimOptions& options);
 
 } // namespace gpsu::sim

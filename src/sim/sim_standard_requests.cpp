@@ -42,7 +42,7 @@ ControlResult SimUnit::Impl::standardRequest(const SetupPacket& setup) {
         if (type == 1 && index == 0) return ControlResult::ok(deviceDescriptor);
         if (type == 2 && index == 0) return ControlResult::ok(configDescriptor);
         if (type == 3) {
-            if (auto d = buildStringDescriptor(index, options.serial)) return ControlResult::ok(std::move(*d));
+            if (auto d = buildStringDescriptor(index, options)) return ControlResult::ok(std::move(*d));
         }
         break;
     }

@@ -20,7 +20,7 @@ constexpr std::uint16_t DFU_INTERFACE = 0;
 
 SimUnit::Impl::Impl(const SimOptions& opts, SimMemories mems)
     : options(opts),
-      deviceDescriptor(buildDeviceDescriptor()),
+      deviceDescriptor(buildDeviceDescriptor(opts.identity)),
       configDescriptor(buildConfigDescriptor(opts.transferSize)),
       clock(opts.realTime),
       memories(std::move(mems)),
@@ -104,7 +104,7 @@ std::vector<std::uint8_t> SimUnit::deviceDescriptor() const { return impl_->devi
 std::vector<std::uint8_t> SimUnit::configDescriptor() const { return impl_->configDescriptor; }
 
 std::optional<std::string> SimUnit::stringDescriptor(std::uint8_t index) const {
-    return stringText(index, impl_->options.serial);
+    return stringText(index, impl_->options);
 }
 
 bool SimUnit::present() const {

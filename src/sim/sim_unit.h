@@ -31,6 +31,17 @@ inline constexpr std::uint32_t SIM_ALT1_BASE = 0;
 inline constexpr std::uint32_t SIM_ALT1_SIZE = 8 * 1024 * 1024;
 inline constexpr std::uint32_t SIM_MODEL_ADDRESS = 0x7F0038;
 
+// Who the unit says it is on the bus. The defaults are the boot loader's; a test changes
+// them to stand for some other DFU device.
+struct SimIdentity {
+    std::uint16_t vendor = SIM_VENDOR_ID;
+    std::uint16_t product = SIM_PRODUCT_ID;
+    // Nothing: the device announces no product string at all (iProduct 0).
+    std::optional<std::string> productName = std::string(SIM_PRODUCT);
+    // False: the string is announced, but asking for it stalls.
+    bool productNameReadable = true;
+};
+
 struct SimOptions {
     std::filesystem::path folder;
     int modelForNewFolder = 1; // 1 or 2: the model bytes written into a new folder
@@ -39,6 +50,7 @@ struct SimOptions {
     SimTiming timing = SimTiming::zero();
     bool realTime = false; // the clock: modelled (false) or the wall clock (true)
     std::string serial = "3276365D3430";
+    SimIdentity identity;
 };
 
 struct SetupPacket {

@@ -1,0 +1,94 @@
+#include "usbsim/runner_options.h"
+
+#include <cstdlib>
+
+namespace gpsu::usbsim {
+
+namespace {
+
+std::optional<int> integer(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::atoi(text.c_str());
+}
+
+} // namespace
+
+std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
+    auto fail = [&](std::string text) -> std::optional<RunnerOptions> {
+        if (error) *error = std::move(text);
+        return std::nullopt;
+    };
+    RunnerOptions options;
+    RunnerUnit defaults;
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name == "--") {
+            ++i;
+            break;
+        }
+        if (name.rfind("--", 0) != 0) break; // the command itself
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "--help") {
+            options.help = true;
+            return options;
+        }
+        if (name == "--trace") {
+            options.trace = true;
+            continue;
+        }
+        if (name != "--sim" && name != "--sim-model" && name != "--sim-transfer-size")
+            return fail("unknown option " + name);
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return fail(name + " needs a value");
+            inlineValue = args[++i];
+        }
+        const std::string& value = *inlineValue;
+        RunnerUnit& target = options.units.empty() ? defaults : options.units.back();
+        if (name == "--sim") {
+            if (value.empty()) return fail("--sim needs a folder");
+            RunnerUnit unit = defaults;
+            unit.folder = value;
+            options.units.push_back(unit);
+        } else if (name == "--sim-model") {
+            auto n = integer(value);
+            if (!n || (*n != 1 && *n != 2)) return fail("--sim-model must be 1 or 2, not " + value);
+            target.model = *n;
+        } else {
+            auto n = integer(value);
+            if (!n || *n < 64 || *n > 4096) return fail("--sim-transfer-size must be 64 to 4096, not " + value);
+            target.transferSize = *n;
+        }
+    }
+    options.command.assign(args.begin() + std::ptrdiff_t(i), args.end());
+    if (options.command.empty()) return fail("no command to run (give it after --)");
+    return options;
+}
+
+std::string runnerUsage() {
+    return "Usage: gps-update-usb-sim [--trace] --sim DIR [--sim-model N] [--sim-transfer-size N]\n"
+           "                          [--sim DIR2 ...] -- COMMAND [ARGS...]\n"
+           "\n"
+           "Runs COMMAND with one emulated USB unit per --sim folder: any libusb program sees\n"
+           "each as a DfuSe boot loader (0483:df11) on bus 1, port 1, 2, ... The folder holds\n"
+           "the unit's flash (alt0.bin, alt1.bin) and is created if missing.\n"
+           "\n"
+           "  --sim DIR               a unit whose flash lives in DIR\n"
+           "  --sim-model N           model of a new folder's unit: 1 or 2 (default 1)\n"
+           "  --sim-transfer-size N   wTransferSize of the unit: 64 to 4096 (default 2048)\n"
+           "  --trace                 show every control transfer on stderr\n"
+           "\n"
+           "--sim-model and --sim-transfer-size apply to the --sim before them; before any\n"
+           "--sim, to every unit.\n"
+           "\n"
+           "Exit status: COMMAND's, or 128 + the signal that ended it; 125 when the units\n"
+           "cannot be set up, 126 when COMMAND cannot be run, 127 when it is not found.\n";
+}
+
+} // namespace gpsu::usbsim
