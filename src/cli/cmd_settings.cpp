@@ -17,6 +17,7 @@
 
 #include "cli/commands.h"
 #include "device/stuapi.h"
+#include "update/update_sequence.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 
@@ -25,8 +26,6 @@ namespace gpsu::cli {
 namespace {
 
 constexpr const char* NO_UNIT = "Please connect the cable!!";
-constexpr int MODEL_ID_ADDRESS = 0x7F0038;
-constexpr int MODEL_ID_LENGTH = 40;
 
 struct SettingsArgs {
     int model = 0; // 0: ask the unit
@@ -36,9 +35,8 @@ struct SettingsArgs {
 
 // The model by the window's rule; a unit that does not answer the read is model 2.
 int unitModel(STUAPI& device) {
-    std::uint8_t id[MODEL_ID_LENGTH] = {};
-    const bool read = device.ReadMemory(id, MODEL_ID_LENGTH, MODEL_ID_ADDRESS) == 1;
-    return read && id[0] == 0x88 && id[1] == 0x77 ? 1 : 2;
+    const auto id = readModelId(device);
+    return modelFromId(id[0], id[1]);
 }
 
 // The unit is looked for only when the command needs it.
