@@ -1,4 +1,5 @@
-// Fault survival through USB: for each phase of the work that exists (finding the unit,
+// Fault survival, through both front ends of the simulated unit (in process, and as a
+// USB device that libusb talks to): for each phase of the work that exists (finding the unit,
 // reading its model, reading memory, erasing, writing), the unit vanishes, stops moving,
 // stops answering or answers dfuERROR part-way. Each time the program must not crash or
 // hang, must fail clearly and never claim success, must leave the flash as a real unit
@@ -19,10 +20,12 @@
 #include <thread>
 
 #include "device/dfu_error.h"
+#include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "device/stuapi.h"
 #include "usb_support/operation_runner.h"
 #include "usb_support/usb_bus.h"
+#include "support/temp_dir.h"
 
 using namespace gpsu;
 using gpsu::test::Element;
@@ -30,6 +33,7 @@ using gpsu::test::PluggedUnit;
 
 namespace {
 
+enum class FrontEnd { InProcess, Usb };
 enum class Phase { Discovery, ModelRead, MemoryRead, Erase, Write };
 enum class Fault { Vanish, StopMoving, Silent, DfuError };
 
@@ -226,8 +230,66 @@ public:
 [[maybe_unused]] const auto* const figures = ::testing::AddGlobalTestEnvironment(new SurvivalFigures);
 
 struct Scenario {
+    FrontEnd frontEnd;
     Phase phase;
     Fault fault;
+};
+
+// The unit under test, reached through one front end.
+class UnitUnderTest {
+public:
+    virtual ~UnitUnderTest() = default;
+    virtual const std::string& path() const = 0;
+    virtual sim::SimUnit& unit() = 0;
+    virtual std::vector<std::uint8_t> image(std::uint8_t alternate) const = 0;
+    virtual bool unplug() = 0;
+    virtual bool replug() = 0;
+    // Lets the front end catch up with a unit that went away and came back.
+    virtual void settle() {}
+};
+
+class UsbUnit final : public UnitUnderTest {
+public:
+    explicit UsbUnit(const sim::SimOptions& options) : plugged_(options) {}
+    const std::string& path() const override { return plugged_.path(); }
+    sim::SimUnit& unit() override { return plugged_.unit(); }
+    std::vector<std::uint8_t> image(std::uint8_t alternate) const override { return plugged_.image(alternate); }
+    bool unplug() override { return plugged_.unplug(); }
+    bool replug() override { return plugged_.replug(); }
+    void settle() override { test::usbBus()->settle(); }
+
+private:
+    PluggedUnit plugged_;
+};
+
+class InProcessUnit final : public UnitUnderTest {
+public:
+    explicit InProcessUnit(sim::SimOptions options) {
+        options.folder = dir_ / "unit";
+        test::writePatternedUnit(options.folder);
+        unit_ = sim::SimUnit::open(options);
+        if (unit_) path_ = addSimulatedUnit(unit_);
+    }
+    ~InProcessUnit() override { removeSimulatedUnit(path_); }
+    bool ok() const { return unit_ != nullptr; }
+    const std::string& path() const override { return path_; }
+    sim::SimUnit& unit() override { return *unit_; }
+    std::vector<std::uint8_t> image(std::uint8_t alternate) const override {
+        return test::folderImage(dir_ / "unit", alternate);
+    }
+    bool unplug() override {
+        unit_->vanish();
+        return true;
+    }
+    bool replug() override {
+        unit_->reappear();
+        return true;
+    }
+
+private:
+    test::TempDir dir_;
+    std::shared_ptr<sim::SimUnit> unit_;
+    std::string path_;
 };
 
 class FaultSurvival : public ::testing::TestWithParam<Scenario> {
@@ -245,14 +307,23 @@ private:
 };
 
 TEST_P(FaultSurvival, FailsClearlyLeavesTheFlashAsARealUnitAndWorksAgain) {
-    GPSU_NEED_USB_BUS();
+    const FrontEnd frontEnd = GetParam().frontEnd;
+    if (frontEnd == FrontEnd::Usb) GPSU_NEED_USB_BUS();
     const Phase phase = GetParam().phase;
     const Fault fault = GetParam().fault;
     sim::SimOptions options;
     // A unit that never asks the host to wait: a unit that stops moving then meets the
     // library's bound on status polls, not its minute-long bound in time.
     options.minPollTimeoutMs = 0;
-    PluggedUnit plugged(options);
+    std::unique_ptr<UnitUnderTest> unit;
+    if (frontEnd == FrontEnd::Usb) {
+        unit = std::make_unique<UsbUnit>(options);
+    } else {
+        auto inProcess = std::make_unique<InProcessUnit>(options);
+        ASSERT_TRUE(inProcess->ok());
+        unit = std::move(inProcess);
+    }
+    UnitUnderTest& plugged = *unit;
     count();
     if (phase == Phase::Write) {
         // Writing goes to erased flash, as the update does it.
@@ -288,7 +359,7 @@ TEST_P(FaultSurvival, FailsClearlyLeavesTheFlashAsARealUnitAndWorksAgain) {
 
     // The unit comes back: plugged in again after it vanished, hung or went silent, or
     // simply answering properly after an error.
-    test::usbBus()->settle();
+    plugged.settle();
     plugged.unit().clearFaults();
     if (fault != Fault::DfuError) {
         ASSERT_TRUE(plugged.replug());
@@ -305,13 +376,16 @@ TEST_P(FaultSurvival, FailsClearlyLeavesTheFlashAsARealUnitAndWorksAgain) {
 
 std::vector<Scenario> everyScenario() {
     std::vector<Scenario> out;
-    for (Phase p : {Phase::Discovery, Phase::ModelRead, Phase::MemoryRead, Phase::Erase, Phase::Write})
-        for (Fault f : {Fault::Vanish, Fault::StopMoving, Fault::Silent, Fault::DfuError}) out.push_back({p, f});
+    for (FrontEnd e : {FrontEnd::InProcess, FrontEnd::Usb})
+        for (Phase p : {Phase::Discovery, Phase::ModelRead, Phase::MemoryRead, Phase::Erase, Phase::Write})
+            for (Fault f : {Fault::Vanish, Fault::StopMoving, Fault::Silent, Fault::DfuError})
+                out.push_back({e, p, f});
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FaultSurvival, ::testing::ValuesIn(everyScenario()), [](const auto& info) {
-    return std::string(phaseName(info.param.phase)) + faultName(info.param.fault);
+    return std::string(info.param.frontEnd == FrontEnd::Usb ? "Usb" : "InProcess") + phaseName(info.param.phase) +
+           faultName(info.param.fault);
 });
 
 } // namespace
