@@ -22,6 +22,7 @@
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "bench_unit.h"
 #include "device/discovery.h"
 #include "device/stuapi.h"
 #include "sim/sim_unit.h"
@@ -184,17 +185,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the unit's folder in %s\n", folder.c_str());
         return 1;
     }
-    sim::SimOptions options;
-    options.folder = folder / "unit";
-    options.timing = sim::SimTiming::benchmark();
-    std::string error;
-    auto unit = sim::SimUnit::open(options, &error);
-    if (!unit) {
-        std::fprintf(stderr, "cannot open the simulated unit: %s\n", error.c_str());
-        return 1;
-    }
-    setUsbEnabled(false);
-    const std::string path = addSimulatedUnit(unit);
+    std::string path;
+    auto unit = bench::openBenchUnit(folder / "unit", &path);
+    if (!unit) return 1;
     STUAPI device;
     device.setDevicePath(path);
     const db::UploadSelection both{true, true};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_unit.h"
 #include "device/discovery.h"
 #include "device/stuapi.h"
 #include "sim/sim_unit.h"
@@ -18,17 +19,9 @@
 int main() {
     using namespace gpsu;
     const auto folder = std::filesystem::temp_directory_path() / ("gpsu-bench-read-" + std::to_string(::getpid()));
-    sim::SimOptions options;
-    options.folder = folder;
-    options.timing = sim::SimTiming::benchmark();
-    std::string error;
-    auto unit = sim::SimUnit::open(options, &error);
-    if (!unit) {
-        std::fprintf(stderr, "cannot open the simulated unit: %s\n", error.c_str());
-        return 1;
-    }
-    setUsbEnabled(false);
-    addSimulatedUnit(unit);
+    std::string path;
+    auto unit = bench::openBenchUnit(folder, &path);
+    if (!unit) return 1;
     STUAPI device;
     if (!device.FindDevice(DFU_DEVICE_DESCRIPTION)) {
         std::fprintf(stderr, "the simulated unit was not found\n");

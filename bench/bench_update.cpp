@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_unit.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
 #include "sim/sim_unit.h"
@@ -63,17 +64,9 @@ public:
 int main() {
     const auto folder = std::filesystem::temp_directory_path() / ("gpsu-bench-update-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    sim::SimOptions options;
-    options.folder = folder / "unit";
-    options.timing = sim::SimTiming::benchmark();
-    std::string error;
-    auto unit = sim::SimUnit::open(options, &error);
-    if (!unit) {
-        std::fprintf(stderr, "cannot open the simulated unit: %s\n", error.c_str());
-        return 1;
-    }
-    setUsbEnabled(false);
-    const std::string unitPath = addSimulatedUnit(unit);
+    std::string unitPath;
+    auto unit = bench::openBenchUnit(folder / "unit", &unitPath);
+    if (!unit) return 1;
 
     const std::array<std::string, SLOT_COUNT> cells = {
         writeImage(folder / "db.dfu", 1, 0, 128 * 1024, 1),
