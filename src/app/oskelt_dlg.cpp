@@ -103,6 +103,12 @@ COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
     connect(&m_btnUpdate, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedUpdate);
     connect(&m_btnMode, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedMode);
     connect(&m_btnExit, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedExit);
+    connect(&m_btnUpload, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedUpload);
+    connect(&m_btnSave, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedSave);
+    connect(&m_btnOpen, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedOpen);
+    connect(&m_btnConvert, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedConvert);
+    connect(&m_btnDefault, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedDefault);
+    connect(&m_btnApply, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedApply);
     connect(&m_timerUi, &QTimer::timeout, this, &COskeltDlg::OnTimerUi);
     connect(&m_timerOperation, &QTimer::timeout, this, &COskeltDlg::OnTimerOperation);
 
@@ -222,16 +228,6 @@ void COskeltDlg::showPage(int page) {
 
 void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }
 
-void COskeltDlg::OnBnClickedPageDatabase() { showPage(IDC_PAGE_DATABASE); }
-
-void COskeltDlg::OnBnClickedPageSettings() {
-    if (m_sequence->m_bUpdating) return;
-    if (m_nModel == 0) {
-        runModelRead();
-        m_nModel = modelFromId(m_ModelId[0], m_ModelId[1]);
-    }
-    showPage(IDC_PAGE_SETTINGS);
-}
 
 void COskeltDlg::runModelRead() {
     m_ModelId = {0, 0};

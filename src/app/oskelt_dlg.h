@@ -101,6 +101,16 @@ public slots:
     void OnBnClickedUpdate();
     void OnBnClickedMode();
     void OnBnClickedExit();
+
+    // The database page (database_page.cpp).
+    void OnBnClickedUpload();
+    void OnBnClickedSave();
+    void OnBnClickedOpen();
+    void OnBnClickedConvert();
+
+    // The settings page (settings_page.cpp).
+    void OnBnClickedDefault();
+    void OnBnClickedApply();
     // TIMER_UI: maps changes of the device state onto the controls.
     void OnTimerUi();
     // TIMER_OPERATION: the update's progress.
