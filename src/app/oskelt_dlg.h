@@ -109,6 +109,14 @@ public slots:
     void OnBnClickedConvert();
 
     // The settings page (settings_page.cpp).
+public:
+    // The model the settings list was filled for, 0 until the page is first opened: the
+    // list may still show another unit's options when Apply runs.
+    int m_nListModel = 0;
+    // An Apply writing to the unit; a second one meanwhile does nothing.
+    bool m_bApplying = false;
+    void FillOptionList();
+public slots:
     void OnBnClickedDefault();
     void OnBnClickedApply();
     // TIMER_UI: maps changes of the device state onto the controls.
@@ -129,6 +137,9 @@ private:
     void resetProgressCells();
     void runModelRead();
     void OnDestroy();
+    // The database page's helpers (database_page.cpp).
+    void fillDatabaseList(std::vector<CXListRow> rows);
+    void handConvertedDfuToUpdatePage();
 
     Workers m_workers;
     std::unique_ptr<UpdateHostForWindow> m_updateHost;

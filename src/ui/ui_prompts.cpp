@@ -16,8 +16,14 @@ public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
-    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix) override {
+        QFileDialog dialog(parent, title, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -18,9 +18,10 @@ public:
     // A file to open; empty when the user cancels.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QString& filter) = 0;
-    // A file to save to; empty when the user cancels.
+    // A file to save to; empty when the user cancels. A name typed without a suffix gets
+    // defaultSuffix (without its dot; empty: none), and replacing a file is confirmed.
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested,
-                             const QString& filter) = 0;
+                             const QString& filter, const QString& defaultSuffix) = 0;
 };
 
 // The Prompts in use; the real dialogs unless a test installed others.

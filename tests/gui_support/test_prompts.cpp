@@ -1,5 +1,7 @@
 #include "gui_support/test_prompts.h"
 
+#include <QFileInfo>
+
 namespace gpsu::test {
 
 namespace {
@@ -21,11 +23,15 @@ QString TestPrompts::openFile(QWidget*, const QString& title, const QString& fol
     return answer;
 }
 
-QString TestPrompts::saveFile(QWidget*, const QString& title, const QString& suggested, const QString& filter) {
-    fileDialogs.push_back({true, title, suggested, filter});
+QString TestPrompts::saveFile(QWidget*, const QString& title, const QString& suggested, const QString& filter,
+                              const QString& defaultSuffix) {
+    fileDialogs.push_back({true, title, suggested, filter, defaultSuffix});
     if (fileAnswers.empty()) return {};
     QString answer = fileAnswers.front();
     fileAnswers.pop_front();
+    // As the real dialog does with a name typed without a suffix.
+    if (!answer.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(answer).suffix().isEmpty())
+        answer += '.' + defaultSuffix;
     return answer;
 }
 

@@ -16,11 +16,12 @@ public:
 
     void message(QWidget* parent, const QString& text) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix) override;
 
     struct FileDialog {
         bool save = false;
-        QString title, folderOrSuggested, filter;
+        QString title, folderOrSuggested, filter, defaultSuffix;
     };
 
     QStringList messages;              // every message shown, in order

@@ -1,0 +1,15 @@
+#pragma once
+// Cell texts are the bytes a text file or the user gave; files made on other systems may
+// be in Windows-1252 rather than UTF-8. Whatever shows them or writes them into a UTF-8
+// document takes them through here.
+
+#include <string>
+#include <string_view>
+
+namespace gpsu::db {
+
+// text unchanged when it is well-formed UTF-8, else each byte that is not part of a
+// well-formed sequence read as Windows-1252.
+std::string textAsUtf8(std::string_view text);
+
+} // namespace gpsu::db

@@ -1,0 +1,311 @@
+// The database page driven like a user: Upload with its selection box, Save and Open of
+// the text file, Convert with both ways of naming its files, the enabling after each
+// command, and the hand-over of the image to the update page, which writes it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "app/oskelt_dlg.h"
+#include "app/upload_sel_dlg.h"
+#include "database/database_reader.h"
+#include "database/db_date.h"
+#include "database/kml_export.h"
+#include "database/row_sort.h"
+#include "database/text_file.h"
+#include "device/discovery.h"
+#include "device/stdfuprt.h"
+#include "gui_support/test_prompts.h"
+#include "support/sim_fixture.h"
+
+using namespace gpsu;
+using namespace gpsu::app;
+using gpsu::test::SimFixture;
+using gpsu::test::TestPrompts;
+
+namespace {
+
+using Texts = std::vector<std::array<std::string, db::COLUMN_COUNT>>;
+
+enum class Answer { Ok, Cancel, Escape };
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class DatabasePage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUsbEnabled(false);
+        w.m_bPauses = false;
+        w.stopPresenceWatch();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        TestPrompts::instance().clear();
+        w.pollPresenceNow();
+        w.OnTimerUi();
+        click(IDC_PAGE_DATABASE);
+    }
+    void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u); }
+
+    void click(int id) {
+        QTest::mouseClick(w.control(id), Qt::LeftButton);
+        w.workers().waitForAll();
+    }
+    bool enabled(int id) { return w.control(id)->isEnabled(); }
+
+    // Clicks Upload and answers its selection box as a user would.
+    void upload(bool db, bool user, Answer answer = Answer::Ok) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<CUploadSelDlg*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = true;
+            EXPECT_FALSE(box->m_chkDb.isChecked());
+            EXPECT_FALSE(box->m_chkUser.isChecked());
+            if (db) QTest::mouseClick(&box->m_chkDb, Qt::LeftButton);
+            if (user) QTest::mouseClick(&box->m_chkUser, Qt::LeftButton);
+            if (answer == Answer::Ok) QTest::mouseClick(&box->m_btnOk, Qt::LeftButton);
+            if (answer == Answer::Cancel) QTest::mouseClick(&box->m_btnCancel, Qt::LeftButton);
+            if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        click(IDC_UPLOAD);
+        EXPECT_TRUE(asked);
+    }
+
+    Texts listTexts() {
+        Texts texts(std::size_t(w.m_listDatabase.GetItemCount()));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t k = 0; k < db::COLUMN_COUNT; ++k)
+                texts[i][k] = w.m_listDatabase.GetItemText(int(i), int(k)).toStdString();
+        return texts;
+    }
+
+    // What the unit holds, as the list must show it after an Upload.
+    std::vector<db::DatabaseRow> unitRows(bool db, bool user) {
+        auto read = db::readDatabase(sim.path(), {db, user});
+        db::sortRowsByY(read.rows);
+        return read.rows;
+    }
+    static Texts textsOf(const std::vector<db::DatabaseRow>& rows) {
+        Texts texts;
+        for (const auto& row : rows) texts.push_back(row.cells);
+        return texts;
+    }
+
+    SimFixture sim;
+    test::TempDir files;
+    COskeltDlg w;
+};
+
+TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
+    const struct {
+        bool db, user;
+    } cases[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "db " << c.db << " user " << c.user);
+        upload(c.db, c.user);
+        const auto expected = unitRows(c.db, c.user);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(listTexts(), textsOf(expected));
+        EXPECT_EQ(w.m_chkDb.isChecked(), c.db);
+        EXPECT_EQ(w.m_chkUser.isChecked(), c.user);
+        EXPECT_FALSE(w.m_chkDb.isVisible());
+        for (int id : {IDC_SAVE, IDC_CONVERT, IDC_OPEN}) EXPECT_TRUE(enabled(id)) << id;
+        // Column 0 in the list's colours and fixed, the others editable in the origin's colour.
+        for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+            const XLISTCELL* cells = w.m_listDatabase.GetItemData(row);
+            EXPECT_FALSE(cells[0].bEditCell);
+            EXPECT_EQ(cells[0].crText, w.m_listDatabase.m_crText);
+            for (int k = 1; k < 7; ++k) {
+                EXPECT_TRUE(cells[k].bEditCell);
+                EXPECT_EQ(cells[k].crText, db::rowTextColor(expected[std::size_t(row)].origin));
+                EXPECT_EQ(cells[k].crBack, 0xFFFFFFu);
+            }
+        }
+    }
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
+}
+
+TEST_F(DatabasePage, UploadWithNothingChosenKeepsTheList) {
+    upload(true, false);
+    const Texts before = listTexts();
+    for (Answer answer : {Answer::Ok, Answer::Cancel, Answer::Escape}) {
+        upload(false, false, answer);
+        EXPECT_EQ(listTexts(), before);
+    }
+    // Ticked, then Cancel: Cancel forgets the ticks.
+    upload(true, true, Answer::Cancel);
+    EXPECT_EQ(listTexts(), before);
+    EXPECT_EQ(w.m_bUploading, 0);
+}
+
+TEST_F(DatabasePage, UploadThatYieldsNoRowsLeavesTheCommandsDisabled) {
+    // Every block of both tables refuses to be read: each is passed over without a word.
+    sim::SimFaults faults;
+    faults.failUploads.push_back({1, 0, 400000 + 4 * 440});
+    sim.unit().setFaults(faults);
+    upload(true, true);
+    EXPECT_EQ(w.m_listDatabase.GetItemCount(), 0);
+    for (int id : {IDC_SAVE, IDC_CONVERT, IDC_OPEN}) EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
+    // Showing the page again offers Open again.
+    click(IDC_PAGE_UPDATE);
+    click(IDC_PAGE_DATABASE);
+    EXPECT_TRUE(enabled(IDC_OPEN));
+}
+
+TEST_F(DatabasePage, AUnitThatGoesAwayDuringTheReadIsSaid) {
+    sim::SimFaults faults;
+    faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Upload, 2};
+    sim.unit().setFaults(faults);
+    upload(true, true);
+    ASSERT_EQ(TestPrompts::instance().messages.size(), 1);
+    EXPECT_TRUE(TestPrompts::instance().messages[0].startsWith("The unit could not be read"));
+    EXPECT_EQ(w.m_bUploading, 0);
+}
+
+TEST_F(DatabasePage, SaveWritesTheListAsShownAndOpenLoadsItBack) {
+    upload(true, true);
+    // An edited cell is saved as it stands.
+    w.m_listDatabase.SetCellText(0, 3, QStringLiteral("42"));
+    const Texts shown = listTexts();
+
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras").string()));
+    click(IDC_SAVE);
+    const auto& dialog = TestPrompts::instance().fileDialogs.back();
+    EXPECT_TRUE(dialog.save);
+    EXPECT_EQ(dialog.filter, "TEXT file(*.txt)");
+    std::vector<db::DatabaseRow> rows;
+    for (const auto& texts : shown) rows.push_back({texts, db::RowOrigin::Camera});
+    EXPECT_EQ(readFile(files / "cameras.txt"), db::formatDatabaseText(rows));
+
+    // Open reads it back (every row now in the camera colour), sorted by latitude.
+    w.control(IDC_UPDATE)->setEnabled(false);
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras.txt").string()));
+    click(IDC_OPEN);
+    Texts sorted = shown;
+    EXPECT_EQ(listTexts(), sorted);
+    EXPECT_EQ(w.m_strTextFolder, files.path().string() + "/");
+    EXPECT_TRUE(enabled(IDC_CONVERT));
+    EXPECT_TRUE(enabled(IDC_UPDATE));
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
+        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, db::CAMERA_ROW_TEXT_COLOR);
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
+}
+
+TEST_F(DatabasePage, OpenThatYieldsNothingOrCannotOpen) {
+    upload(true, false);
+    const Texts before = listTexts();
+    // Cancelled, or a file that cannot be opened: nothing changes.
+    for (const QString& answer : {QString(), QString::fromStdString((files / "missing.txt").string())}) {
+        TestPrompts::instance().fileAnswers.push_back(answer);
+        click(IDC_OPEN);
+        EXPECT_EQ(listTexts(), before);
+        EXPECT_TRUE(w.m_strTextFolder.empty());
+        EXPECT_TRUE(enabled(IDC_CONVERT));
+    }
+    // A file holding only the header: an empty list, Convert and Update disabled.
+    writeFile(files / "header.txt", std::string(db::DATABASE_TEXT_HEADER));
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "header.txt").string()));
+    click(IDC_OPEN);
+    EXPECT_EQ(w.m_listDatabase.GetItemCount(), 0);
+    EXPECT_FALSE(enabled(IDC_CONVERT));
+    EXPECT_FALSE(enabled(IDC_UPDATE));
+    EXPECT_TRUE(enabled(IDC_SAVE)); // Open leaves Save alone
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
+}
+
+TEST_F(DatabasePage, ConvertAfterAnOpenNamesItsFilesInTheTextFilesFolder) {
+    writeFile(files / "list.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n1,4.8357,45.7640,1,50,0,90\r\n");
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "list.txt").string()));
+    click(IDC_OPEN);
+    const db::DbDate today = db::localToday();
+    const auto first = db::kmlNameForDate(files.path(), today);
+
+    click(IDC_CONVERT);
+    click(IDC_PAGE_DATABASE);
+    click(IDC_CONVERT);
+    if (!(db::localToday() == today)) GTEST_SKIP() << "the date changed during the test";
+
+    auto dated = first.stem().string();
+    EXPECT_TRUE(std::filesystem::exists(files / (dated + ".kml")));
+    EXPECT_TRUE(std::filesystem::exists(files / (dated + ".dfu")));
+    EXPECT_TRUE(std::filesystem::exists(files / (dated + "(1).kml")));
+    EXPECT_EQ(w.m_strConvertedDfu, (files / (dated + "(1).dfu")).string());
+    // No file dialog was asked besides the Open.
+    EXPECT_EQ(TestPrompts::instance().fileDialogs.size(), 1u);
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
+}
+
+TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheUpdatePage) {
+    upload(true, true);
+    const Texts uploaded = listTexts();
+
+    // Cancelled: nothing written, the page stays.
+    TestPrompts::instance().fileAnswers.push_back(QString());
+    click(IDC_CONVERT);
+    EXPECT_EQ(w.currentPage(), IDC_PAGE_DATABASE);
+    EXPECT_TRUE(w.m_strConvertedDfu.empty());
+
+    w.m_listUpdate.SetCellText(1, 1, QStringLiteral("/some/voice.dfu"));
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras").string()));
+    click(IDC_CONVERT);
+    EXPECT_EQ(TestPrompts::instance().fileDialogs.back().filter, "XML file(*.kml)");
+    EXPECT_TRUE(std::filesystem::exists(files / "cameras.kml"));
+    EXPECT_EQ(w.m_strConvertedDfu, (files / "cameras.dfu").string());
+    EXPECT_EQ(w.currentPage(), IDC_PAGE_UPDATE);
+    EXPECT_EQ(w.m_listUpdate.GetItemText(0, 1).toStdString(), w.m_strConvertedDfu);
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(w.m_listUpdate.GetItemText(row, 1), "...") << row;
+        EXPECT_EQ(w.m_listUpdate.GetItemData(row)[1].crText, 0x3095F2u) << row;
+    }
+
+    // Update writes the image; reading the unit again gives the same texts, the user
+    // points now as camera records with SPEED 0 and DIRTYPE 1.
+    click(IDC_UPDATE);
+    for (int i = 0; i < 2000 && w.sequence().m_bUpdating; ++i) {
+        w.workers().waitForAll();
+        QApplication::processEvents();
+        if (w.operationTimer().isActive()) {
+            joinOperation(w.m_Device.m_nOperation);
+            w.OnTimerOperation();
+        }
+    }
+    ASSERT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
+    click(IDC_PAGE_DATABASE);
+    upload(true, false);
+    EXPECT_EQ(listTexts(), uploaded);
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
+        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, db::CAMERA_ROW_TEXT_COLOR);
+}
+
+TEST_F(DatabasePage, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {
+    upload(true, false);
+    writeFile(files / "plain", "x");
+    // A folder that is a file: neither the text nor the KML file can be made.
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "plain" / "out.txt").string()));
+    click(IDC_SAVE);
+    ASSERT_EQ(TestPrompts::instance().messages.size(), 1);
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "plain" / "out.kml").string()));
+    click(IDC_CONVERT);
+    ASSERT_EQ(TestPrompts::instance().messages.size(), 2);
+    EXPECT_EQ(w.currentPage(), IDC_PAGE_DATABASE);
+    EXPECT_EQ(w.m_listUpdate.GetItemText(0, 1), "...");
+    EXPECT_FALSE(w.m_waitDlg.isVisible());
+}
+
+} // namespace
