@@ -100,6 +100,39 @@ std::string upper(std::string s) {
     return s;
 }
 
+// One DFU interface found on the bus, as both listing and opening meet it.
+struct FoundInterface {
+    libusb_device* device;
+    const libusb_device_descriptor& descriptor;
+    const libusb_config_descriptor& config;
+    const libusb_interface& interface;
+    std::string path; // upper case, as listed
+};
+
+// Calls visit for each DFU interface of each device, in bus order, until it returns
+// true. Devices whose descriptors cannot be read are passed over.
+template <typename Visit>
+void forEachDfuInterface(const DeviceList& devices, Visit&& visit) {
+    for (ssize_t d = 0; d < devices.count; ++d) {
+        libusb_device* device = devices.list[d];
+        libusb_device_descriptor dd{};
+        if (libusb_get_device_descriptor(device, &dd) != 0) continue;
+        const std::string prefix = upper(devicePrefix(device));
+        for (std::uint8_t c = 0; c < dd.bNumConfigurations; ++c) {
+            libusb_config_descriptor* raw = nullptr;
+            if (libusb_get_config_descriptor(device, c, &raw) != 0) continue;
+            ConfigPtr config(raw);
+            for (int i = 0; i < config->bNumInterfaces; ++i) {
+                const libusb_interface& interface = config->interface[i];
+                if (interface.num_altsetting < 1 || !isDfu(interface)) continue;
+                const std::string path = prefix + ":" + std::to_string(config->bConfigurationValue) + "." +
+                                         std::to_string(interface.altsetting[0].bInterfaceNumber);
+                if (visit(FoundInterface{device, dd, *config, interface, path})) return;
+            }
+        }
+    }
+}
+
 class LibusbTransport final : public UsbTransport {
 public:
     LibusbTransport(libusb_device_handle* handle, int interfaceNumber, std::vector<std::uint8_t> strings,
@@ -164,31 +197,82 @@ std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
         if (error) *error = std::string("cannot list USB devices: ") + libusb_strerror(int(devices.count));
         return result;
     }
-    for (ssize_t d = 0; d < devices.count; ++d) {
-        libusb_device* device = devices.list[d];
-        libusb_device_descriptor dd{};
-        if (libusb_get_device_descriptor(device, &dd) != 0) continue;
-        std::string name;
-        for (std::uint8_t c = 0; c < dd.bNumConfigurations; ++c) {
-            libusb_config_descriptor* raw = nullptr;
-            if (libusb_get_config_descriptor(device, c, &raw) != 0) continue;
-            ConfigPtr config(raw);
-            for (int i = 0; i < config->bNumInterfaces; ++i) {
-                const libusb_interface& interface = config->interface[i];
-                if (interface.num_altsetting < 1 || !isDfu(interface)) continue;
-                if (name.empty()) name = productName(device, dd);
-                DfuInterfaceInfo info;
-                info.path = upper(devicePrefix(device) + ":" + std::to_string(config->bConfigurationValue) + "." +
-                                  std::to_string(interface.altsetting[0].bInterfaceNumber));
-                info.description = name;
-                info.vendor = dd.idVendor;
-                info.product = dd.idProduct;
-                result.push_back(std::move(info));
-            }
+    libusb_device* named = nullptr;
+    std::string name;
+    forEachDfuInterface(devices, [&](const FoundInterface& found) {
+        // The product name is asked once per device, however many DFU interfaces it has.
+        if (found.device != named) {
+            named = found.device;
+            name = productName(found.device, found.descriptor);
         }
-    }
+        DfuInterfaceInfo info;
+        info.path = found.path;
+        info.description = name;
+        info.vendor = found.descriptor.idVendor;
+        info.product = found.descriptor.idProduct;
+        result.push_back(std::move(info));
+        return false;
+    });
     return result;
 }
+
+namespace {
+
+// The string index of each alternate setting's name, and the DFU functional descriptor
+// (after any alternate setting, else after the configuration).
+std::vector<std::uint8_t> alternateStrings(const libusb_interface& interface) {
+    std::vector<std::uint8_t> strings;
+    for (int a = 0; a < interface.num_altsetting; ++a) {
+        const auto& alt = interface.altsetting[a];
+        if (strings.size() <= alt.bAlternateSetting) strings.resize(alt.bAlternateSetting + 1, 0);
+        strings[alt.bAlternateSetting] = alt.iInterface;
+    }
+    return strings;
+}
+
+std::optional<DfuFunctionalDescriptor> functionalDescriptorOf(const FoundInterface& found) {
+    for (int a = 0; a < found.interface.num_altsetting; ++a) {
+        const auto& alt = found.interface.altsetting[a];
+        if (auto functional = findFunctionalDescriptor(std::span(alt.extra, std::size_t(alt.extra_length))))
+            return functional;
+    }
+    return findFunctionalDescriptor(std::span(found.config.extra, std::size_t(found.config.extra_length)));
+}
+
+std::unique_ptr<UsbTransport> openFound(const FoundInterface& at, DWORD* code) {
+    auto fail = [&](DWORD c, std::string text) -> std::unique_ptr<UsbTransport> {
+        *code = dfuFail(c, std::move(text));
+        return nullptr;
+    };
+    const std::string& path = at.path;
+    const auto functional = functionalDescriptorOf(at);
+    if (!functional)
+        return fail(DFU_ERR_DESCRIPTOR, "The DFU interface at " + path + " has no DFU functional descriptor.");
+
+    libusb_device_handle* handle = nullptr;
+    int r = libusb_open(at.device, &handle);
+    if (r == LIBUSB_ERROR_ACCESS)
+        return fail(DFU_ERR_ACCESS, "Permission denied opening the unit at " + path +
+                                        ". Install the udev rule for 0483:df11 (see the README) "
+                                        "and plug the unit in again.");
+    if (r != 0) return fail(DFU_ERR_NO_DEVICE, "Cannot open the unit at " + path + ": " + libusb_strerror(r));
+    int active = 0;
+    if (libusb_get_configuration(handle, &active) == 0 && active != at.config.bConfigurationValue)
+        libusb_set_configuration(handle, at.config.bConfigurationValue);
+    const int number = at.interface.altsetting[0].bInterfaceNumber;
+    r = libusb_claim_interface(handle, number);
+    if (r != 0) {
+        libusb_close(handle);
+        if (r == LIBUSB_ERROR_BUSY) return fail(DFU_ERR_BUSY, "The unit at " + path + " is in use by another program.");
+        if (r == LIBUSB_ERROR_ACCESS)
+            return fail(DFU_ERR_ACCESS,
+                        "Permission denied claiming the unit at " + path + ". Install the udev rule (see the README).");
+        return fail(DFU_ERR_NO_DEVICE, "Cannot claim the unit at " + path + ": " + libusb_strerror(r));
+    }
+    return std::make_unique<LibusbTransport>(handle, number, alternateStrings(at.interface), *functional);
+}
+
+} // namespace
 
 std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD* code) {
     auto fail = [&](DWORD c, std::string text) -> std::unique_ptr<UsbTransport> {
@@ -199,62 +283,16 @@ std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD
     libusb_context* ctx = usbContext(&error);
     if (!ctx) return fail(DFU_ERR_NO_DEVICE, error);
     DeviceList devices(ctx);
-    for (ssize_t d = 0; d < devices.count; ++d) {
-        libusb_device* device = devices.list[d];
-        libusb_device_descriptor dd{};
-        if (libusb_get_device_descriptor(device, &dd) != 0) continue;
-        const std::string prefix = upper(devicePrefix(device));
-        if (path.compare(0, prefix.size() + 1, prefix + ":") != 0) continue;
-        for (std::uint8_t c = 0; c < dd.bNumConfigurations; ++c) {
-            libusb_config_descriptor* raw = nullptr;
-            if (libusb_get_config_descriptor(device, c, &raw) != 0) continue;
-            ConfigPtr config(raw);
-            for (int i = 0; i < config->bNumInterfaces; ++i) {
-                const libusb_interface& interface = config->interface[i];
-                if (interface.num_altsetting < 1 || !isDfu(interface)) continue;
-                const int number = interface.altsetting[0].bInterfaceNumber;
-                if (path != prefix + ":" + std::to_string(config->bConfigurationValue) + "." + std::to_string(number))
-                    continue;
-
-                std::vector<std::uint8_t> strings;
-                std::optional<DfuFunctionalDescriptor> functional;
-                for (int a = 0; a < interface.num_altsetting; ++a) {
-                    const auto& alt = interface.altsetting[a];
-                    if (strings.size() <= alt.bAlternateSetting) strings.resize(alt.bAlternateSetting + 1, 0);
-                    strings[alt.bAlternateSetting] = alt.iInterface;
-                    if (!functional)
-                        functional = findFunctionalDescriptor(std::span(alt.extra, std::size_t(alt.extra_length)));
-                }
-                if (!functional)
-                    functional = findFunctionalDescriptor(std::span(config->extra, std::size_t(config->extra_length)));
-                if (!functional)
-                    return fail(DFU_ERR_DESCRIPTOR, "The DFU interface at " + path + " has no DFU functional descriptor.");
-
-                libusb_device_handle* handle = nullptr;
-                int r = libusb_open(device, &handle);
-                if (r == LIBUSB_ERROR_ACCESS)
-                    return fail(DFU_ERR_ACCESS, "Permission denied opening the unit at " + path +
-                                                    ". Install the udev rule for 0483:df11 (see the README) "
-                                                    "and plug the unit in again.");
-                if (r != 0) return fail(DFU_ERR_NO_DEVICE, "Cannot open the unit at " + path + ": " + libusb_strerror(r));
-                int active = 0;
-                if (libusb_get_configuration(handle, &active) == 0 && active != config->bConfigurationValue)
-                    libusb_set_configuration(handle, config->bConfigurationValue);
-                r = libusb_claim_interface(handle, number);
-                if (r != 0) {
-                    libusb_close(handle);
-                    if (r == LIBUSB_ERROR_BUSY)
-                        return fail(DFU_ERR_BUSY, "The unit at " + path + " is in use by another program.");
-                    if (r == LIBUSB_ERROR_ACCESS)
-                        return fail(DFU_ERR_ACCESS, "Permission denied claiming the unit at " + path +
-                                                        ". Install the udev rule (see the README).");
-                    return fail(DFU_ERR_NO_DEVICE, "Cannot claim the unit at " + path + ": " + libusb_strerror(r));
-                }
-                return std::make_unique<LibusbTransport>(handle, number, std::move(strings), *functional);
-            }
-        }
-    }
-    return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
+    std::unique_ptr<UsbTransport> opened;
+    bool found = false;
+    forEachDfuInterface(devices, [&](const FoundInterface& at) {
+        if (at.path != path) return false;
+        found = true;
+        opened = openFound(at, code);
+        return true;
+    });
+    if (!found) return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
+    return opened;
 }
 
 } // namespace gpsu
