@@ -1,0 +1,233 @@
+#pragma once
+// The update sequence tick by tick against a simulated unit, for the tests of the
+// sequence. The host is a recorder; the test runs the load and the ticks itself, each
+// tick after the running operation has done what it can, so every run is the same.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "device/discovery.h"
+#include "device/memory_layout.h"
+#include "device/stdfufiles.h"
+#include "device/stdfuprt.h"
+#include "support/sim_fixture.h"
+#include "support/temp_dir.h"
+#include "update/update_messages.h"
+#include "update/update_sequence.h"
+
+namespace gpsu::test {
+
+using Cells = std::array<std::string, SLOT_COUNT>;
+
+inline std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 13 + (i >> 9));
+    return v;
+}
+
+// Small images for the slots: one in the internal flash, two in the external one.
+inline const std::vector<DfuElement> INTERNAL_A = {{0x08004000, pattern(3000, 11)}};
+inline const std::vector<DfuElement> EXTERNAL_B = {{0x20000, pattern(3000, 12)}};
+inline const std::vector<DfuElement> EXTERNAL_C = {{0x31000, pattern(500, 13)}};
+
+struct Image {
+    std::uint8_t alternate;
+    std::vector<DfuElement> elements;
+};
+
+inline std::string writeDfu(const std::filesystem::path& path, const std::vector<Image>& images) {
+    DfuFile file;
+    file.vendor = 0x0483;
+    file.product = 0xDF11;
+    for (const Image& i : images) {
+        DfuImage image;
+        image.alternate = i.alternate;
+        image.named = true;
+        image.name = "image";
+        image.elements = i.elements;
+        file.images.push_back(std::move(image));
+    }
+    std::string error;
+    if (!writeDfuFile(path, file, &error)) ADD_FAILURE() << error;
+    return path.string();
+}
+
+inline std::uint32_t baseOf(std::uint8_t alternate) { return alternate == 0 ? sim::SIM_ALT0_BASE : sim::SIM_ALT1_BASE; }
+inline std::uint32_t sizeOf(std::uint8_t alternate) { return alternate == 0 ? sim::SIM_ALT0_SIZE : sim::SIM_ALT1_SIZE; }
+
+// What a memory holds after an image was erased and written into it: the sectors the
+// elements touch are cleared, then the elements programmed.
+inline void apply(std::vector<std::uint8_t>& memory, std::uint8_t alternate, const std::vector<DfuElement>& elements) {
+    const auto mapping = parseMemoryLayout(alternate == 0 ? sim::SIM_ALT0_LAYOUT : sim::SIM_ALT1_LAYOUT, alternate);
+    ASSERT_TRUE(mapping);
+    const std::uint32_t base = baseOf(alternate);
+    for (const DfuElement& e : elements) {
+        for (std::uint32_t a = e.address; a < e.address + e.data.size();) {
+            const MAPPINGSECTOR* sector = mapping->sectorAt(a);
+            ASSERT_NE(sector, nullptr);
+            std::fill_n(memory.begin() + (sector->dwStartAddress - base), sector->dwSectorSize, 0xFF);
+            a = sector->dwStartAddress + sector->dwSectorSize;
+        }
+    }
+    for (const DfuElement& e : elements) std::copy(e.data.begin(), e.data.end(), memory.begin() + (e.address - base));
+}
+
+// The first address where two images of a memory differ, for a readable failure.
+inline ::testing::AssertionResult sameMemory(std::uint8_t alternate, const std::vector<std::uint8_t>& expected,
+                                      const std::vector<std::uint8_t>& actual) {
+    const auto d = std::mismatch(expected.begin(), expected.end(), actual.begin());
+    if (d.first == expected.end()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "alternate " << int(alternate) << " differs at 0x" << std::hex
+                                         << baseOf(alternate) + (d.first - expected.begin()) << ": expected "
+                                         << int(*d.first) << ", found " << int(*d.second);
+}
+
+// A window that records what the sequence asks of it.
+class RecordingHost final : public UpdateHost {
+public:
+    explicit RecordingHost(STUAPI& device) : device_(device) {}
+
+    struct Cell {
+        int percent;
+        std::uint32_t colour;
+        bool operator==(const Cell&) const = default;
+    };
+
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showProgress(int slot, int percent, std::uint32_t colour) override {
+        cells[std::size_t(slot)].push_back({percent, colour});
+    }
+    void resetProgress() override {
+        ++resets;
+        for (auto& history : cells) history.push_back({0, COLOUR_WRITE});
+    }
+    std::array<std::uint8_t, 2> runModelRead() override {
+        ++modelReads;
+        return readModelId(device_);
+    }
+    void startLoad() override {
+        ++loadsAsked;
+        loadPending = true;
+    }
+    void startOperationTimer() override {
+        ++timerStarts;
+        timerRunning = true;
+    }
+    void stopOperationTimer() override { timerRunning = false; }
+    void applySettings() override { ++applies; }
+    bool slotWritten(int slot, const DfuImage& image) override {
+        written.push_back(slot);
+        return onSlotWritten ? onSlotWritten(slot, image) : true;
+    }
+    void sleepMs(unsigned ms) override { slept += ms; }
+
+    // What each slot's progress cell showed, oldest first; a reset shows 0 % in green.
+    std::array<std::vector<Cell>, SLOT_COUNT> cells;
+    std::vector<std::string> messages;
+    std::vector<int> written;
+    std::function<bool(int, const DfuImage&)> onSlotWritten;
+    int resets = 0, modelReads = 0, loadsAsked = 0, timerStarts = 0, applies = 0;
+    unsigned slept = 0;
+    bool loadPending = false;
+    bool timerRunning = false;
+
+private:
+    STUAPI& device_;
+};
+
+// The window around one sequence: a unit, the device object, the state the presence
+// poll keeps, and the recorder.
+class Rig {
+public:
+    explicit Rig(sim::SimOptions options = {}) : sim(options) {
+        sequence = std::make_unique<UpdateSequence>(device, state, model, modelId, host);
+        poll();
+    }
+
+    void poll() {
+        DeviceWatch watch(device, state);
+        PollDevicePresence(watch);
+    }
+    void update(const Cells& cells) { sequence->OnBnClickedUpdate(cells); }
+    // The load worker's run, handed back to the driving thread.
+    void load() {
+        ASSERT_TRUE(host.loadPending);
+        host.loadPending = false;
+        sequence->loadFinished(sequence->loadImage());
+    }
+    // One period of the operation timer, once the unit has done what it can.
+    void tick() {
+        ASSERT_TRUE(host.timerRunning);
+        if (device.m_nOperation) joinOperation(device.m_nOperation);
+        sequence->OnTimerOperation();
+    }
+    // Loads and ticks, with a presence poll before each tick, until nothing is left to do.
+    void run() {
+        for (int step = 0; step < 5000; ++step) {
+            if (host.loadPending) {
+                load();
+            } else if (host.timerRunning) {
+                poll();
+                tick();
+            } else {
+                return;
+            }
+        }
+        FAIL() << "the sequence never ended";
+    }
+    // Ticks until the sequence restarts (asks for a load) or the timer stops; how many.
+    int ticksUntilTheTimerStops(int limit = 200) {
+        for (int n = 1; n <= limit; ++n) {
+            tick();
+            if (!host.timerRunning) return n;
+        }
+        return -1;
+    }
+    UpdateSequence& seq() { return *sequence; }
+
+    // The images the sequence holds now, to check they are released later.
+    std::vector<DFU_IMAGE> heldImages() const {
+        return {sequence->operationRecord().hImage, device.m_hDownloadImage};
+    }
+
+    SimFixture sim;
+    STUAPI device;
+    std::atomic<std::int32_t> state{DS_NODEVICE};
+    int model = 0;
+    std::array<std::uint8_t, 2> modelId{};
+    RecordingHost host{device};
+    std::unique_ptr<UpdateSequence> sequence;
+};
+
+inline void expectReleased(const std::vector<DFU_IMAGE>& images) {
+    for (DFU_IMAGE image : images)
+        if (image) {
+            EXPECT_EQ(dfuImageSnapshot(image), nullptr) << "an image outlived its operation";
+        }
+}
+
+// A sequence that ended: nothing runs, nothing is held, Update can start again.
+inline void expectEnded(Rig& rig) {
+    EXPECT_EQ(rig.seq().m_bUpdating, 0);
+    EXPECT_EQ(rig.seq().m_nSlot, 0);
+    EXPECT_FALSE(rig.host.timerRunning);
+    EXPECT_FALSE(rig.host.loadPending);
+    EXPECT_EQ(rig.device.m_nOperation, 0u);
+    EXPECT_EQ(rig.device.m_hDownloadImage, nullptr);
+    EXPECT_EQ(rig.seq().operationRecord().hImage, nullptr);
+    EXPECT_EQ(runningOperationCount(), 0u);
+}
+
+class UpdateSequenceTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u) << "an operation was left running"; }
+
+    std::vector<std::uint8_t> memory(Rig& rig, std::uint8_t alternate) {
+        return rig.sim.flash(alternate, baseOf(alternate), sizeOf(alternate));
+    }
+
+    TempDir files;
+};
+
+} // namespace gpsu::test
