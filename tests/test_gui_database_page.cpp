@@ -150,6 +150,21 @@ TEST_F(DatabasePage, UploadWithNothingChosenKeepsTheList) {
     upload(true, true, Answer::Cancel);
     EXPECT_EQ(listTexts(), before);
     EXPECT_EQ(w.m_bUploading, 0);
+
+    // While an upload runs (its wait box dismissed), a second Upload asks nothing.
+    w.m_bUploading = 1;
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<CUploadSelDlg*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+    });
+    click(IDC_UPLOAD);
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(listTexts(), before);
+    w.m_bUploading = 0;
 }
 
 TEST_F(DatabasePage, UploadThatYieldsNoRowsLeavesTheCommandsDisabled) {
