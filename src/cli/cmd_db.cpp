@@ -27,7 +27,8 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
     read->add_flag("--db", args->db, "Read the camera database");
     read->add_flag("--user", args->user, "Read the user points");
     read->add_option("-o,--output", args->output, "Text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
-        ->required();
+        ->required()
+        ->type_name("FILE");
     actions[read] = [&context, args] {
         if (!args->db && !args->user) throw CliError("choose what to read: --db, --user or both");
         const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
@@ -55,10 +56,11 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
         std::string text, kml;
     };
     auto args = std::make_shared<Args>();
-    convert->add_option("FILE", args->text, "Database text file")->required();
+    convert->add_option("FILE", args->text, "Database text file")->required()->type_name("FILE");
     convert->add_option("--kml", args->kml,
                         "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
-                        "the .dfu file is named after it");
+                        "the .dfu file is named after it")
+        ->type_name("FILE");
     actions[convert] = [args] {
         const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
         db::TextImportResult loaded = db::importDatabaseText(args->text);

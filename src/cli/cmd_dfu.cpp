@@ -21,7 +21,7 @@ void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
     dfu->require_subcommand(1);
     CLI::App* info = dfu->add_subcommand("info", "Describe a .dfu file: ids, images and their elements");
     auto file = std::make_shared<std::string>();
-    info->add_option("FILE", *file, "The .dfu file")->required();
+    info->add_option("FILE", *file, "The .dfu file")->required()->type_name("FILE");
     actions[info] = [file] {
         std::string error;
         auto parsed = readDfuFile(*file, &error);

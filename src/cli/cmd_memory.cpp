@@ -22,7 +22,7 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
         ->capture_default_str();
     read->add_option("--address", args->address, "First address, decimal or 0x-hex")->required();
     read->add_option("--length", args->length, "Number of bytes, decimal or 0x-hex")->required();
-    read->add_option("-o,--output", args->output, "File to write the bytes to")->required();
+    read->add_option("-o,--output", args->output, "File to write the bytes to")->required()->type_name("FILE");
     actions[read] = [&context, args] {
         const std::uint32_t address = parseNumber(args->address, "address");
         const std::uint32_t length = parseNumber(args->length, "length");
