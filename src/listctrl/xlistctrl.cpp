@@ -6,6 +6,9 @@
 #include <QThread>
 #include <algorithm>
 
+#include "listctrl/xcombobox.h"
+#include "listctrl/xeditbox.h"
+
 namespace gpsu {
 
 namespace {
@@ -39,7 +42,12 @@ CXListCtrl::CXListCtrl(QWidget* parent)
     PrepareHeader(horizontalHeader());
 }
 
-CXListCtrl::~CXListCtrl() = default;
+CXListCtrl::~CXListCtrl() {
+    // The shared editors opened by this list go with it; one that another list opened
+    // stays with that list.
+    if (OwnsEditor(CXComboBox::PeekInstance())) CXComboBox::DestroyInstance();
+    if (OwnsEditor(CXEditBox::PeekInstance())) CXEditBox::DestroyInstance();
+}
 
 void CXListCtrl::SetHeaderCtrl(QHeaderView* header) {
     AssertUiThread();
@@ -101,6 +109,7 @@ int CXListCtrl::InsertRows(int nItem, std::vector<CXListRow> rows) {
 
 void CXListCtrl::DeleteAllRows() {
     AssertUiThread();
+    EndEditing();
     m_pModel->RemoveAllRows();
     m_nHotItem = -1;
 }
@@ -271,11 +280,13 @@ const CXListRow* CXListCtrl::GetRow(int nItem) const { return m_pModel->Row(nIte
 
 void CXListCtrl::SortItems(const RowCompare& compare) {
     AssertUiThread();
+    EndEditing();
     m_pModel->SortRows(compare);
 }
 
 void CXListCtrl::SortItemsByKey(const RowKey& key, Qt::SortOrder order) {
     AssertUiThread();
+    EndEditing();
     m_pModel->SortRowsByKey(key, order);
 }
 

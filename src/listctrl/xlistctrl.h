@@ -101,10 +101,21 @@ public:
     };
 
     // --- Editing -------------------------------------------------------------------------
-    // Opened by a click on a combo or edit cell. Nothing yet: the editors override or fill
-    // these in.
+    // A click on a combo or edit cell opens the shared editor (CXComboBox, CXEditBox) over
+    // it; whatever ends the edit (Enter, Escape, Tab, a pick, the focus moving away)
+    // commits the editor's value to the cell, keeping its colours, and tells the owner
+    // through xlistctrlComboboxChange / xlistctrlEditboxChange. A Tab goes on to the next
+    // cell that opens something.
+
+    // Opens the drop-down over the cell, on the first choice (from the second one round
+    // to the first) that starts with the cell's text. Nothing for a cell without choices.
     virtual void BeginComboEdit(int nItem, int nSubItem);
+    // Opens the text field over the cell with the cell's text, all of it selected.
     virtual void BeginTextEdit(int nItem, int nSubItem);
+    // Once the event at hand is done, opens the first cell after (nItem, nSubItem), in
+    // reading order, that has an editor or a file button, as a click on it would; nothing
+    // after the last one.
+    void MoveToNextEditableCell(int nItem, int nSubItem);
 
     // Puts in another header (the drawn one), owned by the list from then on, with the
     // list's height and narrow-column rule. Use it rather than setHorizontalHeader.
@@ -147,6 +158,13 @@ protected:
 
     // The file-button cell's dialog; commits the path, or "..." when cancelled.
     void ChooseFile(int nItem, int nSubItem);
+    // Does what a click on the cell does when the cell takes clicks for itself (an editor
+    // or the file dialog): true then; false for plain and progress cells.
+    bool OpenCell(int nItem, int nSubItem);
+    // The editors' end-of-edit notices with their ending key: commit the value, tell the
+    // owner. A notice for an edit already committed is ignored.
+    void OnComboBoxChange(int nKey);
+    void OnEditBoxChange(int nKey);
 
     // The cell each editor is open on, -1 when closed.
     int m_nComboItem = -1;
@@ -165,6 +183,11 @@ private:
     int RowAt(const QPoint& p) const;
     void InvalidateRow(int nItem);
     void PrepareHeader(QHeaderView* header);
+    // Ends an edit open on this list as a focus loss would, before its rows change under
+    // it. In xlistctrl_edit.cpp, with the rest of the editing.
+    void EndEditing();
+    // Whether a shared editor was opened by this list (and so is its child).
+    bool OwnsEditor(const QWidget* editor) const;
     void OnHeaderSectionResized(int logicalIndex, int oldSize, int newSize);
 
     // Drawing, in xlistctrl_paint.cpp.

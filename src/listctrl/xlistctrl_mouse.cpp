@@ -39,24 +39,11 @@ void CXListCtrl::mousePressEvent(QMouseEvent* e) {
         QRect rect;
         if (GetCellRect(row, c, rect) && rect.contains(point)) column = c;
     }
-    const XLISTCELL* cell = column >= 0 ? m_pModel->Cell(row, column) : nullptr;
-    if (!cell) {
-        QTableView::mousePressEvent(e);
-        return;
-    }
     // Cells with an editor take the click for themselves: the row is not selected.
-    if (cell->bComboCell) {
+    if (column >= 0 && OpenCell(row, column))
         e->accept();
-        BeginComboEdit(row, column);
-    } else if (cell->bFileButtonCell) {
-        e->accept();
-        ChooseFile(row, column);
-    } else if (cell->bEditCell) {
-        e->accept();
-        BeginTextEdit(row, column);
-    } else {
+    else
         QTableView::mousePressEvent(e);
-    }
 }
 
 void CXListCtrl::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -90,10 +77,6 @@ void CXListCtrl::ChooseFile(int nItem, int nSubItem) {
     CommitCellText(nItem, nSubItem, path.isEmpty() ? NO_FILE_TEXT : path);
     emit xlistctrlFileButtonChange(nItem, nSubItem);
 }
-
-void CXListCtrl::BeginComboEdit(int, int) {}
-
-void CXListCtrl::BeginTextEdit(int, int) {}
 
 void CXListCtrl::mouseMoveEvent(QMouseEvent* e) {
     // The hot row follows the mouse only while the list has the keyboard focus, and only

@@ -1,0 +1,93 @@
+#include "listctrl/xeditbox.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <limits>
+
+#include "listctrl/xeditorkeys.h"
+
+namespace gpsu {
+
+namespace {
+
+// The window style bits that change how the field looks or behaves. The scrolling bits
+// of the default style need nothing: the field scrolls its text anyway.
+constexpr std::uint32_t WS_BORDER = 0x00800000;
+constexpr std::uint32_t ES_CENTER = 0x0001;
+constexpr std::uint32_t ES_RIGHT = 0x0002;
+constexpr std::uint32_t ES_PASSWORD = 0x0020;
+constexpr std::uint32_t ES_READONLY = 0x0800;
+
+} // namespace
+
+CXEditBox* CXEditBox::GetInstance() { return XEditorInstance<CXEditBox>::Get(); }
+
+void CXEditBox::DestroyInstance() { XEditorInstance<CXEditBox>::Destroy(); }
+
+CXEditBox* CXEditBox::PeekInstance() { return XEditorInstance<CXEditBox>::Peek(); }
+
+CXEditBox::CXEditBox() {
+    hide();
+    // A cell's text may be of any length.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+bool CXEditBox::Create(std::uint32_t dwStyle, const QRect& rect, QWidget* parent) {
+    if (!parent || m_bHasWindow) return false;
+    setParent(parent);
+    ApplyStyle(dwStyle);
+    setGeometry(rect);
+    m_bHasWindow = true;
+    show();
+    return true;
+}
+
+void CXEditBox::ApplyStyle(std::uint32_t dwStyle) {
+    setFrame((dwStyle & WS_BORDER) != 0);
+    Qt::Alignment align = Qt::AlignLeft;
+    if (dwStyle & ES_CENTER)
+        align = Qt::AlignHCenter;
+    else if (dwStyle & ES_RIGHT)
+        align = Qt::AlignRight;
+    setAlignment(align | Qt::AlignVCenter);
+    setEchoMode((dwStyle & ES_PASSWORD) ? Password : Normal);
+    setReadOnly((dwStyle & ES_READONLY) != 0);
+}
+
+bool CXEditBox::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        if (const int key = XEditEndingKey(*static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress) {
+                m_nLastKey = key;
+                PostClose();
+            }
+            // Kept from the window: Enter and Escape would press its default button or
+            // close it, Tab would move the focus past the list.
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void CXEditBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A context menu borrows the focus without ending the edit.
+    if (e->reason() == Qt::PopupFocusReason) return;
+    PostClose();
+    emit xeditboxChange(m_nLastKey);
+}
+
+void CXEditBox::PostClose() {
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void CXEditBox::closeEvent(QCloseEvent* e) {
+    // The focus goes back to the list, as it would from a window that is destroyed; the
+    // loss of it reports the end of a key-ended edit while the field still has its text.
+    if (hasFocus() && parentWidget()) parentWidget()->setFocus(Qt::OtherFocusReason);
+    m_bHasWindow = false;
+    e->accept();
+}
+
+} // namespace gpsu
