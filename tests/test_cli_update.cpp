@@ -160,4 +160,83 @@ TEST_F(CliUpdate, LeaveSendsTheUnitOutOfDfuModeAfterTheUpdate) {
     EXPECT_EQ(alt1[0x30000], pattern(500, 7)[0]);
 }
 
+// --auto-apply: the window's Auto mode. The settings sector of a new unit is erased, so
+// a block written there shows, and so does one that was not.
+const std::string MODEL1_DEFAULTS =
+    "00 0A 06 FF FF 06 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 01 00 04 FF";
+const std::string MODEL2_DEFAULTS =
+    "00 04 04 04 04 04 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 00 00 04 FF";
+constexpr std::size_t SETTINGS_AT = 0x60000;
+
+std::vector<std::uint8_t> bytesOf(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 3) bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+TEST_F(CliUpdate, AutoApplyWritesTheSettingsAfterACompleteUpdate) {
+    struct Case {
+        int model;
+        std::vector<std::string> extra;
+        std::string block;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {1, {}, MODEL1_DEFAULTS, "Updated: DB; settings applied\n"},
+        {2, {}, MODEL2_DEFAULTS, "Updated: DB; settings applied\n"},
+        {1, {"--set", "18=Silent", "--set", "20=8", "--leave"},
+         std::string(MODEL1_DEFAULTS).replace(27 * 3, 2, "04").replace(29 * 3, 2, "08"),
+         "Updated: DB; settings applied; left DFU mode\n"},
+        {2, {"--set", "20=Smart mode", "--set", "15=AUTO", "--verify"},
+         std::string(MODEL2_DEFAULTS).replace(27 * 3, 2, "04").replace(20 * 3, 2, "00"),
+         "Updated: DB; verified; settings applied\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "unit");
+        const auto unit = newUnit(c.model);
+        const auto db = pattern(3000, 8);
+        std::vector<std::string> args = {"--sim", unit, "update", "--db", writeDfu(dir / "db.dfu", 1, {{0x30000, db}}),
+                                         "--auto-apply"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        auto r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.block + "\nSetOption Complete!\n" + c.summary);
+        const auto alt1 = readFile(dir / "unit" / "alt1.bin");
+        EXPECT_TRUE(std::equal(db.begin(), db.end(), alt1.begin() + 0x30000));
+        EXPECT_EQ(std::vector<std::uint8_t>(alt1.begin() + SETTINGS_AT, alt1.begin() + SETTINGS_AT + 31), bytesOf(c.block))
+            << c.block;
+    }
+}
+
+// Nothing is written when a --set is wrong (found before the update starts) or when the
+// update does not complete.
+TEST_F(CliUpdate, AutoApplyWritesNothingUnlessEverythingIsRight) {
+    const auto unit = newUnit(1);
+    const std::string db = writeDfu(dir / "db.dfu", 1, {{0x30000, pattern(3000, 9)}});
+    std::ofstream(dir / "notes.txt") << "not a dfu file";
+    const auto before = readFile(dir / "unit" / "alt1.bin");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--db", db, "--auto-apply", "--set", "13=1500M"},
+         "gps-update-cli: option 13. GPS Distance has no value \"1500M\"; allowed values: AUTO, 100M"},
+        {{"--db", db, "--auto-apply", "--set", "21=ON"}, "gps-update-cli: model 1 has no option 21; its options are 1 to 20"},
+        {{"--db", db, "--auto-apply", "--set", "13"}, "gps-update-cli: --set takes NUMBER=VALUE"},
+        {{"--db", db, "--set", "13=AUTO"}, "--set requires --auto-apply"},
+        {{"--db", (dir / "notes.txt").string(), "--auto-apply"}, "gps-update-cli: DFU File Loading Error!!"},
+        {{"--fw", writeDfu(dir / "fw_KT306.dfu", 0, {{0x08000000, {1, 2}}}), "--auto-apply"}, "gps-update-cli: FW file error"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--sim", unit, "update"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = runCli(args);
+        EXPECT_NE(r.exitCode, 0) << c.says;
+        EXPECT_TRUE(contains(r.err, c.says)) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(readFile(dir / "unit" / "alt1.bin"), before) << c.says;
+    }
+}
+
 } // namespace

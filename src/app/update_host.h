@@ -34,7 +34,9 @@ public:
     }
     void startOperationTimer() override { w_.m_timerOperation.start(TIMER_PERIOD_MS); }
     void stopOperationTimer() override { w_.m_timerOperation.stop(); }
-    void applySettings() override {}
+    // Auto mode: whatever the settings list holds goes to the unit, the page opened or
+    // not (never opened in this run, the block is all 0xFF).
+    void applySettings() override { w_.OnBnClickedApply(); }
     void sleepMs(unsigned ms) override {
         if (w_.m_bPauses) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/option_sets.h"
 #include "device/stuapi.h"
 #include "update/update_sequence.h"
 #include "settings/option_catalogue.h"
@@ -69,37 +70,6 @@ void printOptions(int model, const std::vector<std::string>& values) {
                   << '\n';
 }
 
-std::string joined(const std::vector<std::string>& texts) {
-    std::string text;
-    for (const std::string& t : texts) text += (text.empty() ? "" : ", ") + t;
-    return text;
-}
-
-bool isNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// One --set NUMBER=VALUE into the row values; the value must be one of the option's
-// texts exactly.
-void applySet(int model, const std::string& set, std::vector<std::string>& values) {
-    const auto catalogue = OptionCatalogue(model);
-    const std::size_t equals = set.find('=');
-    const std::string number = set.substr(0, equals);
-    if (equals == std::string::npos || !isNumber(number))
-        throw CliError("--set takes NUMBER=VALUE, not \"" + set + "\"");
-    const int row = OptionRowOfNumber(model, std::stoi(number));
-    if (row < 0)
-        throw CliError("model " + std::to_string(model) + " has no option " + number + "; its options are 1 to " +
-                       std::to_string(catalogue.size()));
-    const OptionDef& option = catalogue[std::size_t(row)];
-    const auto& choices = OptionListEntries(option.list);
-    const std::string value = set.substr(equals + 1);
-    if (GetOptionIndex(choices, value) < 0)
-        throw CliError("option " + std::string(TrimmedLabel(option)) + " has no value \"" + value +
-                       "\"; allowed values: " + joined(choices));
-    values[std::size_t(row)] = value;
-}
-
 } // namespace
 
 void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
@@ -123,15 +93,12 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
 
     CLI::App* apply = settings->add_subcommand("apply", "Write the options into the unit: the defaults, changed by --set");
     addModel(apply);
-    apply->add_option("--set", args->sets, "Give option NUMBER (as in its label) the value VALUE, e.g. 13=AUTO")
-        ->type_name("NUMBER=VALUE");
+    addSetOption(*apply, args->sets);
     apply->add_flag("--dry-run", args->dryRun, "Print the block only; write nothing");
     actions[apply] = [&context, args] {
         Unit unit(context, args->model);
         const int model = unit.model();
-        std::vector<std::string> values = DefaultOptionValues(model);
-        for (const std::string& set : args->sets) applySet(model, set, values);
-        const SettingsBlock block = SettingsBlockFromValues(model, values);
+        const SettingsBlock block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args->sets));
         if (!args->dryRun) unit.device(); // no block is shown for a unit that is not there
         std::cout << FormatSettingsBlock(block) << std::endl;
         if (args->dryRun) return 0;

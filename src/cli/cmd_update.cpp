@@ -4,24 +4,34 @@
 // each tick notices a unit that goes away.
 //
 // Output: a progress bar per slot and phase on stderr ("DB erase", "DB write", ...; plain
-// lines when stderr is not a terminal); on success one line on stdout,
-// "Updated: DB, FW" followed by "; verified" with --verify and "; left DFU mode" with
-// --leave. A failure is one line "gps-update-cli: <message>" and exit status 1, the
-// message being the window's own text where it has one.
+// lines when stderr is not a terminal); on success a last line on stdout,
+// "Updated: DB, FW" followed by "; verified" with --verify, "; settings applied" with
+// --auto-apply and "; left DFU mode" with --leave. A failure is one line
+// "gps-update-cli: <message>" and exit status 1, the message being the window's own text
+// where it has one.
+//
+// --auto-apply is the window's Auto mode: once every slot is written, the settings block
+// goes to the unit, before the unit is sent out of DFU mode. The block holds the attached
+// model's defaults, changed by each --set NUMBER=VALUE as in "settings apply"; it is
+// printed as "settings apply" prints it, followed by the unit's answer. Every --set is
+// checked before anything is written.
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "cli/commands.h"
+#include "cli/option_sets.h"
 #include "cli/progress.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/leave_dfu.h"
 #include "device/memory_reader.h"
+#include "settings/settings_block.h"
 #include "sim/sim_unit.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -36,6 +46,8 @@ struct UpdateArgs {
     std::array<std::string, SLOT_COUNT> files;
     bool verify = false;
     bool leave = false;
+    bool autoApply = false;
+    std::vector<std::string> sets;
 };
 
 bool samePath(const std::string& a, const std::string& b) {
@@ -100,8 +112,8 @@ public:
     void startLoad() override { loadQueued_ = true; }
     void startOperationTimer() override { timerRunning_ = true; }
     void stopOperationTimer() override { timerRunning_ = false; }
-    // The command line has no settings list to write.
-    void applySettings() override {}
+    // The block is written once the loop has seen the sequence complete.
+    void applySettings() override { applyRequested_ = true; }
 
     bool slotWritten(int slot, const DfuImage& image) override {
         if (verify_ && !verifyImage(slot, image)) return false;
@@ -112,6 +124,7 @@ public:
     void sleepMs(unsigned ms) override { clockOf(simulatedUnit(device_.devicePath())).sleepMs(ms); }
 
     bool takeLoad() { return std::exchange(loadQueued_, false); }
+    bool applyRequested() const { return applyRequested_; }
     bool timerRunning() const { return timerRunning_; }
     bool written(int slot) const { return written_[std::size_t(slot)]; }
 
@@ -167,6 +180,7 @@ private:
     std::string label_;
     bool loadQueued_ = false;
     bool timerRunning_ = false;
+    bool applyRequested_ = false;
     std::array<bool, SLOT_COUNT> written_{};
 };
 
@@ -179,7 +193,18 @@ void waitOneTick(const STUAPI& device) {
     clockOf(unit).sleepMs(TICK_MS);
 }
 
+// Auto mode's write, after a complete update.
+void writeSettings(STUAPI& device, const SettingsBlock& block) {
+    std::cout << FormatSettingsBlock(block) << std::endl;
+    std::string message;
+    if (!device.SetOption(block.data(), &message))
+        throw CliError("The update is complete, but the settings were not written: " +
+                       (message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
+    std::cout << message << '\n';
+}
+
 int runUpdate(CliContext& context, const UpdateArgs& args) {
+    checkSetForms(args.sets);
     STUAPI device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     int model = 0;
@@ -189,6 +214,14 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
     presence.poll();
     std::string usbError;
     if (state == DS_NODEVICE) listDfuInterfaces(&usbError);
+    // The block is made before the update, so that a value the model lacks stops the
+    // command before anything is written; the sequence then needs no model read of its own.
+    std::optional<SettingsBlock> block;
+    if (args.autoApply && state == DS_READY) {
+        modelId = readModelId(device);
+        model = modelFromId(modelId[0], modelId[1]);
+        block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
+    }
 
     std::array<std::string, SLOT_COUNT> cells;
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -196,6 +229,7 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
 
     {
         UpdateSequence sequence(device, state, model, modelId, host);
+        if (args.autoApply) sequence.OnBnClickedMode();
         sequence.OnBnClickedUpdate(cells);
         for (;;) {
             if (host.takeLoad()) {
@@ -214,6 +248,10 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
             throw CliError(failure);
         }
     }
+    if (host.applyRequested()) {
+        if (!block) block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
+        writeSettings(device, *block);
+    }
 
     std::string summary = "Updated:";
     const char* separator = " ";
@@ -224,6 +262,7 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
         separator = ", ";
     }
     if (args.verify) summary += "; verified";
+    if (host.applyRequested()) summary += "; settings applied";
     if (args.leave) {
         if (leaveDfuMode(device.devicePath()) != DFU_OK)
             throw CliError("The update is complete, but the unit did not leave DFU mode: " + dfuLastError());
@@ -246,6 +285,9 @@ void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
         ->type_name("FILE");
     update->add_flag("--verify", args->verify, "Read each written image back and compare it");
     update->add_flag("--leave", args->leave, "After a complete update, send the unit out of DFU mode");
+    CLI::Option* autoApply = update->add_flag(
+        "--auto-apply", args->autoApply, "After a complete update, write the settings: the model's defaults, changed by --set");
+    addSetOption(*update, args->sets)->needs(autoApply);
     actions[update] = [&context, args] { return runUpdate(context, *args); };
 }
 

@@ -1,0 +1,15 @@
+#include "settings/settings_list.h"
+
+#include "settings/option_catalogue.h"
+
+namespace gpsu {
+
+SettingsBlock SettingsBlockFromList(int nModel, int nListModel, std::span<const ListedOption> rows) {
+    if (nListModel != nModel) return UnsetSettingsBlock();
+    std::vector<int> indexes;
+    indexes.reserve(rows.size());
+    for (const ListedOption& row : rows) indexes.push_back(GetOptionIndex(row.choices, row.text));
+    return SettingsBlockFromIndexes(nModel, indexes);
+}
+
+} // namespace gpsu

@@ -1,0 +1,27 @@
+#pragma once
+// The settings list as Apply reads it. A value lives only as the text of its row's
+// "Value" cell, so the block is made from those texts and the choices each cell offers.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "settings/settings_block.h"
+
+namespace gpsu {
+
+// One row of the list: the choices of its "Value" cell (none when the row has no combo
+// cell) and the cell's text.
+struct ListedOption {
+    std::vector<std::string> choices;
+    std::string text;
+};
+
+// The block Apply sends to a unit of model nModel from the list's rows, which were filled
+// for model nListModel (0: never in this run). Each row stores the position of its text
+// among its own choices (-1, so 0xFF, when it is none of them). Rows filled for another
+// model are not this unit's options: they are not sent, and the block is all 0xFF as for
+// a list that was never filled.
+SettingsBlock SettingsBlockFromList(int nModel, int nListModel, std::span<const ListedOption> rows);
+
+} // namespace gpsu
