@@ -13,7 +13,10 @@ class COskeltApp {
 public:
     // Switches on a simulated unit (demo mode: a real unit's pace).
     bool useSimulatedUnit(const QString& folder, int model, QString* error);
-    // Runs the main window; returns the process's exit code.
+    // Prepares the shared look before the first window: the skin's pictures, its colours
+    // and its two fonts.
+    static void PrepareLook();
+    // Prepares the look, runs the main window; returns the process's exit code.
     int InitInstance();
 
 private:

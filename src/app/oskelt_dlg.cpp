@@ -11,6 +11,8 @@
 #include "app/dialog_units.h"
 #include "app/resources_init.h"
 #include "app/update_host.h"
+#include "listctrl/xheaderctrl.h"
+#include "skin/global.h"
 #include "ui/ui_prompts.h"
 
 namespace gpsu::app {
@@ -33,12 +35,10 @@ QPixmap picture(const QString& name) {
 
 } // namespace
 
-COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
+COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     gpsuInitResources();
     setObjectName("COskeltDlg");
     setWindowTitle(QStringLiteral("GPS Update"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 9));
     m_fonts[0] = QFont(QStringLiteral("Arial"), 8);
     m_fonts[1] = QFont(QStringLiteral("Arial"), 9);
@@ -49,7 +49,9 @@ COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
     m_chkUser.setParent(this);
 
     const DialogUnits du(font());
-    setFixedSize(du.size(427, 247));
+    // The template's size is the area inside the frame; the controls sit in it.
+    SetClientSize(du.size(427, 247));
+    const QPoint client = ClientRect().topLeft();
 
     struct Place {
         QWidget* widget;
@@ -82,7 +84,7 @@ COskeltDlg::COskeltDlg(QWidget* parent) : QDialog(parent) {
     for (const Place& p : places) {
         p.widget->setParent(this);
         p.widget->setObjectName(QString::number(p.id));
-        p.widget->setGeometry(du.rect(p.x, p.y, p.w, p.h));
+        p.widget->setGeometry(du.rect(p.x, p.y, p.w, p.h).translated(client));
         if (p.text) {
             if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromLatin1(p.text));
         }
@@ -158,6 +160,19 @@ void COskeltDlg::OnInitDialog() {
     SetColumnWidths(m_listDatabase, {10, 20, 20, 10, 10, 10, 15});
     m_listDatabase.hide();
 
+    // The push buttons' look: the skin's plate, with each command's icon on it.
+    const struct {
+        CSkinButton* button;
+        SkinIconIndex icon;
+    } looks[] = {
+        {&m_btnUpdate, ICO_OK},  {&m_btnExit, ICO_CLOSE},      {&m_btnMode, ICO_SETTING},
+        {&m_btnApply, ICO_OK},   {&m_btnDefault, ICO_SETTING}, {&m_btnUpload, ICO_OK},
+        {&m_btnSave, ICO_SAVE},  {&m_btnConvert, ICO_CONVERT}, {&m_btnOpen, ICO_OPEN},
+    };
+    for (const auto& look : looks) {
+        look.button->SetBitmaps(&theGlobal.m_Bitmap[BMP_BTN_BASE].hBitmap, theGlobal.m_crTransparent);
+        look.button->SetIcon(&theGlobal.m_hIcon[look.icon][ICON_16]);
+    }
     m_sequence->m_bAutoApply = 0;
 
     m_btnBanner.LoadBitmaps(picture("banner"));
@@ -191,10 +206,15 @@ void COskeltDlg::SetupListColumns(CXListCtrl& list, const QStringList& names) {
     for (int i = 0; i < names.size(); ++i) list.InsertColumn(i, names[i], Qt::AlignLeft, 0);
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.SetListFont();
-    list.m_pDrawFont = &m_fonts[1];
+    // The skin kit's fonts once start-up has made them; the window's own until then.
+    list.m_pDrawFont = theGlobal.m_pFont[1] ? theGlobal.m_pFont[1].get() : &m_fonts[1];
     list.m_crGrid = RGB_GRID;
-    list.horizontalHeader()->setFixedHeight(CXListCtrl::HEADER_HEIGHT);
-    list.horizontalHeader()->setFont(m_fonts[0]);
+    auto* header = new CXHeaderCtrl(&list);
+    list.SetHeaderCtrl(header);
+    header->m_nHeight = CXListCtrl::HEADER_HEIGHT;
+    header->m_pFont = theGlobal.m_pFont[0] ? theGlobal.m_pFont[0].get() : &m_fonts[0];
+    header->setFixedHeight(header->m_nHeight);
+    header->viewport()->update();
     list.viewport()->update();
 }
 
@@ -275,6 +295,8 @@ void COskeltDlg::OnTimerUi() {
 void COskeltDlg::OnTimerOperation() { m_sequence->OnTimerOperation(); }
 
 void COskeltDlg::OnBnClickedUpdate() {
+    // One thing at a time talks to the unit, even when the user sent a wait box away.
+    if (m_bApplying || m_bUploading) return;
     std::array<std::string, SLOT_COUNT> texts;
     for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = m_listUpdate.GetItemText(row, 1).toStdString();
     m_sequence->OnBnClickedUpdate(texts);
@@ -287,16 +309,13 @@ void COskeltDlg::OnBnClickedMode() {
 }
 
 void COskeltDlg::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
+    CSkinDialog::closeEvent(event);
 }
 
 void COskeltDlg::keyPressEvent(QKeyEvent* event) {
-    // Enter and Escape do not end the window; only Exit and the close box do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Enter, Escape and Alt+F4 do not end the window (the skinned dialog swallows them);
+    // only Exit and the close box do.
+    CSkinDialog::keyPressEvent(event);
 }
 
 } // namespace gpsu::app

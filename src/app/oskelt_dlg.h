@@ -18,6 +18,8 @@
 #include "app/workers.h"
 #include "device/stuapi.h"
 #include "listctrl/xlistctrl.h"
+#include "skin/skin_button.h"
+#include "skin/skin_dialog.h"
 #include "update/update_sequence.h"
 
 namespace gpsu::app {
@@ -50,7 +52,7 @@ inline constexpr int TIMER_OPERATION = 0;
 inline constexpr int TIMER_UI = 1;
 inline constexpr int TIMER_PERIOD_MS = 100;
 
-class COskeltDlg : public QDialog {
+class COskeltDlg : public CSkinDialog {
     Q_OBJECT
 public:
     explicit COskeltDlg(QWidget* parent = nullptr);
@@ -150,7 +152,7 @@ private:
     int m_nPage = IDC_PAGE_UPDATE;
 
     CBitmapButton m_btnBanner, m_btnPicture, m_btnPageUpdate, m_btnPageSettings, m_btnPageDatabase, m_btnLamp;
-    QPushButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,
+    CSkinButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,
         m_btnConvert, m_btnOpen;
 };
 
