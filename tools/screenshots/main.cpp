@@ -1,0 +1,177 @@
+// gps-update-screenshots DIR: the pictures of the window's three pages for the README,
+// taken as a user would see them. The window runs offscreen against a simulated unit in
+// a temporary folder and is driven through its own buttons: the database page after an
+// Upload of both tables, the update page after Convert handed the new image to it and
+// Update wrote it, the settings page after it was opened. Writes DIR/database.png,
+// DIR/update.png and DIR/settings.png.
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/oskelt_app.h"
+#include "app/oskelt_dlg.h"
+#include "app/upload_sel_dlg.h"
+#include "device/discovery.h"
+#include "device/stdfuprt.h"
+#include "sim/sim_unit.h"
+#include "ui/ui_prompts.h"
+
+using namespace gpsu;
+using namespace gpsu::app;
+
+namespace {
+
+// Answers the window's questions at once: file dialogs from a queue, message boxes are
+// printed (a picture with a message in it would be a failed picture).
+class ScriptedPrompts final : public ui::Prompts {
+public:
+    std::deque<QString> answers;
+    int messages = 0;
+
+    void message(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "gps-update-screenshots: the window said: %s\n", qPrintable(text));
+        ++messages;
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return next();
+    }
+
+private:
+    QString next() {
+        if (answers.empty()) return {};
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class Session {
+public:
+    explicit Session(const QString& unitFolder) {
+        sim::SimOptions options;
+        options.folder = unitFolder.toStdString();
+        std::string error;
+        unit_ = sim::SimUnit::open(options, &error);
+        if (!unit_) throw std::runtime_error("simulated unit: " + error);
+        // A unit on this machine's USB must not get into the pictures.
+        setUsbEnabled(false);
+        path_ = addSimulatedUnit(unit_);
+    }
+    ~Session() { removeSimulatedUnit(path_); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    std::shared_ptr<sim::SimUnit> unit_;
+    std::string path_;
+};
+
+void click(COskeltDlg& w, int id) {
+    QTest::mouseClick(w.control(id), Qt::LeftButton);
+    w.workers().waitForAll();
+    QApplication::processEvents();
+}
+
+void upload(COskeltDlg& w) {
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<CUploadSelDlg*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QTest::mouseClick(&box->m_chkDb, Qt::LeftButton);
+        QTest::mouseClick(&box->m_chkUser, Qt::LeftButton);
+        QTest::mouseClick(&box->m_btnOk, Qt::LeftButton);
+    });
+    click(w, IDC_UPLOAD);
+}
+
+// The update runs on the window's own timer and workers; the timer is ticked as soon as
+// the unit has finished each step instead of after its period.
+void runUpdate(COskeltDlg& w) {
+    click(w, IDC_UPDATE);
+    for (int tick = 0; tick < 10000 && w.sequence().m_bUpdating; ++tick) {
+        w.workers().waitForAll();
+        QApplication::processEvents();
+        if (w.operationTimer().isActive()) {
+            joinOperation(w.m_Device.m_nOperation);
+            w.OnTimerOperation();
+        }
+    }
+}
+
+bool save(COskeltDlg& w, const QDir& out, const char* name) {
+    QApplication::processEvents();
+    const QString file = out.filePath(QString::fromLatin1(name));
+    if (!w.grab().save(file)) {
+        std::fprintf(stderr, "gps-update-screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gps-update-screenshots DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "gps-update-screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // A folder of a fixed name: its path shows in the update page's "DB" row, and the
+    // pictures should not change from one run to the next.
+    QDir work(QDir::tempPath() + QStringLiteral("/gps-update-screenshots"));
+    work.removeRecursively();
+    if (!work.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "gps-update-screenshots: cannot create %s\n", qPrintable(work.path()));
+        return 1;
+    }
+
+    ScriptedPrompts prompts;
+    ui::setPrompts(&prompts);
+    bool ok = true;
+    try {
+        Session session(work.filePath(QStringLiteral("unit")));
+        COskeltApp::PrepareLook(); // the skin, colours and fonts the program starts with
+        COskeltDlg w;
+        w.m_bPauses = false;
+        w.stopPresenceWatch();
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "gps-update-screenshots: the window is not shown\n");
+        w.pollPresenceNow();
+        w.OnTimerUi();
+
+        click(w, IDC_PAGE_DATABASE);
+        upload(w);
+        ok = save(w, out, "database.png") && ok;
+
+        prompts.answers.push_back(work.filePath(QStringLiteral("cameras.kml")));
+        click(w, IDC_CONVERT);
+        if (w.currentPage() != IDC_PAGE_UPDATE) click(w, IDC_PAGE_UPDATE);
+        runUpdate(w);
+        ok = save(w, out, "update.png") && ok;
+
+        click(w, IDC_PAGE_SETTINGS);
+        ok = save(w, out, "settings.png") && ok;
+        w.OnBnClickedExit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gps-update-screenshots: %s\n", e.what());
+        ok = false;
+    }
+    ui::setPrompts(nullptr);
+    work.removeRecursively();
+    if (prompts.messages) ok = false;
+    return ok ? 0 : 1;
+}
