@@ -1,8 +1,7 @@
 # Ready for users' machines: the desktop entry, icons and AppStream metainfo, the man
 # pages and the bash completion (made from the programs' own --help), and the .deb.
 
-# The desktop id: names the .desktop entry, the icons and the metainfo alike.
-set(GPSU_APP_ID "io.github.gps_update.GpsUpdate")
+# GPSU_APP_ID (the top CMakeLists.txt) names the .desktop entry, the icons and the metainfo.
 # The day the release named by PROJECT_VERSION was made; change the two together.
 set(GPSU_RELEASE_DATE "2026-12-16")
 set(GPSU_PACKAGE_MAINTAINER "gps-update maintainers <maintainers@gps-update.invalid>"

@@ -2,7 +2,9 @@
 // device state, the three pages, the wait box, and the update page's progress cells.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "app/oskelt_dlg.h"
@@ -113,6 +115,31 @@ TEST(MainWindow, EnterAndEscapeDoNotCloseIt) {
     QTest::keyClick(&win.w, Qt::Key_Return);
     EXPECT_TRUE(win.w.isVisible());
     win.click(IDC_EXIT);
+    EXPECT_FALSE(win.w.isVisible());
+}
+
+// What the desktop's close request (Alt+F4, the taskbar) does: refused while the unit is
+// being worked on, the end of an idle window.
+TEST(MainWindow, TheDesktopsCloseRequestWaitsForTheWorkToEnd) {
+    setUsbEnabled(false);
+    Window win;
+    const auto requestClose = [&] {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        // As the window system delivers it: sendEvent would clear the flag.
+        QApplication::instance()->notify(&win.w, &close);
+    };
+    for (int busy = 0; busy < 3; ++busy) {
+        win.w.sequence().m_bUpdating = busy == 0;
+        win.w.m_bUploading = busy == 1;
+        win.w.m_bApplying = busy == 2;
+        requestClose();
+        EXPECT_TRUE(win.w.isVisible()) << busy;
+    }
+    win.w.sequence().m_bUpdating = 0;
+    win.w.m_bUploading = 0;
+    win.w.m_bApplying = false;
+    requestClose();
     EXPECT_FALSE(win.w.isVisible());
 }
 

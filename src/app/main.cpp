@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gps-update"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GPSU_VERSION));
+    // Lets the desktop (Wayland in particular) match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(GPSU_APP_ID));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));

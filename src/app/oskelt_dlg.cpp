@@ -309,7 +309,22 @@ void COskeltDlg::OnBnClickedMode() {
 }
 
 void COskeltDlg::closeEvent(QCloseEvent* event) {
+    // The desktop's close request (its Alt+F4, the taskbar, logging out) cannot be told
+    // apart on Linux. It ends an idle window as Exit does; while the unit is being
+    // written or read it is refused, so a half-written unit is never left behind.
+    if (event->spontaneous()) {
+        if (workIsRunning()) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+        return;
+    }
     CSkinDialog::closeEvent(event);
+}
+
+bool COskeltDlg::workIsRunning() const {
+    return m_sequence->m_bUpdating || m_bUploading || m_bApplying || m_workers.running() > 0;
 }
 
 void COskeltDlg::keyPressEvent(QKeyEvent* event) {

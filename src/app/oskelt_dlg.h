@@ -92,6 +92,8 @@ public:
     void stopPresenceWatch();
     void pollPresenceNow();
     Workers& workers() { return m_workers; }
+    // An update, an upload, a settings write or any other worker is under way.
+    bool workIsRunning() const;
     QTimer& uiTimer() { return m_timerUi; }
     QTimer& operationTimer() { return m_timerOperation; }
 

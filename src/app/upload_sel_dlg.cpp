@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/dialog_units.h"
+#include "skin/global.h"
 
 namespace gpsu::app {
 
@@ -11,8 +12,7 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setModal(true);
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     // A modal frame without a caption, on white.
-    setStyleSheet("QDialog#CUploadSelDlg { border: 1px solid #a0a0a0; background: white; }"
-                  "QCheckBox { color: black; background: transparent; }");
+    setStyleSheet("QDialog#CUploadSelDlg { border: 1px solid #a0a0a0; background: white; }");
     const DialogUnits du(font());
     setFixedSize(du.size(149, 54));
 
@@ -28,8 +28,13 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         {&m_chkDb, IDC_CHECK_DB, 40, 13, 29, 11, "DB"},
         {&m_chkUser, IDC_CHECK_USER, 80, 13, 37, 11, "USER"},
     };
+    // The boxes' labels in black on the white ground, whatever the desktop's theme.
+    QPalette labels = palette();
+    labels.setColor(QPalette::WindowText, Qt::black);
+    labels.setColor(QPalette::Window, Qt::white);
     for (const Place& p : places) {
         p.button->setParent(this);
+        if (p.button == &m_chkDb || p.button == &m_chkUser) p.button->setPalette(labels);
         p.button->setObjectName(QString::number(p.id));
         p.button->setGeometry(du.rect(p.x, p.y, p.w, p.h));
         p.button->setText(QString::fromLatin1(p.text));
@@ -38,6 +43,15 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     m_btnCancel.setAutoDefault(false);
     connect(&m_btnOk, &QAbstractButton::clicked, this, &CUploadSelDlg::OnBnClickedOk);
     connect(&m_btnCancel, &QAbstractButton::clicked, this, &CUploadSelDlg::OnBnClickedCancel);
+    OnInitDialog();
+}
+
+void CUploadSelDlg::OnInitDialog() {
+    // The window's push-button look: the skin's plate with an icon.
+    m_btnOk.SetBitmaps(&theGlobal.m_Bitmap[BMP_BTN_BASE].hBitmap, theGlobal.m_crTransparent);
+    m_btnOk.SetIcon(&theGlobal.m_hIcon[ICO_OK][ICON_16]);
+    m_btnCancel.SetBitmaps(&theGlobal.m_Bitmap[BMP_BTN_BASE].hBitmap, theGlobal.m_crTransparent);
+    m_btnCancel.SetIcon(&theGlobal.m_hIcon[ICO_CLOSE][ICON_16]);
     DoDataExchange(false);
 }
 

@@ -4,7 +4,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QPushButton>
+
+#include "skin/skin_button.h"
 
 namespace gpsu::app {
 
@@ -24,8 +25,8 @@ public:
     int m_nDb = 0;
     int m_nUser = 0;
 
-    QPushButton m_btnOk;
-    QPushButton m_btnCancel;
+    CSkinButton m_btnOk;
+    CSkinButton m_btnCancel;
     QCheckBox m_chkDb;
     QCheckBox m_chkUser;
 
@@ -37,6 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OnInitDialog();
     void DoDataExchange(bool fromControls);
 };
 

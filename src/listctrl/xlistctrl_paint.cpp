@@ -29,10 +29,16 @@ bool CXListCtrl::event(QEvent* e) {
 }
 
 void CXListCtrl::DrawFrame() {
+    // Whole logical pixels, filled rather than stroked, so that the frame's own line is
+    // covered on every screen density (a stroked line covers half of it at twice the
+    // density, leaving the frame black).
     QPainter p(this);
-    p.setPen(ToQColor(LIST_BORDER));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor border = ToQColor(LIST_BORDER);
+    const int w = width(), h = height(), t = std::max(1, frameWidth());
+    p.fillRect(QRect(0, 0, w, t), border);
+    p.fillRect(QRect(0, h - t, w, t), border);
+    p.fillRect(QRect(0, 0, t, h), border);
+    p.fillRect(QRect(w - t, 0, t, h), border);
 }
 
 void CXListCtrl::paintEvent(QPaintEvent* e) {
