@@ -20,6 +20,7 @@
 #include "database/text_file.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
+#include "listctrl/xeditbox.h"
 #include "gui_support/test_prompts.h"
 #include "support/sim_fixture.h"
 
@@ -321,6 +322,74 @@ TEST_F(DatabasePage, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {
     EXPECT_EQ(w.currentPage(), IDC_PAGE_DATABASE);
     EXPECT_EQ(w.m_listUpdate.GetItemText(0, 1), "...");
     EXPECT_FALSE(w.m_waitDlg.isVisible());
+}
+
+// The cells as a user edits them: a click opens the text field, Enter keeps the text,
+// Tab keeps it and goes on to the next cell, and Save writes what was typed.
+TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
+    upload(true, false);
+    // The text field ends its edit when the focus leaves it: the window must hold the focus.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    };
+    const auto openField = [] {
+        CXEditBox* field = CXEditBox::PeekInstance();
+        return field && field->HasWindow() && field->isVisible() ? field : nullptr;
+    };
+    const auto clickCell = [&](int row, int column) {
+        QRect cell;
+        ASSERT_TRUE(w.m_listDatabase.GetCellRect(row, column, cell));
+        QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    };
+
+    clickCell(0, 0); // IDX is not editable
+    EXPECT_EQ(openField(), nullptr);
+
+    clickCell(0, 4);
+    CXEditBox* field = openField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), w.m_listDatabase.GetItemText(0, 4));
+    field->selectAll();
+    QTest::keyClicks(field, "130");
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w.m_listDatabase.GetItemText(0, 4), "130");
+    EXPECT_EQ(openField(), nullptr);
+    EXPECT_TRUE(w.isVisible()); // Enter ends the edit, not the window
+
+    clickCell(0, 5);
+    field = openField();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, "2");
+    QTest::keyClick(field, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(w.m_listDatabase.GetItemText(0, 5), "2");
+    field = openField();
+    ASSERT_NE(field, nullptr) << "Tab opens the next editable cell";
+    EXPECT_EQ(field->text(), w.m_listDatabase.GetItemText(0, 6));
+    QTest::keyClick(field, Qt::Key_Escape); // Escape keeps the text too
+    settle();
+
+    // Tab in the very last cell opens nothing.
+    const int last = w.m_listDatabase.GetItemCount() - 1;
+    clickCell(last, 6);
+    ASSERT_NE(openField(), nullptr);
+    QTest::keyClick(openField(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(openField(), nullptr);
+
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "edited.txt").string()));
+    click(IDC_SAVE);
+    const std::string saved = readFile(files / "edited.txt");
+    const auto firstRow = saved.substr(db::DATABASE_TEXT_HEADER.size(), saved.find("\r\n", db::DATABASE_TEXT_HEADER.size()) - db::DATABASE_TEXT_HEADER.size());
+    EXPECT_EQ(firstRow, (w.m_listDatabase.GetItemText(0, 0) + "," + w.m_listDatabase.GetItemText(0, 1) + "," +
+                         w.m_listDatabase.GetItemText(0, 2) + "," + w.m_listDatabase.GetItemText(0, 3) + ",130,2," +
+                         w.m_listDatabase.GetItemText(0, 6))
+                            .toStdString());
 }
 
 } // namespace
