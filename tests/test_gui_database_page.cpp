@@ -22,6 +22,7 @@
 #include "device/stdfuprt.h"
 #include "listctrl/xeditbox.h"
 #include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
 #include "support/sim_fixture.h"
 
 using namespace gpsu;
@@ -50,13 +51,7 @@ class DatabasePage : public ::testing::Test {
 protected:
     void SetUp() override {
         setUsbEnabled(false);
-        w.m_bPauses = false;
-        w.stopPresenceWatch();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        TestPrompts::instance().clear();
-        w.pollPresenceNow();
-        w.OnTimerUi();
+        ASSERT_TRUE(test::showWindowWithUnit(w));
         click(IDC_PAGE_DATABASE);
     }
     void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u); }
@@ -292,14 +287,7 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     // Update writes the image; reading the unit again gives the same texts, the user
     // points now as camera records with SPEED 0 and DIRTYPE 1.
     click(IDC_UPDATE);
-    for (int i = 0; i < 2000 && w.sequence().m_bUpdating; ++i) {
-        w.workers().waitForAll();
-        QApplication::processEvents();
-        if (w.operationTimer().isActive()) {
-            joinOperation(w.m_Device.m_nOperation);
-            w.OnTimerOperation();
-        }
-    }
+    test::runUpdateToEnd(w);
     ASSERT_EQ(w.sequence().m_bUpdating, 0);
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
     click(IDC_PAGE_DATABASE);

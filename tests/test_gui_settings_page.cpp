@@ -16,6 +16,7 @@
 #include "device/stdfuprt.h"
 #include "listctrl/xcombobox.h"
 #include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 #include "support/sim_fixture.h"
@@ -54,14 +55,9 @@ protected:
 
     void SetUp() override {
         setUsbEnabled(false);
-        w.m_bPauses = false;
-        w.stopPresenceWatch();
+        w.stopPresenceWatch(); // before the sector is dirtied behind the window's back
         dirtySector();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        TestPrompts::instance().clear();
-        w.pollPresenceNow();
-        w.OnTimerUi();
+        ASSERT_TRUE(test::showWindowWithUnit(w));
         before = alt1();
         ASSERT_EQ(before.size(), sim::SIM_ALT1_SIZE);
     }
@@ -247,14 +243,7 @@ TEST_P(SettingsPage, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
 
     click(IDC_MODE);
     click(IDC_UPDATE);
-    for (int i = 0; i < 1000 && w.sequence().m_bUpdating; ++i) {
-        w.workers().waitForAll();
-        QApplication::processEvents();
-        if (w.operationTimer().isActive()) {
-            joinOperation(w.m_Device.m_nOperation);
-            w.OnTimerOperation();
-        }
-    }
+    test::runUpdateToEnd(w);
     EXPECT_EQ(w.sequence().m_bUpdating, 0);
     EXPECT_TRUE(w.sequence().completed());
     EXPECT_EQ(w.m_listSettings.GetItemCount(), 0);

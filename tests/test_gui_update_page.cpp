@@ -14,6 +14,7 @@
 #include "device/dfu_file.h"
 #include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
 #include "support/sim_fixture.h"
 
 using namespace gpsu;
@@ -43,13 +44,7 @@ protected:
 
     void SetUp() override {
         setUsbEnabled(false);
-        w.m_bPauses = false;
-        w.stopPresenceWatch();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        TestPrompts::instance().clear();
-        w.pollPresenceNow();
-        w.OnTimerUi();
+        ASSERT_TRUE(test::showWindowWithUnit(w));
     }
     void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u); }
 
@@ -62,18 +57,7 @@ protected:
         EXPECT_EQ(w.m_listUpdate.GetItemText(row, 1).toStdString(), path);
     }
 
-    // Lets the workers and the operation timer run until the sequence ends, ticking the
-    // timer at once instead of waiting its period.
-    void runSequence(int maxTicks = 1000) {
-        for (int i = 0; i < maxTicks && w.sequence().m_bUpdating; ++i) {
-            w.workers().waitForAll(); // the load step, and its result handed back
-            QApplication::processEvents();
-            if (w.operationTimer().isActive()) {
-                joinOperation(w.m_Device.m_nOperation);
-                w.OnTimerOperation();
-            }
-        }
-    }
+    void runSequence() { test::runUpdateToEnd(w); }
 
     QColor pixelInBar(int row) {
         QRect cell;

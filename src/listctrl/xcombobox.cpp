@@ -80,14 +80,10 @@ void CXComboBox::focusOutEvent(QFocusEvent* e) {
     emit xcomboboxChange(m_nLastKey);
 }
 
-void CXComboBox::PostClose() {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-}
+void CXComboBox::PostClose() { PostEditorClose(this); }
 
 void CXComboBox::closeEvent(QCloseEvent* e) {
-    // The focus goes back to the list, as it would from a window that is destroyed; the
-    // loss of it reports the end of a key-ended edit while the box still has its entries.
-    if (hasFocus() && parentWidget()) parentWidget()->setFocus(Qt::OtherFocusReason);
+    ReturnEditorFocus(this);
     m_bHasWindow = false;
     e->accept();
 }

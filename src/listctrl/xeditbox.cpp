@@ -78,14 +78,10 @@ void CXEditBox::focusOutEvent(QFocusEvent* e) {
     emit xeditboxChange(m_nLastKey);
 }
 
-void CXEditBox::PostClose() {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-}
+void CXEditBox::PostClose() { PostEditorClose(this); }
 
 void CXEditBox::closeEvent(QCloseEvent* e) {
-    // The focus goes back to the list, as it would from a window that is destroyed; the
-    // loss of it reports the end of a key-ended edit while the field still has its text.
-    if (hasFocus() && parentWidget()) parentWidget()->setFocus(Qt::OtherFocusReason);
+    ReturnEditorFocus(this);
     m_bHasWindow = false;
     e->accept();
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace gpsu {
 
@@ -39,5 +40,17 @@ private:
     static inline QPointer<Editor> s_pEditor;
     static inline bool s_bShutdownHooked = false;
 };
+
+// Closes an editor's window once the event at hand is done.
+inline void PostEditorClose(QWidget* editor) {
+    QMetaObject::invokeMethod(editor, [editor] { editor->close(); }, Qt::QueuedConnection);
+}
+
+// As an editor's window closes, the focus goes back to the list, as it would from a
+// window that is destroyed; the loss of it reports the end of a key-ended edit while the
+// editor still holds what was typed or chosen.
+inline void ReturnEditorFocus(QWidget* editor) {
+    if (editor->hasFocus() && editor->parentWidget()) editor->parentWidget()->setFocus(Qt::OtherFocusReason);
+}
 
 } // namespace gpsu
