@@ -201,5 +201,35 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditEndTest,
                                            EditEndCase{"FocusLoss", Qt::Key_unknown, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Another program has the focus: the editors open without it, and a key that ends the
+// edit must still commit it (there is no focus to lose that would report the end).
+TEST_F(ListEditTest, EditsEndedByAKeyCommitWhileTheWindowIsNotActive) {
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    Click(7, 1);
+    CXEditBox* field = OpenEdit();
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, "Zeta");
+    QTest::keyClick(field, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(OpenEdit());
+    EXPECT_EQ(list->GetItemText(7, 1), "Zeta");
+
+    Click(1, 1);
+    CXComboBox* box = OpenCombo();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(OpenCombo());
+    EXPECT_EQ(list->GetItemText(1, 1), "20km/h");
+}
+
 } // namespace
 } // namespace gpsu

@@ -26,6 +26,7 @@ bool CXComboBox::Create(const QRect& rect, QWidget* parent) {
     setParent(parent);
     setGeometry(rect);
     m_bHasWindow = true;
+    m_bEndReported = false;
     show();
     return true;
 }
@@ -69,7 +70,7 @@ bool CXComboBox::eventFilter(QObject* watched, QEvent* e) {
 void CXComboBox::OnCloseUp() {
     if (!m_bHasWindow) return;
     PostClose();
-    emit xcomboboxChange(m_nLastKey);
+    ReportEnd();
 }
 
 void CXComboBox::focusOutEvent(QFocusEvent* e) {
@@ -77,15 +78,24 @@ void CXComboBox::focusOutEvent(QFocusEvent* e) {
     // The drop-down borrows the focus while it is open: the edit goes on.
     if (e->reason() == Qt::PopupFocusReason || view()->window()->isVisible()) return;
     PostClose();
-    emit xcomboboxChange(m_nLastKey);
+    ReportEnd();
 }
 
 void CXComboBox::PostClose() { PostEditorClose(this); }
 
 void CXComboBox::closeEvent(QCloseEvent* e) {
+    // Giving the focus back reports the end through the focus loss. Without the focus
+    // (the window was not active, say) there is none to lose: the end is reported here,
+    // or a key-ended edit would be lost.
     ReturnEditorFocus(this);
+    if (!m_bEndReported) ReportEnd();
     m_bHasWindow = false;
     e->accept();
+}
+
+void CXComboBox::ReportEnd() {
+    m_bEndReported = true;
+    emit xcomboboxChange(m_nLastKey);
 }
 
 } // namespace gpsu

@@ -57,6 +57,8 @@ private:
     void OnCloseUp();
 
     int m_nLastKey = 0;
+    bool m_bEndReported = false; // since the window was made
+    void ReportEnd();
     bool m_bHasWindow = false;
 };
 

@@ -38,6 +38,7 @@ bool CXEditBox::Create(std::uint32_t dwStyle, const QRect& rect, QWidget* parent
     ApplyStyle(dwStyle);
     setGeometry(rect);
     m_bHasWindow = true;
+    m_bEndReported = false;
     show();
     return true;
 }
@@ -75,15 +76,24 @@ void CXEditBox::focusOutEvent(QFocusEvent* e) {
     // A context menu borrows the focus without ending the edit.
     if (e->reason() == Qt::PopupFocusReason) return;
     PostClose();
-    emit xeditboxChange(m_nLastKey);
+    ReportEnd();
 }
 
 void CXEditBox::PostClose() { PostEditorClose(this); }
 
 void CXEditBox::closeEvent(QCloseEvent* e) {
+    // Giving the focus back reports the end through the focus loss. Without the focus
+    // (the window was not active, say) there is none to lose: the end is reported here,
+    // or a key-ended edit would be lost.
     ReturnEditorFocus(this);
+    if (!m_bEndReported) ReportEnd();
     m_bHasWindow = false;
     e->accept();
+}
+
+void CXEditBox::ReportEnd() {
+    m_bEndReported = true;
+    emit xeditboxChange(m_nLastKey);
 }
 
 } // namespace gpsu
