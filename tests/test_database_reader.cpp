@@ -6,62 +6,25 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "database/database_reader.h"
 #include "database/db_records.h"
 #include "device/discovery.h"
 #include "device/stuapi.h"
 #include "sim/sim_unit.h"
+#include "support/crafted_unit.h"
 #include "support/sim_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
 using namespace gpsu::db;
+using gpsu::test::CraftedUnit;
+using gpsu::test::erasedExternalFlash;
 using gpsu::test::SimFixture;
-using gpsu::test::TempDir;
 using Bytes = std::vector<std::uint8_t>;
 using Cells = std::array<std::string, COLUMN_COUNT>;
 
 namespace {
-
-Bytes erasedExternalFlash() {
-    Bytes flash(sim::SIM_ALT1_SIZE, 0xFF);
-    flash[sim::SIM_MODEL_ADDRESS] = 0x88;
-    flash[sim::SIM_MODEL_ADDRESS + 1] = 0x77;
-    return flash;
-}
-
-void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// A unit made byte by byte: a folder holding the two flash files, switched on.
-class CraftedUnit {
-public:
-    explicit CraftedUnit(const Bytes& external, sim::SimOptions options = {}) {
-        const auto folder = dir_ / "unit";
-        std::filesystem::create_directories(folder);
-        writeFile(folder / "alt0.bin", Bytes(sim::SIM_ALT0_SIZE, 0xFF));
-        writeFile(folder / "alt1.bin", external);
-        options.folder = folder;
-        std::string error;
-        unit_ = sim::SimUnit::open(options, &error);
-        if (!unit_) throw std::runtime_error("crafted unit: " + error);
-        setUsbEnabled(false);
-        path_ = addSimulatedUnit(unit_);
-    }
-    ~CraftedUnit() { removeSimulatedUnit(path_); }
-    sim::SimUnit& unit() { return *unit_; }
-    const std::string& path() const { return path_; }
-
-private:
-    TempDir dir_;
-    std::shared_ptr<sim::SimUnit> unit_;
-    std::string path_;
-};
 
 DB_RECORD camera(std::int32_t i) {
     DB_RECORD r;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "database/database_reader.h"
 #include "database/db_image.h"
@@ -15,50 +14,19 @@
 #include "device/dfu_file.h"
 #include "device/discovery.h"
 #include "sim/sim_unit.h"
+#include "support/crafted_unit.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
 using namespace gpsu::db;
+using gpsu::test::CraftedUnit;
 using gpsu::test::TempDir;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// A unit whose external flash is exactly these bytes, switched on while it lives.
-class CraftedUnit {
-public:
-    explicit CraftedUnit(const Bytes& external) {
-        const auto folder = dir_ / "unit";
-        std::filesystem::create_directories(folder);
-        writeFile(folder / "alt0.bin", Bytes(sim::SIM_ALT0_SIZE, 0xFF));
-        writeFile(folder / "alt1.bin", external);
-        sim::SimOptions options;
-        options.folder = folder;
-        std::string error;
-        unit_ = sim::SimUnit::open(options, &error);
-        if (!unit_) throw std::runtime_error("crafted unit: " + error);
-        setUsbEnabled(false);
-        path_ = addSimulatedUnit(unit_);
-    }
-    ~CraftedUnit() { removeSimulatedUnit(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    TempDir dir_;
-    std::shared_ptr<sim::SimUnit> unit_;
-    std::string path_;
-};
-
 Bytes unitFlash() {
-    Bytes flash(sim::SIM_ALT1_SIZE, 0xFF);
-    flash[sim::SIM_MODEL_ADDRESS] = 0x88;
-    flash[sim::SIM_MODEL_ADDRESS + 1] = 0x77;
+    Bytes flash = gpsu::test::erasedExternalFlash();
     // cameras all over the globe, stored in no order, with extreme values among them
     for (std::uint32_t i = 0; i < 1234; ++i) {
         DB_RECORD r;
