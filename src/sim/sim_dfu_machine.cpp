@@ -43,6 +43,7 @@ void DfuMachine::selectAlternate(std::uint8_t alternate, std::uint32_t pointer) 
     state_ = dfuIDLE;
     status_ = STATUS_OK;
     pending_.reset();
+    hung_ = false;
 }
 
 void DfuMachine::forceError(std::uint8_t status) {
@@ -55,6 +56,14 @@ std::uint8_t DfuMachine::state() const { return stopped_ ? std::uint8_t{dfuDNBUS
 
 DfuMachine::Answer DfuMachine::handle(const SetupPacket& setup, std::span<const std::uint8_t> outData,
                                       Context& context) {
+    const bool wasError = state_ == dfuERROR;
+    Answer answer = request(setup, outData, context);
+    if (!wasError && state_ == dfuERROR) ++context.counters.errorStates;
+    return answer;
+}
+
+DfuMachine::Answer DfuMachine::request(const SetupPacket& setup, std::span<const std::uint8_t> outData,
+                                       Context& context) {
     if (stopped_) return whileStopped(setup, context);
     const bool in = isIn(setup);
     switch (static_cast<DfuRequest>(setup.bRequest)) {
@@ -86,6 +95,13 @@ DfuMachine::Answer DfuMachine::stall() {
     return {ControlResult::stall()};
 }
 
+DfuMachine::Answer DfuMachine::refuse() {
+    // A DNLOAD or UPLOAD the state does not take. ST's stack stalls the pipe and leaves
+    // its state machine alone.
+    if (!behaviour_.refusalEntersError) return {ControlResult::stall()};
+    return stall();
+}
+
 DfuMachine::Answer DfuMachine::whileStopped(const SetupPacket& setup, const Context& context) {
     // The firmware hangs in its work and only ever reports being busy; nothing the host
     // sends moves it.
@@ -105,7 +121,7 @@ DfuMachine::Answer DfuMachine::dnload(const SetupPacket& setup, std::span<const 
                                       const Context& context) {
     if (data.size() != setup.wLength) return stall();
     const bool accepting = state_ == dfuIDLE || state_ == dfuDNLOAD_IDLE;
-    if (!accepting) return stall();
+    if (!accepting) return refuse();
     if (setup.wLength == 0) {
         // The end of the download: the boot loader starts the application.
         state_ = dfuMANIFEST_SYNC;
@@ -125,12 +141,16 @@ DfuMachine::Answer DfuMachine::getStatus(const SetupPacket& setup, Context& cont
         Work work = pending_ ? execute(*pending_, context) : Work{};
         pending_.reset();
         workStatus_ = work.status;
+        // ST's stack gives up half way through its work handler when the flash fails,
+        // and its state machine never leaves dfuDNBUSY.
+        hung_ = work.status != STATUS_OK && work.flashWork && behaviour_.failedWorkHangs;
         const std::size_t answered = std::min<std::size_t>(6, setup.wLength);
         busyUntilUs_ = context.nowUs + transferUs(context.options.timing, answered) + work.durationUs;
         state_ = dfuDNBUSY;
         return statusAnswer(pollTimeoutMs(work.durationUs, minimumMs), dfuDNBUSY);
     }
     case dfuDNBUSY:
+        if (hung_) return statusAnswer(minimumMs, dfuDNBUSY);
         if (context.nowUs < busyUntilUs_)
             return statusAnswer(pollTimeoutMs(busyUntilUs_ - context.nowUs, minimumMs), dfuDNBUSY);
         if (workStatus_ == STATUS_OK) {
@@ -152,6 +172,8 @@ DfuMachine::Answer DfuMachine::getStatus(const SetupPacket& setup, Context& cont
 }
 
 DfuMachine::Answer DfuMachine::clearStatus() {
+    // Nothing but a USB reset frees firmware hung in failed work.
+    if (hung_) return {ControlResult::ok()};
     if (state_ == dfuERROR) {
         state_ = dfuIDLE;
         status_ = STATUS_OK;
@@ -183,7 +205,7 @@ DfuMachine::Answer DfuMachine::abort() {
 }
 
 DfuMachine::Answer DfuMachine::upload(const SetupPacket& setup, Context& context) {
-    if (state_ != dfuIDLE && state_ != dfuUPLOAD_IDLE) return stall();
+    if (state_ != dfuIDLE && state_ != dfuUPLOAD_IDLE) return refuse();
     if (setup.wLength == 0) {
         state_ = dfuIDLE;
         return {ControlResult::ok()};
@@ -229,10 +251,14 @@ DfuMachine::Work DfuMachine::command(std::span<const std::uint8_t> data, Context
         return {};
     }
     if (data.size() == 5 && code == DFUSE_CMD_ERASE) {
-        const auto sector = memory.sectorAt(littleEndian32(data.subspan(1)));
-        if (!sector) return {errTARGET};
+        const std::uint32_t address = littleEndian32(data.subspan(1));
+        // Older releases of ST's stack erase through the address pointer itself.
+        if (behaviour_.eraseMovesPointer) pointer_ = address;
+        const auto sector = memory.sectorAt(address);
+        if (!sector) return {errTARGET, 0, true};
         return erase(sector->address, sector->size, 1, context);
     }
+    if (data.size() == 1 && code != DFUSE_CMD_GET_COMMANDS && behaviour_.ignoresOneByteCommands) return {};
     if (data.size() == 1 && (code == DFUSE_CMD_ERASE || code == DFUSE_CMD_READ_UNPROTECT))
         return erase(memory.base(), memory.size(), memory.sectors().size(), context);
     if (data.size() == 1 && code == DFUSE_CMD_GET_COMMANDS) return {};
@@ -241,10 +267,10 @@ DfuMachine::Work DfuMachine::command(std::span<const std::uint8_t> data, Context
 
 DfuMachine::Work DfuMachine::erase(std::uint32_t address, std::uint32_t length, std::uint64_t sectors,
                                    Context& context) {
-    if (touchesErrorRange(address, length, context)) return {errTARGET};
-    if (!context.memories[alternate_]->erase(address, length)) return {errERASE};
+    if (touchesErrorRange(address, length, context)) return {errTARGET, 0, true};
+    if (!context.memories[alternate_]->erase(address, length)) return {errERASE, 0, true};
     context.counters.sectorErases += sectors;
-    return {STATUS_OK, eraseUs(timingOf(context.options, alternate_), length)};
+    return {STATUS_OK, eraseUs(timingOf(context.options, alternate_), length), true};
 }
 
 DfuMachine::Work DfuMachine::program(const Pending& pending, Context& context) {
@@ -252,10 +278,10 @@ DfuMachine::Work DfuMachine::program(const Pending& pending, Context& context) {
     const std::uint64_t address =
         std::uint64_t(pointer_) + std::uint64_t(pending.block - 2) * context.options.transferSize;
     const std::size_t length = pending.data.size();
-    if (!memory.contains(address, length) || touchesErrorRange(address, length, context)) return {errTARGET};
-    if (!memory.program(static_cast<std::uint32_t>(address), pending.data)) return {errPROG};
+    if (!memory.contains(address, length) || touchesErrorRange(address, length, context)) return {errTARGET, 0, true};
+    if (!memory.program(static_cast<std::uint32_t>(address), pending.data)) return {errPROG, 0, true};
     ++context.counters.programmedBlocks;
-    return {STATUS_OK, programUs(timingOf(context.options, alternate_), length)};
+    return {STATUS_OK, programUs(timingOf(context.options, alternate_), length), true};
 }
 
 } // namespace gpsu::sim

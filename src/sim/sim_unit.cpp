@@ -24,7 +24,7 @@ SimUnit::Impl::Impl(const SimOptions& opts, SimMemories mems)
       configDescriptor(buildConfigDescriptor(opts.transferSize)),
       clock(opts.realTime),
       memories(std::move(mems)),
-      dfu(memories[0]->base()) {}
+      dfu(memories[0]->base(), opts.profile) {}
 
 std::shared_ptr<SimUnit> SimUnit::open(const SimOptions& options, std::string* error) {
     if (options.transferSize == 0) {

@@ -15,6 +15,7 @@
 
 #include "sim/sim_clock.h"
 #include "sim/sim_faults.h"
+#include "sim/sim_profile.h"
 #include "sim/sim_timing.h"
 
 namespace gpsu::sim {
@@ -51,6 +52,7 @@ struct SimOptions {
     bool realTime = false; // the clock: modelled (false) or the wall clock (true)
     std::string serial = "3276365D3430";
     SimIdentity identity;
+    SimProfile profile = SimProfile::Default; // the boot loader it behaves as
 };
 
 struct SetupPacket {
@@ -75,6 +77,10 @@ struct SimCounters {
     std::uint64_t sectorErases = 0;
     std::uint64_t programmedBlocks = 0;
     std::uint64_t uploads = 0;
+    // Times the unit went into dfuERROR because of a request (a refused one, a failed
+    // command, a needless CLRSTATUS). forceError() is not counted, so a test that starts
+    // the unit in dfuERROR can still check that the host caused none.
+    std::uint64_t errorStates = 0;
 };
 
 class SimUnit {
@@ -115,7 +121,7 @@ public:
     void clearFaults();
 
     // The unit's DFU state now (dfuIDLE, dfuERROR, ...), and for tests a way to put it
-    // into dfuERROR as a boot loader often starts.
+    // into dfuERROR as a boot loader often starts (not counted in errorStates).
     std::uint8_t state() const;
     void forceError(std::uint8_t status);
 
