@@ -1,5 +1,6 @@
 // gps-update: the window. `gps-update --sim DIR [--sim-model N]` shows it against a
-// simulated unit that takes a real unit's time, so a newcomer can watch a whole update.
+// simulated unit that takes a real unit's time, so a newcomer can watch a whole update;
+// --sim-profile and --sim-fault make that unit behave as another boot loader or fail.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "app/oskelt_app.h"
+#include "sim/sim_fault_spec.h"
 
 namespace {
 
@@ -40,9 +42,38 @@ int main(int argc, char** argv) {
                            QStringLiteral("DIR"));
     QCommandLineOption model(QStringLiteral("sim-model"), QStringLiteral("Model of a new simulated unit (1 or 2)."),
                              QStringLiteral("N"), QStringLiteral("1"));
+    QCommandLineOption profile(QStringLiteral("sim-profile"),
+                               QStringLiteral("Boot loader the simulated unit behaves as: default, or st-stack "
+                                              "(one built on ST's USB device stack)."),
+                               QStringLiteral("NAME"), QStringLiteral("default"));
+    QCommandLineOption fault(QStringLiteral("sim-fault"),
+                             QStringLiteral("Make the simulated unit show a fault, e.g. vanish:upload or "
+                                            "error:1:0x1000-0x1FFF (repeatable)."),
+                             QStringLiteral("SPEC"));
     parser.addOption(sim);
     parser.addOption(model);
+    parser.addOption(profile);
+    parser.addOption(fault);
     parser.process(*app);
+
+    // Every simulation option is checked before the unit is opened or the window shown.
+    gpsu::sim::SimFaults faults;
+    for (const QString& spec : parser.values(fault)) {
+        std::string error;
+        if (!gpsu::sim::addSimFaultSpec(spec.toStdString(), faults, &error)) {
+            std::fprintf(stderr, "gps-update: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const auto simProfile = gpsu::sim::simProfileNamed(parser.value(profile).toStdString());
+    if (!simProfile) {
+        std::fprintf(stderr, "gps-update: --sim-profile must be one of %s\n", gpsu::sim::SIM_PROFILE_NAMES);
+        return 2;
+    }
+    if (!parser.isSet(sim) && (parser.isSet(fault) || parser.isSet(profile))) {
+        std::fprintf(stderr, "gps-update: --sim-fault and --sim-profile need a simulated unit (--sim DIR)\n");
+        return 2;
+    }
 
     gpsu::app::COskeltApp application;
     if (parser.isSet(sim)) {
@@ -52,7 +83,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         QString error;
-        if (!application.useSimulatedUnit(parser.value(sim), n, &error)) {
+        if (!application.useSimulatedUnit(parser.value(sim), n, *simProfile, faults, &error)) {
             std::fprintf(stderr, "gps-update: %s\n", qPrintable(error));
             return 1;
         }

@@ -7,10 +7,12 @@
 
 namespace gpsu::app {
 
-bool COskeltApp::useSimulatedUnit(const QString& folder, int model, QString* error) {
+bool COskeltApp::useSimulatedUnit(const QString& folder, int model, sim::SimProfile profile,
+                                  const sim::SimFaults& faults, QString* error) {
     sim::SimOptions options;
     options.folder = folder.toStdString();
     options.modelForNewFolder = model;
+    options.profile = profile;
     options.timing = sim::SimTiming::realistic();
     options.realTime = true;
     std::string why;
@@ -19,6 +21,7 @@ bool COskeltApp::useSimulatedUnit(const QString& folder, int model, QString* err
         if (error) *error = QStringLiteral("cannot open the simulated unit in %1: %2").arg(folder, QString::fromStdString(why));
         return false;
     }
+    m_simUnit->setFaults(faults);
     addSimulatedUnit(m_simUnit);
     return true;
 }

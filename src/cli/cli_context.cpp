@@ -5,11 +5,21 @@
 
 #include "device/discovery.h"
 #include "device/stuapi.h"
+#include "sim/sim_fault_spec.h"
 #include "sim/sim_unit.h"
 
 namespace gpsu::cli {
 
 void CliContext::prepare() {
+    sim::SimFaults faults;
+    for (const std::string& spec : options.simFaults) {
+        std::string error;
+        if (!sim::addSimFaultSpec(spec, faults, &error)) throw CliError(error);
+    }
+    if (options.simFolder.empty() && !options.simFaults.empty())
+        throw CliError("--sim-fault needs a simulated unit (--sim DIR)");
+    if (options.simFolder.empty() && !options.simProfile.empty())
+        throw CliError("--sim-profile needs a simulated unit (--sim DIR)");
     if (options.verbose) {
         setDfuTrace([](const std::string& line) { std::cerr << "dfu: " << line << '\n'; });
     }
@@ -20,9 +30,12 @@ void CliContext::prepare() {
         simOptions.transferSize = std::uint16_t(options.simTransferSize);
         simOptions.realTime = options.simRealTime;
         simOptions.timing = options.simRealTime ? sim::SimTiming::realistic() : sim::SimTiming::zero();
+        if (!options.simProfile.empty()) simOptions.profile = *sim::simProfileNamed(options.simProfile);
         std::string error;
         simUnit_ = sim::SimUnit::open(simOptions, &error);
         if (!simUnit_) throw CliError("cannot open the simulated unit in " + options.simFolder + ": " + error);
+        // Counted from here, the program's first request.
+        simUnit_->setFaults(faults);
         addSimulatedUnit(simUnit_);
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace gpsu::sim { class SimUnit; }
 
@@ -20,6 +21,8 @@ struct CliOptions {
     int simModel = 1;
     int simTransferSize = 2048;
     bool simRealTime = false;
+    std::string simProfile;             // empty: not given (the default profile)
+    std::vector<std::string> simFaults; // --sim-fault specs, in the order given
     std::string devicePath;
     bool verbose = false;
 };
@@ -28,8 +31,9 @@ class CliContext {
 public:
     CliOptions options;
 
-    // Switches on the simulated unit and the trace, as the options ask. Called once the
-    // command line has been parsed.
+    // Switches on the simulated unit (with its profile and faults) and the trace, as the
+    // options ask. Called once the command line has been parsed; a fault spec that cannot
+    // be read, or simulation options without --sim, throw CliError before anything is done.
     void prepare();
 
     // The path of the unit to work on: --device, else the DFU interface listed last if it

@@ -30,6 +30,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 4096))
         ->capture_default_str();
     app.add_flag("--sim-real-time", o.simRealTime, "Let a simulated unit take a real unit's time");
+    app.add_option("--sim-profile", o.simProfile,
+                   "Boot loader a simulated unit behaves as: default, or st-stack (one built on ST's USB device "
+                   "stack)")
+        ->check(CLI::IsMember({"default", "st-stack"}))
+        ->type_name("NAME");
+    app.add_option("--sim-fault", o.simFaults,
+                   "Make a simulated unit show a fault, e.g. vanish:upload, stop:erase:2, silent:any, "
+                   "error:1:0x1000-0x1FFF, fail-upload:0:0x08000000-0x080007FF, short-upload:100 (repeatable)")
+        ->allow_extra_args(false)
+        ->type_name("SPEC");
     app.add_option("--device", o.devicePath, "Work on the DFU interface at PATH (see: devices)")->type_name("PATH");
     app.add_flag("-v,--verbose", o.verbose, "Show each DFU request and the unit's answer on stderr");
 

@@ -49,11 +49,13 @@ int main(int argc, char** argv) {
         simOptions.folder = u.folder;
         simOptions.modelForNewFolder = u.model;
         simOptions.transferSize = std::uint16_t(u.transferSize);
+        simOptions.profile = u.profile;
         auto unit = sim::SimUnit::open(simOptions, &error);
         if (!unit) {
             std::cerr << "gps-update-usb-sim: cannot open the simulated unit in " << u.folder << ": " << error << '\n';
             return SETUP_FAILED;
         }
+        unit->setFaults(u.faults);
         if (!testbed->plugIn(unit, &error)) {
             std::cerr << "gps-update-usb-sim: " << error << '\n';
             return SETUP_FAILED;

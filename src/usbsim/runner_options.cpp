@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "sim/sim_fault_spec.h"
+
 namespace gpsu::usbsim {
 
 namespace {
@@ -43,7 +45,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.trace = true;
             continue;
         }
-        if (name != "--sim" && name != "--sim-model" && name != "--sim-transfer-size")
+        if (name != "--sim" && name != "--sim-model" && name != "--sim-transfer-size" && name != "--sim-profile" &&
+            name != "--sim-fault")
             return fail("unknown option " + name);
         if (!inlineValue) {
             if (i + 1 >= args.size()) return fail(name + " needs a value");
@@ -60,6 +63,14 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             auto n = integer(value);
             if (!n || (*n != 1 && *n != 2)) return fail("--sim-model must be 1 or 2, not " + value);
             target.model = *n;
+        } else if (name == "--sim-profile") {
+            const auto profile = sim::simProfileNamed(value);
+            if (!profile)
+                return fail("--sim-profile must be one of " + std::string(sim::SIM_PROFILE_NAMES) + ", not " + value);
+            target.profile = *profile;
+        } else if (name == "--sim-fault") {
+            std::string why;
+            if (!sim::addSimFaultSpec(value, target.faults, &why)) return fail(why);
         } else {
             auto n = integer(value);
             if (!n || *n < 64 || *n > 4096) return fail("--sim-transfer-size must be 64 to 4096, not " + value);
@@ -73,6 +84,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
 
 std::string runnerUsage() {
     return "Usage: gps-update-usb-sim [--trace] --sim DIR [--sim-model N] [--sim-transfer-size N]\n"
+           "                          [--sim-profile NAME] [--sim-fault SPEC ...]\n"
            "                          [--sim DIR2 ...] -- COMMAND [ARGS...]\n"
            "\n"
            "Runs COMMAND with one emulated USB unit per --sim folder: any libusb program sees\n"
@@ -82,10 +94,15 @@ std::string runnerUsage() {
            "  --sim DIR               a unit whose flash lives in DIR\n"
            "  --sim-model N           model of a new folder's unit: 1 or 2 (default 1)\n"
            "  --sim-transfer-size N   wTransferSize of the unit: 64 to 4096 (default 2048)\n"
+           "  --sim-profile NAME      boot loader the unit behaves as: default, or st-stack\n"
+           "                          (one built on ST's USB device stack)\n"
+           "  --sim-fault SPEC        a fault the unit shows (repeatable), see below\n"
            "  --trace                 show every control transfer on stderr\n"
            "\n"
-           "--sim-model and --sim-transfer-size apply to the --sim before them; before any\n"
-           "--sim, to every unit.\n"
+           "The --sim-* options apply to the --sim before them; before any --sim, to every\n"
+           "unit.\n"
+           "\n" +
+           std::string(sim::SIM_FAULT_GRAMMAR) +
            "\n"
            "Exit status: COMMAND's, or 128 + the signal that ended it; 125 when the units\n"
            "cannot be set up, 126 when COMMAND cannot be run, 127 when it is not found.\n";

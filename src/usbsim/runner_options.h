@@ -1,13 +1,17 @@
 #pragma once
 // The command line of gps-update-usb-sim:
 //   gps-update-usb-sim [--trace] --sim DIR [--sim-model N] [--sim-transfer-size N]
+//                      [--sim-profile NAME] [--sim-fault SPEC ...]
 //                      [--sim DIR2 ...] -- COMMAND [ARGS...]
-// --sim-model and --sim-transfer-size set up the unit of the --sim before them; given
-// before any --sim, they set up every unit.
+// The --sim-* options set up the unit of the --sim before them; given before any --sim,
+// they set up every unit.
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sim/sim_faults.h"
+#include "sim/sim_profile.h"
 
 namespace gpsu::usbsim {
 
@@ -15,6 +19,8 @@ struct RunnerUnit {
     std::string folder;
     int model = 1;             // model bytes of a new folder: 1 or 2
     int transferSize = 2048;   // wTransferSize, 64 to 4096 as on the command line tool
+    sim::SimProfile profile = sim::SimProfile::Default;
+    sim::SimFaults faults;     // shown from the unit's first request on
 };
 
 struct RunnerOptions {
