@@ -7,6 +7,7 @@
 #include "device/stuapi.h"
 #include "sim/sim_fault_spec.h"
 #include "sim/sim_unit.h"
+#include "util/number_text.h"
 
 namespace gpsu::cli {
 
@@ -51,20 +52,16 @@ std::string CliContext::unitPath(const std::string& noUnitMessage) {
 }
 
 std::uint32_t parseNumber(const std::string& text, const char* what) {
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const std::string digits = hex ? text.substr(2) : text;
-    if (digits.empty()) throw CliError(std::string("bad ") + what + ": " + text);
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else throw CliError(std::string("bad ") + what + ": " + text);
-        value = value * (hex ? 16 : 10) + std::uint64_t(d);
-        if (value > 0xFFFFFFFFull) throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
+    std::uint32_t value = 0;
+    switch (parseUint32(text, value)) {
+    case NumberText::Ok:
+        return value;
+    case NumberText::TooLarge:
+        throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
+    case NumberText::Malformed:
+        break;
     }
-    return std::uint32_t(value);
+    throw CliError(std::string("bad ") + what + ": " + text);
 }
 
 } // namespace gpsu::cli

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/number_text.h"
+
 namespace gpsu::sim {
 
 const char* const SIM_FAULT_GRAMMAR =
@@ -40,20 +42,9 @@ std::vector<std::string_view> fieldsOf(std::string_view text) {
 
 // A whole field as a 32-bit number, decimal or 0x-hex.
 std::optional<std::uint32_t> number(std::string_view text) {
-    const bool hex = text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    if (hex) text.remove_prefix(2);
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return std::nullopt;
-        value = value * (hex ? 16 : 10) + std::uint64_t(digit);
-        if (value > 0xFFFFFFFFu) return std::nullopt;
-    }
-    return std::uint32_t(value);
+    std::uint32_t value = 0;
+    if (parseUint32(text, value) != NumberText::Ok) return std::nullopt;
+    return value;
 }
 
 // Reads one spec into `faults`; the reason it is malformed, or nothing.
