@@ -14,6 +14,7 @@
 #include "sim/sim_unit.h"
 #include "support/crafted_unit.h"
 #include "support/sim_fixture.h"
+#include "support/sim_profiles.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
@@ -21,6 +22,7 @@ using namespace gpsu::db;
 using gpsu::test::CraftedUnit;
 using gpsu::test::erasedExternalFlash;
 using gpsu::test::SimFixture;
+using gpsu::test::noErrorStates;
 using Bytes = std::vector<std::uint8_t>;
 using Cells = std::array<std::string, COLUMN_COUNT>;
 
@@ -109,8 +111,11 @@ std::vector<DatabaseRow> byBlocks(const std::string& path, UploadSelection selec
 
 constexpr UploadSelection BOTH{true, true};
 
-TEST(DatabaseReader, ANewUnitShowsItsSampleRows) {
-    SimFixture sim;
+class DatabaseReader : public ::testing::Test, public test::ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(DatabaseReader);
+
+TEST_P(DatabaseReader, ANewUnitShowsItsSampleRows) {
+    SimFixture sim{unitOptions()};
     const Bytes flash = sim.flash(1, 0, sim::SIM_ALT1_SIZE);
     const auto expected = expectedRows(flash, BOTH);
     ASSERT_EQ(expected.size(), 35u);
@@ -124,10 +129,11 @@ TEST(DatabaseReader, ANewUnitShowsItsSampleRows) {
     EXPECT_EQ(fast.rows, expected);
     EXPECT_FALSE(fast.unitLost);
     EXPECT_EQ(fast.skippedBlocks, 0u);
+    EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
-TEST(DatabaseReader, OnlyTheChosenTablesAreRead) {
-    SimFixture sim;
+TEST_P(DatabaseReader, OnlyTheChosenTablesAreRead) {
+    SimFixture sim{unitOptions()};
     const Bytes flash = sim.flash(1, 0, sim::SIM_ALT1_SIZE);
     for (UploadSelection selection : {UploadSelection{true, false}, UploadSelection{false, true}}) {
         const auto expected = expectedRows(flash, selection);
@@ -140,14 +146,16 @@ TEST(DatabaseReader, OnlyTheChosenTablesAreRead) {
     const auto before = sim.unit().counters().controlTransfers;
     EXPECT_TRUE(readDatabase(sim.path(), {}).rows.empty());
     EXPECT_EQ(sim.unit().counters().controlTransfers, before);
+    EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
-TEST(DatabaseReader, TheFastReaderStopsSoonAfterTheEndMark) {
-    SimFixture sim;
+TEST_P(DatabaseReader, TheFastReaderStopsSoonAfterTheEndMark) {
+    SimFixture sim{unitOptions()};
     const auto before = sim.unit().counters().uploads;
     readDatabase(sim.path(), BOTH);
     // 30 camera records lie in the first transfer; the user points in one more
     EXPECT_LE(sim.unit().counters().uploads - before, 3u);
+    EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
 struct Layout {
@@ -199,9 +207,9 @@ const Layout LAYOUTS[] = {
 
 void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
 
-// "end mark at the first record", 2048 -> EndMarkAtTheFirstRecord_2048
+// "end mark at the first record", 2048, st-stack -> EndMarkAtTheFirstRecord_2048_StStack
 template <class Case>
-std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, std::uint16_t>>& info) {
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, std::uint16_t, sim::SimProfile>>& info) {
     std::string name;
     bool upper = true;
     for (const char* c = std::get<0>(info.param).name; *c; ++c) {
@@ -212,17 +220,19 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, std::uint16
             upper = true;
         }
     }
-    return name + "_" + std::to_string(std::get<1>(info.param));
+    return name + "_" + std::to_string(std::get<1>(info.param)) + "_" + test::profileTestName(std::get<2>(info.param));
 }
 
-class DatabaseCraftedTables : public ::testing::TestWithParam<std::tuple<Layout, std::uint16_t>> {};
+class DatabaseCraftedTables
+    : public ::testing::TestWithParam<std::tuple<Layout, std::uint16_t, sim::SimProfile>> {};
 
 TEST_P(DatabaseCraftedTables, BothReadersGiveTheRowsTheFlashHolds) {
-    const auto& [layout, transferSize] = GetParam();
+    const auto& [layout, transferSize, profile] = GetParam();
     Bytes flash = erasedExternalFlash();
     layout.fill(flash);
     sim::SimOptions options;
     options.transferSize = transferSize;
+    options.profile = profile;
     CraftedUnit unit(flash, options);
 
     const auto expected = expectedRows(flash, BOTH);
@@ -235,13 +245,15 @@ TEST_P(DatabaseCraftedTables, BothReadersGiveTheRowsTheFlashHolds) {
     const DatabaseReadResult fast = readDatabase(unit.path(), BOTH);
     EXPECT_EQ(fast.rows, expected) << layout.name;
     EXPECT_FALSE(fast.unitLost);
+    EXPECT_TRUE(noErrorStates(unit.unit()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DatabaseCraftedTables,
-                         ::testing::Combine(::testing::ValuesIn(LAYOUTS), ::testing::Values(2048, 1024)),
+                         ::testing::Combine(::testing::ValuesIn(LAYOUTS), ::testing::Values(2048, 1024),
+                                            ::testing::ValuesIn(test::SIM_PROFILES)),
                          caseName<Layout>);
 
-TEST(DatabaseReader, CellTextsOfTheSpecialValues) {
+TEST_P(DatabaseReader, CellTextsOfTheSpecialValues) {
     Bytes flash = erasedExternalFlash();
     DB_RECORD r;
     r.idx = -1;
@@ -250,17 +262,18 @@ TEST(DatabaseReader, CellTextsOfTheSpecialValues) {
     r.x = 1271234;
     r.type = 9;
     r.encode(std::span(flash).subspan(cameraAt(0), DB_RECORD::SIZE));
-    CraftedUnit unit(flash);
+    CraftedUnit unit(flash, unitOptions());
     const auto rows = readDatabase(unit.path(), BOTH).rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].cells, (Cells{"-1", "127.1234", "-0.0005", "9", "0", "0", "65535"}));
+    EXPECT_TRUE(noErrorStates(unit.unit()));
 }
 
-TEST(DatabaseReader, AFullDatabaseIsReadInFewTransfers) {
+TEST_P(DatabaseReader, AFullDatabaseIsReadInFewTransfers) {
     Bytes flash = erasedExternalFlash();
     putCameras(flash, 16000);
     putUserPoints(flash, 160);
-    CraftedUnit unit(flash);
+    CraftedUnit unit(flash, unitOptions());
     const auto before = unit.unit().counters();
     const DatabaseReadResult fast = readDatabase(unit.path(), BOTH);
     ASSERT_EQ(fast.rows.size(), 16160u);
@@ -268,6 +281,7 @@ TEST(DatabaseReader, AFullDatabaseIsReadInFewTransfers) {
     // 272000 + 1760 bytes need 133 + 1 uploads of 2048 bytes at least
     EXPECT_LE(after.uploads - before.uploads, 134u + 4u);
     EXPECT_LE(after.controlTransfers - before.controlTransfers, 134u * 3 / 2);
+    EXPECT_EQ(after.errorStates, 0u);
 }
 
 struct Faulty {
@@ -288,16 +302,18 @@ const Faulty FAULTS[] = {
 
 void PrintTo(const Faulty& fault, std::ostream* os) { *os << fault.name; }
 
-class DatabaseFaultyUploads : public ::testing::TestWithParam<std::tuple<Faulty, std::uint16_t>> {};
+class DatabaseFaultyUploads
+    : public ::testing::TestWithParam<std::tuple<Faulty, std::uint16_t, sim::SimProfile>> {};
 
 TEST_P(DatabaseFaultyUploads, TheFastReaderSkipsWhatTheBlockReadingSkips) {
-    const auto& [fault, transferSize] = GetParam();
+    const auto& [fault, transferSize, profile] = GetParam();
     Bytes flash = erasedExternalFlash();
     putCameras(flash, 3000);
     putEndMark(flash, cameraAt(2345));
     putUserPoints(flash, 100);
     sim::SimOptions options;
     options.transferSize = transferSize;
+    options.profile = profile;
     CraftedUnit unit(flash, options);
     sim::SimFaults faults;
     faults.failUploads = fault.failing;
@@ -314,11 +330,12 @@ TEST_P(DatabaseFaultyUploads, TheFastReaderSkipsWhatTheBlockReadingSkips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, DatabaseFaultyUploads,
-                         ::testing::Combine(::testing::ValuesIn(FAULTS), ::testing::Values(2048, 1024)),
+                         ::testing::Combine(::testing::ValuesIn(FAULTS), ::testing::Values(2048, 1024),
+                                            ::testing::ValuesIn(test::SIM_PROFILES)),
                          caseName<Faulty>);
 
-TEST(DatabaseReader, AUnitWhoseUploadsAllComeShortGivesNothing) {
-    SimFixture sim;
+TEST_P(DatabaseReader, AUnitWhoseUploadsAllComeShortGivesNothing) {
+    SimFixture sim{unitOptions()};
     sim::SimFaults faults;
     faults.shortUploadBytes = 100;
     sim.unit().setFaults(faults);
@@ -328,7 +345,7 @@ TEST(DatabaseReader, AUnitWhoseUploadsAllComeShortGivesNothing) {
     EXPECT_EQ(fast.skippedBlocks, DB_MAX_BLOCKS + USER_MAX_BLOCKS);
 }
 
-TEST(DatabaseReader, AUnitThatGoesAwayEndsTheReadWithTheRowsSoFar) {
+TEST_P(DatabaseReader, AUnitThatGoesAwayEndsTheReadWithTheRowsSoFar) {
     Bytes flash = erasedExternalFlash();
     putCameras(flash, 16000);
     putUserPoints(flash, 40);
@@ -337,7 +354,7 @@ TEST(DatabaseReader, AUnitThatGoesAwayEndsTheReadWithTheRowsSoFar) {
         return rows.size() <= all.size() && rows.size() % RECORDS_PER_BLOCK == 0 &&
                std::equal(rows.begin(), rows.end(), all.begin());
     };
-    CraftedUnit unit(flash), other(flash);
+    CraftedUnit unit(flash, unitOptions()), other(flash, unitOptions());
     sim::SimFaults faults;
     for (std::uint64_t upload : {1u, 2u, 5u, 40u, 134u}) {
         faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Upload, upload};
@@ -356,7 +373,7 @@ TEST(DatabaseReader, AUnitThatGoesAwayEndsTheReadWithTheRowsSoFar) {
     }
 }
 
-TEST(DatabaseReader, NoUnitGivesNoRows) {
+TEST_P(DatabaseReader, NoUnitGivesNoRows) {
     const DatabaseReadResult fast = readDatabase("SIM:999", BOTH);
     EXPECT_TRUE(fast.rows.empty());
     EXPECT_TRUE(fast.unitLost);
@@ -364,8 +381,8 @@ TEST(DatabaseReader, NoUnitGivesNoRows) {
     EXPECT_TRUE(byBlocks("SIM:999", BOTH).empty());
 }
 
-TEST(DatabaseReader, ProgressEndsAtTheTotal) {
-    SimFixture sim;
+TEST_P(DatabaseReader, ProgressEndsAtTheTotal) {
+    SimFixture sim{unitOptions()};
     std::uint32_t last = 0, total = 0, calls = 0;
     readDatabase(sim.path(), BOTH, [&](std::uint32_t done, std::uint32_t of) {
         EXPECT_GE(done, last);
@@ -376,6 +393,7 @@ TEST(DatabaseReader, ProgressEndsAtTheTotal) {
     EXPECT_GT(calls, 0u);
     EXPECT_EQ(total, DB_MAX_BLOCKS + USER_MAX_BLOCKS);
     EXPECT_EQ(last, total);
+    EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "device/discovery.h"
 #include "sim/sim_unit.h"
 #include "support/crafted_unit.h"
+#include "support/sim_profiles.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
@@ -47,13 +48,17 @@ Bytes unitFlash() {
     return flash;
 }
 
-TEST(DatabaseRoundTrip, UnitToTextToImageToUnitGivesTheSameCells) {
+class DatabaseRoundTrip : public ::testing::Test, public test::ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(DatabaseRoundTrip);
+
+TEST_P(DatabaseRoundTrip, UnitToTextToImageToUnitGivesTheSameCells) {
     const Bytes flash = unitFlash();
     std::vector<DatabaseRow> rows;
     {
-        CraftedUnit unit(flash);
+        CraftedUnit unit(flash, unitOptions());
         DatabaseReadResult read = readDatabase(unit.path(), {true, true});
         ASSERT_FALSE(read.unitLost) << read.error;
+        EXPECT_TRUE(test::noErrorStates(unit.unit()));
         rows = std::move(read.rows);
     }
     ASSERT_EQ(rows.size(), 1234u + 77u);
@@ -83,7 +88,7 @@ TEST(DatabaseRoundTrip, UnitToTextToImageToUnitGivesTheSameCells) {
     // written at 0 over the old database; the user points at 400000 stay where they are
     Bytes written = flash;
     std::copy(element.data.begin(), element.data.end(), written.begin() + element.address);
-    CraftedUnit again(written);
+    CraftedUnit again(written, unitOptions());
     EXPECT_EQ(written[0] * 256 + written[1], 314);
     const DatabaseReadResult back = readDatabase(again.path(), {true, false});
     ASSERT_EQ(back.rows.size(), loaded.rows.size());
@@ -92,6 +97,7 @@ TEST(DatabaseRoundTrip, UnitToTextToImageToUnitGivesTheSameCells) {
         EXPECT_EQ(back.rows[i].cells, loaded.rows[i].cells) << i;
         EXPECT_EQ(back.rows[i].origin, RowOrigin::Camera);
     }
+    EXPECT_TRUE(test::noErrorStates(again.unit()));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
+#include "support/sim_profiles.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
@@ -28,9 +29,12 @@ std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
     return v;
 }
 
-class OperationTest : public ::testing::Test {
+// A unit of the profile of the test's parameter (Param: test::ProfileParam or a
+// test::CaseAndProfileParam).
+template <class Param>
+class OperationFixture : public ::testing::Test, public Param {
 protected:
-    explicit OperationTest(sim::SimOptions options = {}) : sim(options) {}
+    OperationFixture() : sim(this->unitOptions()) {}
 
     void SetUp() override {
         ASSERT_EQ(STDFUPRT_CreateMappingFromDevice(sim.path(), &mapping, &count), DFU_OK) << dfuLastError();
@@ -39,6 +43,13 @@ protected:
     void TearDown() override {
         STDFUPRT_DestroyMapping(&mapping);
         EXPECT_EQ(runningOperationCount(), 0u);
+        if (!faultsSet) {
+            EXPECT_TRUE(test::noErrorStates(sim.unit()));
+        }
+    }
+    void setFaults(const sim::SimFaults& faults) {
+        faultsSet = true;
+        sim.unit().setFaults(faults);
     }
 
     DFU_IMAGE image(std::uint8_t alternate, const std::vector<Element>& elements, DWORD operation) {
@@ -85,9 +96,12 @@ protected:
     SimFixture sim;
     PMAPPING mapping = nullptr;
     DWORD count = 0;
+    bool faultsSet = false;
 };
 
-TEST_F(OperationTest, EraseAndWriteSpanningSectorsLeaveTheRestAlone) {
+using OperationTest = OperationFixture<test::ProfileParam>;
+
+TEST_P(OperationTest, EraseAndWriteSpanningSectorsLeaveTheRestAlone) {
     const auto before = sim.flash(1, 0, 0x20000);
     // Two elements over three 4 KiB sectors, the first starting mid-sector.
     std::vector<Element> elements = {{0x1100, pattern(5000, 1)}, {0x4010, pattern(300, 2)}};
@@ -102,7 +116,7 @@ TEST_F(OperationTest, EraseAndWriteSpanningSectorsLeaveTheRestAlone) {
     }
 }
 
-TEST_F(OperationTest, FirmwareGoesToTheInternalFlash) {
+TEST_P(OperationTest, FirmwareGoesToTheInternalFlash) {
     std::vector<Element> elements = {{0x08000000, pattern(40000, 3)}};
     eraseAndWrite(0, elements);
     EXPECT_EQ(sim.flash(0, 0x08000000, 40000), elements[0].data);
@@ -110,7 +124,7 @@ TEST_F(OperationTest, FirmwareGoesToTheInternalFlash) {
     EXPECT_EQ(sim.unit().counters().sectorErases, 3u); // three 16 KiB sectors
 }
 
-TEST_F(OperationTest, PercentRisesStepByStepToOneHundred) {
+TEST_P(OperationTest, PercentRisesStepByStepToOneHundred) {
     std::vector<Element> elements = {{0x10000, pattern(10 * 2048 + 5, 4)}};
     DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
     // erase first so the write is meaningful
@@ -129,7 +143,7 @@ TEST_F(OperationTest, PercentRisesStepByStepToOneHundred) {
     STDFUFILES_DestroyImage(&e);
 }
 
-TEST_F(OperationTest, WriteOverUnerasedFlashIsCaughtByReadingBack) {
+TEST_P(OperationTest, WriteOverUnerasedFlashIsCaughtByReadingBack) {
     // The sample database lies at 20: writing over it without an erase ANDs the bits.
     std::vector<Element> elements = {{20, std::vector<std::uint8_t>(64, 0xA5)}};
     DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
@@ -141,7 +155,7 @@ TEST_F(OperationTest, WriteOverUnerasedFlashIsCaughtByReadingBack) {
     STDFUFILES_DestroyImage(&h);
 }
 
-TEST_F(OperationTest, ElementOutsideTheMemoryIsRefusedBeforeAnythingRuns) {
+TEST_P(OperationTest, ElementOutsideTheMemoryIsRefusedBeforeAnythingRuns) {
     DFU_IMAGE h = nullptr;
     ASSERT_EQ(STDFUFILES_CreateImage(&h, 1), DFU_OK);
     std::vector<std::uint8_t> data(16, 0);
@@ -164,13 +178,13 @@ struct FaultCase {
     sim::SimFaults faults;
 };
 
-class OperationFaultTest : public OperationTest, public ::testing::WithParamInterface<FaultCase> {};
+class OperationFaultTest : public OperationFixture<test::CaseAndProfileParam<FaultCase>> {};
 
 TEST_P(OperationFaultTest, EndsInAFailureAndNeverAtOneHundred) {
     std::vector<Element> elements = {{0x20000, pattern(6 * 4096, 5)}};
-    const DWORD op = GetParam().operation;
+    const DWORD op = theCase().operation;
     DFU_IMAGE h = image(1, elements, op);
-    sim.unit().setFaults(GetParam().faults);
+    setFaults(theCase().faults);
     OPERATION_RECORD record;
     EXPECT_NE(run(h, op, record), DFU_OK);
     EXPECT_LT(record.Percent, 100);
@@ -200,7 +214,7 @@ sim::SimFaults refuse(std::uint32_t first, std::uint32_t last) {
     return f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES_ON_EACH_PROFILE(
     Faults, OperationFaultTest,
     ::testing::Values(FaultCase{"VanishMidErase", OPERATION_ERASE, vanish(sim::SimPhase::Erase, 3)},
                       FaultCase{"VanishMidWrite", OPERATION_WRITE, vanish(sim::SimPhase::Program, 4)},
@@ -208,13 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"StallMidWrite", OPERATION_WRITE, stall(sim::SimPhase::Program, 5)},
                       FaultCase{"SilentMidWrite", OPERATION_WRITE, silent(sim::SimPhase::Program, 3)},
                       FaultCase{"ErrorMidErase", OPERATION_ERASE, refuse(0x22000, 0x22000)},
-                      FaultCase{"ErrorMidWrite", OPERATION_WRITE, refuse(0x23000, 0x23010)}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      FaultCase{"ErrorMidWrite", OPERATION_WRITE, refuse(0x23000, 0x23010)}));
 
-TEST_F(OperationTest, StoppingARunningOperationEndsIt) {
+TEST_P(OperationTest, StoppingARunningOperationEndsIt) {
     std::vector<Element> elements = {{0x20000, pattern(8 * 4096, 6)}};
     DFU_IMAGE h = image(1, elements, OPERATION_ERASE);
-    sim.unit().setFaults(stall(sim::SimPhase::Erase, 1));
+    setFaults(stall(sim::SimPhase::Erase, 1));
     OPERATION_RECORD record;
     record.Operation = OPERATION_ERASE;
     record.hImage = h;
@@ -226,5 +239,7 @@ TEST_F(OperationTest, StoppingARunningOperationEndsIt) {
     EXPECT_NE(STDFUPRT_GetOperationStatus(id, &record), DFU_OK); // gone
     STDFUFILES_DestroyImage(&h);
 }
+
+INSTANTIATE_ON_EACH_PROFILE(OperationTest);
 
 } // namespace

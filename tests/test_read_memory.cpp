@@ -8,9 +8,11 @@
 #include "device/memory_reader.h"
 #include "device/stuapi.h"
 #include "support/sim_fixture.h"
+#include "support/sim_profiles.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
+using gpsu::test::noErrorStates;
 
 namespace {
 
@@ -27,11 +29,13 @@ sim::SimOptions optionsFor(const UnitKind& kind) {
     return o;
 }
 
-class ReadMemoryTest : public ::testing::TestWithParam<UnitKind> {
+class ReadMemoryTest : public ::testing::Test, public test::CaseAndProfileParam<UnitKind> {
 protected:
-    SimFixture sim{optionsFor(GetParam())};
+    SimFixture sim{unitOptions(optionsFor(theCase()))};
     STUAPI device;
     void SetUp() override { ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1); }
+    // Every read here is one a working unit answers, so it never meets dfuERROR.
+    void TearDown() override { EXPECT_TRUE(noErrorStates(sim.unit())); }
 };
 
 TEST_P(ReadMemoryTest, ReadsTheModelBytesOfANewUnit) {
@@ -65,7 +69,7 @@ TEST_P(ReadMemoryTest, UnitStartingInErrorIsClearedFirst) {
 }
 
 TEST_P(ReadMemoryTest, RangeReadGivesTheFolderBytesForAnyLength) {
-    const std::uint32_t ts = GetParam().transferSize;
+    const std::uint32_t ts = theCase().transferSize;
     for (std::uint32_t length : {1u, 40u, ts - 1, ts, ts + 1, 3 * ts + 17, 70000u}) {
         std::vector<std::uint8_t> bytes;
         ASSERT_EQ(readMemoryRange(sim.path(), 1, 0x7E0000 - 1000, length, bytes), DFU_OK) << dfuLastError();
@@ -83,11 +87,13 @@ TEST_P(ReadMemoryTest, RangeReadPastTheEndOfMemoryFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,
-                         ::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5}, UnitKind{1024, 50},
-                                           UnitKind{2048, 0}),
+                         ::testing::Combine(::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5},
+                                                              UnitKind{1024, 50}, UnitKind{2048, 0}),
+                                            ::testing::ValuesIn(test::SIM_PROFILES)),
                          [](const auto& info) {
-                             return "ts" + std::to_string(info.param.transferSize) + "_poll" +
-                                    std::to_string(info.param.pollMs);
+                             const UnitKind& kind = std::get<0>(info.param);
+                             return "ts" + std::to_string(kind.transferSize) + "_poll" + std::to_string(kind.pollMs) +
+                                    "_" + test::profileTestName(std::get<1>(info.param));
                          });
 
 // A unit that fails mid-way never makes ReadMemory hang or report data it did not send.
@@ -96,13 +102,13 @@ struct Misbehaviour {
     sim::SimFaults faults;
 };
 
-class ReadMemoryFaultTest : public ::testing::TestWithParam<Misbehaviour> {};
+class ReadMemoryFaultTest : public ::testing::Test, public test::CaseAndProfileParam<Misbehaviour> {};
 
 TEST_P(ReadMemoryFaultTest, EndsInZeroWithinItsBound) {
-    SimFixture sim;
+    SimFixture sim{unitOptions()};
     STUAPI device;
     ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
-    sim.unit().setFaults(GetParam().faults);
+    sim.unit().setFaults(theCase().faults);
     std::uint8_t buffer[680];
     const std::uint64_t before = sim.unit().clock().nowMs();
     EXPECT_EQ(device.ReadMemory(buffer, 680, 20), 0);
@@ -146,15 +152,14 @@ sim::SimFaults badAddress() {
     return f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReadMemoryFaultTest,
-                         ::testing::Values(Misbehaviour{"VanishesAtOnce", vanishAt(sim::SimPhase::AnyTransfer)},
-                                           Misbehaviour{"VanishesAtTheUpload", vanishAt(sim::SimPhase::Upload)},
-                                           Misbehaviour{"StaysBusy", stopMovingAtSetAddress()},
-                                           Misbehaviour{"StopsAnswering", unresponsive()},
-                                           Misbehaviour{"UploadFails", failedUpload()},
-                                           Misbehaviour{"UploadIsShort", shortUpload()},
-                                           Misbehaviour{"AddressRefused", badAddress()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES_ON_EACH_PROFILE(Faults, ReadMemoryFaultTest,
+                                  ::testing::Values(Misbehaviour{"VanishesAtOnce", vanishAt(sim::SimPhase::AnyTransfer)},
+                                                    Misbehaviour{"VanishesAtTheUpload", vanishAt(sim::SimPhase::Upload)},
+                                                    Misbehaviour{"StaysBusy", stopMovingAtSetAddress()},
+                                                    Misbehaviour{"StopsAnswering", unresponsive()},
+                                                    Misbehaviour{"UploadFails", failedUpload()},
+                                                    Misbehaviour{"UploadIsShort", shortUpload()},
+                                                    Misbehaviour{"AddressRefused", badAddress()}));
 
 TEST(ReadMemory, WithoutADeviceFailsAtOnce) {
     STUAPI device;

@@ -13,10 +13,12 @@
 #include "settings/settings_transfer.h"
 #include "support/sim_fixture.h"
 #include "support/sim_host.h"
+#include "support/sim_profiles.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
 using gpsu::test::SimHost;
+using gpsu::test::noErrorStates;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -94,11 +96,11 @@ sim::SimOptions optionsFor(std::uint16_t transferSize, std::uint32_t pollMs) {
 
 void PrintTo(const UnitKind& kind, std::ostream* os) { *os << kind.name; }
 
-class SettingsSetOptionTest : public ::testing::TestWithParam<UnitKind> {};
+class SettingsSetOptionTest : public ::testing::Test, public test::CaseAndProfileParam<UnitKind> {};
 
 TEST_P(SettingsSetOptionTest, ErasesTheSectorAndWritesTheBlockThereOnly) {
-    const UnitKind& kind = GetParam();
-    SimFixture sim(optionsFor(kind.transferSize, kind.pollMs));
+    const UnitKind& kind = theCase();
+    SimFixture sim(unitOptions(optionsFor(kind.transferSize, kind.pollMs)));
     dirtySector(sim);
     const Bytes alt0Before = sim.flash(0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_SIZE);
     const Bytes alt1Before = sim.flash(1, 0, ALT1_SIZE);
@@ -122,19 +124,29 @@ TEST_P(SettingsSetOptionTest, ErasesTheSectorAndWritesTheBlockThereOnly) {
                                          " ... ]"))
         << downloads[2];
     EXPECT_TRUE(wire.starting("CLRSTATUS").empty()); // an idle unit needs no clearing
+    EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES_ON_EACH_PROFILE(
     Blocks, SettingsSetOptionTest,
     ::testing::Values(UnitKind{"model1_ts2048", 2048, 5, DefaultSettingsBlock(1)},
                       UnitKind{"model2_ts1024", 1024, 5, DefaultSettingsBlock(2)},
                       UnitKind{"model2_poll0", 2048, 0, DefaultSettingsBlock(2)},
-                      UnitKind{"unset_poll50", 1024, 50, UnsetSettingsBlock()}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      UnitKind{"unset_poll50", 1024, 50, UnsetSettingsBlock()}));
 
-class SettingsSetOptionUnitTest : public ::testing::Test {
+class SettingsSetOptionUnitTest : public ::testing::Test, public test::ProfileParam {
 protected:
     void SetUp() override { device.setDevicePath(sim.path()); }
+    // Only a test that sets faults may see the unit go into dfuERROR.
+    void TearDown() override {
+        if (!faultsSet) {
+            EXPECT_TRUE(noErrorStates(sim.unit()));
+        }
+    }
+    void setFaults(const sim::SimFaults& faults) {
+        faultsSet = true;
+        sim.unit().setFaults(faults);
+    }
     std::string apply(const SettingsBlock& block, int expected) {
         std::string message = "stale";
         EXPECT_EQ(device.SetOption(block.data(), &message), expected);
@@ -147,13 +159,16 @@ protected:
         return bytes;
     }
 
-    SimFixture sim{optionsFor(2048, 5)};
+    SimFixture sim{unitOptions(optionsFor(2048, 5))};
     STUAPI device;
+    bool faultsSet = false;
 };
+
+INSTANTIATE_ON_EACH_PROFILE(SettingsSetOptionUnitTest);
 
 // Selecting the alternate setting resets the simulated unit, so the state it is found in
 // is set right after that, where SetOption first asks for it.
-TEST_F(SettingsSetOptionUnitTest, AUnitInErrorIsClearedFirst) {
+TEST_P(SettingsSetOptionUnitTest, AUnitInErrorIsClearedFirst) {
     WireLog wire([this](const std::string& line) {
         if (begins(line, "SET_INTERFACE")) sim.unit().forceError(errUNKNOWN);
     });
@@ -163,7 +178,7 @@ TEST_F(SettingsSetOptionUnitTest, AUnitInErrorIsClearedFirst) {
     EXPECT_EQ(wire.downloads().size(), 3u);
 }
 
-TEST_F(SettingsSetOptionUnitTest, AUnitLeftInTheMiddleOfADownloadIsBroughtBackToIdle) {
+TEST_P(SettingsSetOptionUnitTest, AUnitLeftInTheMiddleOfADownloadIsBroughtBackToIdle) {
     WireLog wire([this](const std::string& line) {
         if (!begins(line, "SET_INTERFACE")) return;
         SimHost host(sim.unit());
@@ -176,7 +191,7 @@ TEST_F(SettingsSetOptionUnitTest, AUnitLeftInTheMiddleOfADownloadIsBroughtBackTo
     EXPECT_EQ(wire.starting("CLRSTATUS").size(), 2u);
 }
 
-TEST_F(SettingsSetOptionUnitTest, TheUnitIsFreeAfterwardsAndReadsTheBlockBack) {
+TEST_P(SettingsSetOptionUnitTest, TheUnitIsFreeAfterwardsAndReadsTheBlockBack) {
     EXPECT_EQ(apply(DefaultSettingsBlock(1), 1), "SetOption Complete!");
     std::uint8_t read[SETTINGS_BLOCK_LENGTH];
     ASSERT_EQ(device.ReadMemory(read, int(SETTINGS_BLOCK_LENGTH), int(SETTINGS_BLOCK_ADDRESS)), 1);
@@ -188,11 +203,11 @@ TEST_F(SettingsSetOptionUnitTest, TheUnitIsFreeAfterwardsAndReadsTheBlockBack) {
 
 // It used to go on after a refused erase: the address and the data still went out, and
 // "SetOption Complete!" could follow "SetOption Failed!".
-TEST_F(SettingsSetOptionUnitTest, ARefusedEraseEndsTheWriteWithOneFailure) {
+TEST_P(SettingsSetOptionUnitTest, ARefusedEraseEndsTheWriteWithOneFailure) {
     ASSERT_EQ(apply(DefaultSettingsBlock(1), 1), "SetOption Complete!");
     sim::SimFaults faults;
     faults.errorRanges.push_back({1, SETTINGS_BLOCK_ADDRESS, SETTINGS_BLOCK_ADDRESS});
-    sim.unit().setFaults(faults);
+    setFaults(faults);
     const auto counters = sim.unit().counters();
     WireLog wire;
 
@@ -209,7 +224,7 @@ TEST_F(SettingsSetOptionUnitTest, ARefusedEraseEndsTheWriteWithOneFailure) {
     EXPECT_EQ(sector(), sectorWith(DefaultSettingsBlock(2)));
 }
 
-TEST_F(SettingsSetOptionUnitTest, AUnitThatCannotBeOpenedShowsNothingAndGetsNothing) {
+TEST_P(SettingsSetOptionUnitTest, AUnitThatCannotBeOpenedShowsNothingAndGetsNothing) {
     const Bytes before = sector();
     sim.unit().vanish();
     EXPECT_EQ(apply(DefaultSettingsBlock(1), 0), "");
@@ -225,7 +240,7 @@ TEST_F(SettingsSetOptionUnitTest, AUnitThatCannotBeOpenedShowsNothingAndGetsNoth
     EXPECT_EQ(message, "");
 }
 
-TEST_F(SettingsSetOptionUnitTest, NoBlockNoWrite) {
+TEST_P(SettingsSetOptionUnitTest, NoBlockNoWrite) {
     WireLog wire;
     std::string message = "stale";
     EXPECT_EQ(device.SetOption(nullptr, &message), 0);
@@ -262,11 +277,11 @@ sim::SimFaults silent(sim::SimPhase phase, std::uint64_t count = 1) {
 
 void PrintTo(const Misbehaviour& m, std::ostream* os) { *os << m.name; }
 
-class SettingsSetOptionFaultTest : public ::testing::TestWithParam<Misbehaviour> {};
+class SettingsSetOptionFaultTest : public ::testing::Test, public test::CaseAndProfileParam<Misbehaviour> {};
 
 TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
-    const Misbehaviour& m = GetParam();
-    SimFixture sim(optionsFor(2048, m.pollMs));
+    const Misbehaviour& m = theCase();
+    SimFixture sim(unitOptions(optionsFor(2048, m.pollMs)));
     dirtySector(sim);
     const Bytes before = sim.flash(1, SETTINGS_BLOCK_ADDRESS, SECTOR);
     STUAPI device;
@@ -291,7 +306,7 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES_ON_EACH_PROFILE(
     Faults, SettingsSetOptionFaultTest,
     ::testing::Values(
         Misbehaviour{"stuck_before_erase", stopMoving(sim::SimPhase::AnyTransfer), 5, 0, false},
@@ -307,7 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"vanishes_at_data", vanish(sim::SimPhase::Program), 5, 3, true},
         Misbehaviour{"vanishes_while_erasing", vanish(sim::SimPhase::GetStatus, 3), 5, 1, true},
         Misbehaviour{"silent_from_the_start", silent(sim::SimPhase::GetStatus), 5, 0, false},
-        Misbehaviour{"silent_after_erase", silent(sim::SimPhase::SetAddress), 5, 2, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Misbehaviour{"silent_after_erase", silent(sim::SimPhase::SetAddress), 5, 2, true}));
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "device/stdfuprt.h"
 #include "device/stuapi.h"
 #include "support/sim_fixture.h"
+#include "support/sim_profiles.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
@@ -38,7 +39,7 @@ std::string writeDfu(const std::filesystem::path& path, const std::vector<Image>
     return path.string();
 }
 
-class UpdateLaunchTest : public ::testing::Test {
+class UpdateLaunchTest : public ::testing::Test, public test::ProfileParam {
 protected:
     UpdateLaunchTest() { EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1); }
     ~UpdateLaunchTest() override {
@@ -46,6 +47,8 @@ protected:
         device.m_nOperation = 0;
         if (record.hImage) STDFUFILES_DestroyImage(&record.hImage);
         EXPECT_EQ(runningOperationCount(), 0u);
+        // Launches, and erases stopped at any point, never bring the unit to dfuERROR.
+        EXPECT_TRUE(test::noErrorStates(sim.unit()));
     }
 
     // Nothing of a failed launch is left: no operation, no write image, no erase image.
@@ -56,13 +59,15 @@ protected:
         EXPECT_EQ(runningOperationCount(), 0u);
     }
 
-    SimFixture sim;
+    SimFixture sim{unitOptions()};
     TempDir files;
     STUAPI device;
     OPERATION_RECORD record;
 };
 
-TEST_F(UpdateLaunchTest, CheckImageFileNeedsTheUnitAndADfuFile) {
+INSTANTIATE_ON_EACH_PROFILE(UpdateLaunchTest);
+
+TEST_P(UpdateLaunchTest, CheckImageFileNeedsTheUnitAndADfuFile) {
     const std::string good = writeDfu(files / "good.dfu", {{1, 0x1000, std::vector<std::uint8_t>(64, 1)}});
     std::ofstream(files / "text.dfu") << "DfuSe but not really";
     EXPECT_EQ(device.CheckImageFile(good), 1);
@@ -75,7 +80,7 @@ TEST_F(UpdateLaunchTest, CheckImageFileNeedsTheUnitAndADfuFile) {
     EXPECT_EQ(device.m_pMapping, nullptr);
 }
 
-TEST_F(UpdateLaunchTest, TheRecordIsFilledForTheEraseAndTheWriteImageIsKept) {
+TEST_P(UpdateLaunchTest, TheRecordIsFilledForTheEraseAndTheWriteImageIsKept) {
     const std::vector<std::uint8_t> data(9000, 0x5A);
     const std::string path = writeDfu(files / "db.dfu", {{1, 0x3000, data}});
     ASSERT_EQ(device.LaunchUpgrade(path, 1, &record), 1);
@@ -104,7 +109,7 @@ TEST_F(UpdateLaunchTest, TheRecordIsFilledForTheEraseAndTheWriteImageIsKept) {
     EXPECT_EQ(sim.flash(1, 0x3000, 0x3000), std::vector<std::uint8_t>(0x3000, 0xFF));
 }
 
-TEST_F(UpdateLaunchTest, TheFirstImageOfTheAlternateIsTaken) {
+TEST_P(UpdateLaunchTest, TheFirstImageOfTheAlternateIsTaken) {
     const std::vector<Image> images = {{1, 0x10000, std::vector<std::uint8_t>(16, 1)},
                                        {0, 0x08008000, std::vector<std::uint8_t>(16, 2)},
                                        {1, 0x20000, std::vector<std::uint8_t>(16, 3)},
@@ -127,7 +132,7 @@ TEST_F(UpdateLaunchTest, TheFirstImageOfTheAlternateIsTaken) {
     }
 }
 
-TEST_F(UpdateLaunchTest, AFailedLaunchLeavesNothingBehind) {
+TEST_P(UpdateLaunchTest, AFailedLaunchLeavesNothingBehind) {
     std::ofstream(files / "text.dfu") << "no";
     struct Case {
         const char* name;
@@ -151,7 +156,7 @@ TEST_F(UpdateLaunchTest, AFailedLaunchLeavesNothingBehind) {
     expectNothingLeft();
 }
 
-TEST_F(UpdateLaunchTest, WithoutARecordTheEraseRunsOnItsOwnCopy) {
+TEST_P(UpdateLaunchTest, WithoutARecordTheEraseRunsOnItsOwnCopy) {
     const std::string path = writeDfu(files / "db.dfu", {{1, 0x8000, std::vector<std::uint8_t>(100, 7)}});
     ASSERT_EQ(device.LaunchUpgrade(path, 1), 1);
     ASSERT_TRUE(joinOperation(device.m_nOperation));

@@ -6,33 +6,39 @@
 #include "device/dfu_error.h"
 #include "device/leave_dfu.h"
 #include "support/sim_fixture.h"
+#include "support/sim_profiles.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
 
 namespace {
 
-TEST(UpdateLeaveDfu, TheUnitManifestsAndIsGone) {
-    SimFixture sim;
+class UpdateLeaveDfu : public ::testing::Test, public test::ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(UpdateLeaveDfu);
+
+TEST_P(UpdateLeaveDfu, TheUnitManifestsAndIsGone) {
+    SimFixture sim{unitOptions()};
     EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
     EXPECT_FALSE(sim.unit().present());
+    EXPECT_TRUE(test::noErrorStates(sim.unit()));
 }
 
-TEST(UpdateLeaveDfu, AUnitStartingInDfuErrorIsClearedFirst) {
-    SimFixture sim;
+TEST_P(UpdateLeaveDfu, AUnitStartingInDfuErrorIsClearedFirst) {
+    SimFixture sim{unitOptions()};
     sim.unit().forceError(errUNKNOWN);
     EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
     EXPECT_FALSE(sim.unit().present());
+    EXPECT_TRUE(test::noErrorStates(sim.unit()));
 }
 
-TEST(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
+TEST_P(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
     std::uint64_t transfers = 0;
     {
-        SimFixture sim;
+        SimFixture sim{unitOptions()};
         ASSERT_EQ(leaveDfuMode(sim.path()), DFU_OK);
         transfers = sim.unit().counters().controlTransfers;
     }
-    SimFixture sim;
+    SimFixture sim{unitOptions()};
     // GETSTATUS: once to find dfuIDLE, twice for Set Address, then the one after the
     // empty block, which the unit no longer answers.
     sim::SimFaults faults;
@@ -43,7 +49,7 @@ TEST(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
     EXPECT_FALSE(sim.unit().present());
 }
 
-TEST(UpdateLeaveDfu, FailuresAreReportedWithAReason) {
+TEST_P(UpdateLeaveDfu, FailuresAreReportedWithAReason) {
     struct Case {
         const char* name;
         sim::SimFaults faults;
@@ -56,7 +62,7 @@ TEST(UpdateLeaveDfu, FailuresAreReportedWithAReason) {
     const Case cases[] = {{"unit gone", {}, true}, {"pointer refused", refuse, false}, {"unit hangs", hang, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SimFixture sim;
+        SimFixture sim{unitOptions()};
         sim.unit().setFaults(c.faults);
         if (c.gone) sim.unit().vanish();
         EXPECT_NE(leaveDfuMode(sim.path()), DFU_OK);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/sim_profiles.h"
 #include "support/update_rig.h"
 
 using namespace gpsu;
@@ -11,12 +12,15 @@ using namespace gpsu::test;
 
 namespace {
 
+// The sequence on each boot loader the simulated unit can play.
+class UpdateSequenceProfileTest : public UpdateSequenceTest, public ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(UpdateSequenceProfileTest);
 
 // ---------------------------------------------------------------------------------------
 // Complete sequences
 
-TEST_F(UpdateSequenceTest, FourSlotsAreErasedAndWrittenInOrder) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x1100, pattern(5000, 1)}, {0x4010, pattern(300, 2)}};
     const std::vector<DfuElement> voice = {{0x100000, pattern(3 * 4096 + 7, 3)}};
     const std::vector<DfuElement> fw = {{0x08000000, pattern(40000, 4)}, {0x08010000, pattern(2048, 5)}};
@@ -64,10 +68,11 @@ TEST_F(UpdateSequenceTest, FourSlotsAreErasedAndWrittenInOrder) {
         EXPECT_TRUE(std::all_of(firstWrite, history.end(), [](const auto& c) { return c.colour == COLOUR_WRITE; }));
         EXPECT_EQ(history.back(), (RecordingHost::Cell{100, COLOUR_WRITE})) << slot;
     }
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, OnlyTheFirmwareStartsAtItsSlotAndGoesToTheInternalFlash) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, OnlyTheFirmwareStartsAtItsSlotAndGoesToTheInternalFlash) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> fw = {{0x08004000, pattern(20000, 7)}};
     const std::string path = writeDfu(files / "KT408.dfu", {{0, fw}});
     auto internal = memory(rig, 0);
@@ -82,6 +87,7 @@ TEST_F(UpdateSequenceTest, OnlyTheFirmwareStartsAtItsSlotAndGoesToTheInternalFla
     EXPECT_EQ(rig.host.written, std::vector<int>{SLOT_FW});
     for (int slot : {0, 1, 3}) EXPECT_EQ(rig.host.cells[std::size_t(slot)].size(), 1u) << "only the reset";
     EXPECT_TRUE(rig.seq().completed());
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 // Which image of a file a slot takes: the first one for the slot's alternate setting,
@@ -95,11 +101,11 @@ struct ImageChoice {
 
 void PrintTo(const ImageChoice& c, std::ostream* os) { *os << c.name; }
 
-class UpdateImageChoiceTest : public UpdateSequenceTest, public ::testing::WithParamInterface<ImageChoice> {};
+class UpdateImageChoiceTest : public UpdateSequenceTest, public CaseAndProfileParam<ImageChoice> {};
 
 TEST_P(UpdateImageChoiceTest, WritesExactlyTheImagesOfTheSlotsAlternate) {
-    Rig rig;
-    const ImageChoice& c = GetParam();
+    Rig rig(unitOptions());
+    const ImageChoice& c = theCase();
     const std::string path = writeDfu(files / "both_KT408.dfu", c.images);
     Cells cells = {"...", "...", "...", "..."};
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -112,10 +118,11 @@ TEST_P(UpdateImageChoiceTest, WritesExactlyTheImagesOfTheSlotsAlternate) {
     for (const auto& [alternate, elements] : c.written) apply(expected[alternate], alternate, elements);
     EXPECT_TRUE(sameMemory(0, expected[0], memory(rig, 0)));
     EXPECT_TRUE(sameMemory(1, expected[1], memory(rig, 1)));
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES_ON_EACH_PROFILE(
     Files, UpdateImageChoiceTest,
     ::testing::Values(
         ImageChoice{"BothAlternatesInFw", {{1, EXTERNAL_B}, {0, INTERNAL_A}}, {false, false, true, false}, {{0, INTERNAL_A}}},
@@ -123,11 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImageChoice{"SameFileInDbAndFw", {{0, INTERNAL_A}, {1, EXTERNAL_B}}, {true, false, true, false},
                     {{0, INTERNAL_A}, {0, INTERNAL_A}}},
         ImageChoice{"TwoImagesOfOneAlternate", {{1, EXTERNAL_B}, {1, EXTERNAL_C}}, {false, true, false, false},
-                    {{1, EXTERNAL_B}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    {{1, EXTERNAL_B}}}));
 
-TEST_F(UpdateSequenceTest, AutoModeWritesTheSettingsOnceAfterACompleteSequence) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AutoModeWritesTheSettingsOnceAfterACompleteSequence) {
+    Rig rig(unitOptions());
     const std::string db = writeDfu(files / "db.dfu", {{1, EXTERNAL_B}});
     EXPECT_EQ(rig.seq().OnBnClickedMode(), 1);
     rig.update({db, "...", "...", "..."});
@@ -146,13 +152,14 @@ TEST_F(UpdateSequenceTest, AutoModeWritesTheSettingsOnceAfterACompleteSequence) 
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
     EXPECT_EQ(rig.host.applies, 1);
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 // ---------------------------------------------------------------------------------------
 // What Update checks before anything starts
 
-TEST_F(UpdateSequenceTest, WithoutFilesItAsksForOne) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, WithoutFilesItAsksForOne) {
+    Rig rig(unitOptions());
     for (const Cells& cells : {Cells{"...", "...", "...", "..."}, Cells{"", "", "", ""}, Cells{"......", "", "...", ""}}) {
         rig.host.messages.clear();
         rig.update(cells);
@@ -163,10 +170,11 @@ TEST_F(UpdateSequenceTest, WithoutFilesItAsksForOne) {
     }
     EXPECT_EQ(rig.host.resets, 3);
     EXPECT_EQ(rig.host.modelReads, 0);
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, WithoutAUnitItAsksForTheCable) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, WithoutAUnitItAsksForTheCable) {
+    Rig rig(unitOptions());
     rig.sim.unit().vanish();
     rig.poll();
     ASSERT_EQ(rig.state, DS_NODEVICE);
@@ -188,13 +196,13 @@ struct ModelCase {
 
 void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
 
-class UpdateModelCheckTest : public UpdateSequenceTest, public ::testing::WithParamInterface<ModelCase> {};
+class UpdateModelCheckTest : public UpdateSequenceTest, public CaseAndProfileParam<ModelCase> {};
 
 TEST_P(UpdateModelCheckTest, TheFirmwarePathMustNameTheModel) {
-    const ModelCase& c = GetParam();
+    const ModelCase& c = theCase();
     sim::SimOptions options;
     options.modelForNewFolder = c.unitModel;
-    Rig rig(options);
+    Rig rig(unitOptions(options));
     if (c.readFails) {
         sim::SimFaults faults;
         faults.failUploads.push_back({1, sim::SIM_MODEL_ADDRESS, sim::SIM_MODEL_ADDRESS + 39});
@@ -215,6 +223,9 @@ TEST_P(UpdateModelCheckTest, TheFirmwarePathMustNameTheModel) {
         EXPECT_EQ(rig.host.loadsAsked, 0);
         expectEnded(rig);
         EXPECT_TRUE(sameMemory(0, internal, memory(rig, 0)));
+        if (!c.readFails) {
+            EXPECT_TRUE(noErrorStates(rig.sim.unit()));
+        }
         return;
     }
     rig.run();
@@ -225,9 +236,12 @@ TEST_P(UpdateModelCheckTest, TheFirmwarePathMustNameTheModel) {
     rig.update({"...", "...", path, "..."});
     rig.run();
     EXPECT_EQ(rig.host.modelReads, 1);
+    if (!c.readFails) {
+        EXPECT_TRUE(noErrorStates(rig.sim.unit()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES_ON_EACH_PROFILE(
     Models, UpdateModelCheckTest,
     ::testing::Values(ModelCase{"Model1Kt408", 1, false, "fw_KT408_v2.dfu", 1, true},
                       ModelCase{"Model1Kt306", 1, false, "fw_KT306.dfu", 1, false},
@@ -235,11 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelCase{"Model2Kt306", 2, false, "KT306.dfu", 2, true},
                       ModelCase{"Model2Kt408", 2, false, "fw_KT408.dfu", 2, false},
                       ModelCase{"FailedReadIsModel2", 1, true, "fw_KT306.dfu", 2, true},
-                      ModelCase{"FailedReadRefusesKt408", 1, true, "fw_KT408.dfu", 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      ModelCase{"FailedReadRefusesKt408", 1, true, "fw_KT408.dfu", 2, false}));
 
-TEST_F(UpdateSequenceTest, DotsInsideAPathAreRemovedBeforeItIsUsed) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, DotsInsideAPathAreRemovedBeforeItIsUsed) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> fw = {{0x08000000, pattern(3000, 31)}};
     writeDfu(files / "fwKT408.dfu", {{0, fw}});
     const std::string dotted = (files / "fw...KT408.dfu").string();
@@ -250,10 +263,11 @@ TEST_F(UpdateSequenceTest, DotsInsideAPathAreRemovedBeforeItIsUsed) {
     EXPECT_TRUE(rig.seq().completed());
     apply(internal, 0, fw);
     EXPECT_TRUE(sameMemory(0, internal, memory(rig, 0)));
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, UpdateAndModeDoNothingWhileASequenceRuns) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, UpdateAndModeDoNothingWhileASequenceRuns) {
+    Rig rig(unitOptions());
     const std::string db = writeDfu(files / "db.dfu", {{1, EXTERNAL_B}});
     const std::string voice = writeDfu(files / "voice.dfu", {{1, EXTERNAL_C}});
     rig.update({db, "...", "...", "..."});
@@ -275,6 +289,7 @@ TEST_F(UpdateSequenceTest, UpdateAndModeDoNothingWhileASequenceRuns) {
     EXPECT_EQ(rig.seq().m_strFile[1], "");
     EXPECT_EQ(rig.host.written, std::vector<int>{0});
     EXPECT_EQ(rig.seq().OnBnClickedMode(), 1);
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 } // namespace

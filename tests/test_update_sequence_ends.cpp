@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/sim_profiles.h"
 #include "support/update_rig.h"
 
 using namespace gpsu;
@@ -10,12 +11,15 @@ using namespace gpsu::test;
 
 namespace {
 
+// The sequence on each boot loader the simulated unit can play.
+class UpdateSequenceProfileTest : public UpdateSequenceTest, public ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(UpdateSequenceProfileTest);
 
 // ---------------------------------------------------------------------------------------
 // Files that cannot be used
 
-TEST_F(UpdateSequenceTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdateWorksAtOnce) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdateWorksAtOnce) {
+    Rig rig(unitOptions());
     std::ofstream(files / "notes.txt") << "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
     const std::string db = writeDfu(files / "db.dfu", {{1, EXTERNAL_B}});
     const auto external = memory(rig, 1);
@@ -32,9 +36,10 @@ TEST_F(UpdateSequenceTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdateWorksAt
     EXPECT_TRUE(rig.host.loadPending);
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
+TEST_P(UpdateSequenceProfileTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
     struct Case {
         const char* name;
         std::vector<Image> images;
@@ -48,7 +53,7 @@ TEST_F(UpdateSequenceTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig;
+        Rig rig(unitOptions());
         const auto external = memory(rig, 1);
         const auto internal = memory(rig, 0);
         Cells cells = {"...", "...", "...", "..."};
@@ -60,11 +65,12 @@ TEST_F(UpdateSequenceTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
         expectEnded(rig);
         EXPECT_TRUE(sameMemory(1, external, memory(rig, 1)));
         EXPECT_TRUE(sameMemory(0, internal, memory(rig, 0)));
+        EXPECT_TRUE(noErrorStates(rig.sim.unit()));
     }
 }
 
-TEST_F(UpdateSequenceTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadiesTheUnit) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadiesTheUnit) {
+    Rig rig(unitOptions());
     std::ofstream(files / "voice.dfu") << "garbage";
     const std::string fw = writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}});
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), (files / "voice.dfu").string(), fw, "..."});
@@ -75,6 +81,7 @@ TEST_F(UpdateSequenceTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadiesTheUni
     expectEnded(rig);
     // Slots already written keep their full bar.
     EXPECT_EQ(rig.host.cells[0].back(), (RecordingHost::Cell{100, COLOUR_WRITE}));
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -86,8 +93,8 @@ sim::SimFaults stopMovingAt(sim::SimPhase phase, std::uint64_t count) {
     return faults;
 }
 
-TEST_F(UpdateSequenceTest, AStalledEraseRestartsQuietlyThenStopsAfterTheThirdRestart) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheThirdRestart) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x40000, pattern(8 * 4096, 41)}};
     const std::string path = writeDfu(files / "db.dfu", {{1, db}});
     rig.sim.unit().setFaults(stopMovingAt(sim::SimPhase::Erase, 1));
@@ -130,8 +137,8 @@ TEST_F(UpdateSequenceTest, AStalledEraseRestartsQuietlyThenStopsAfterTheThirdRes
     EXPECT_EQ(rig.seq().m_nRestarts, 0);
 }
 
-TEST_F(UpdateSequenceTest, AStalledWriteRestartsTheWholeSequenceWhichThenCompletes) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThenCompletes) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x40000, pattern(6 * 2048, 42)}};
     const std::vector<DfuElement> fw = {{0x08000000, pattern(3000, 43)}};
     const Cells cells = {writeDfu(files / "db.dfu", {{1, db}}), "...", writeDfu(files / "KT408.dfu", {{0, fw}}), "..."};
@@ -173,11 +180,11 @@ struct LossCase {
 
 void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 
-class UpdateUnitLossTest : public UpdateSequenceTest, public ::testing::WithParamInterface<LossCase> {};
+class UpdateUnitLossTest : public UpdateSequenceTest, public CaseAndProfileParam<LossCase> {};
 
 TEST_P(UpdateUnitLossTest, StopsTheOperationAndResetsTheCellsWithoutAMessage) {
-    const LossCase& c = GetParam();
-    Rig rig;
+    const LossCase& c = theCase();
+    Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x40000, pattern(4 * 4096, 51)}};
     rig.update({writeDfu(files / "db.dfu", {{1, db}}), "...", writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}}), "..."});
     sim::SimFaults faults;
@@ -212,15 +219,14 @@ TEST_P(UpdateUnitLossTest, StopsTheOperationAndResetsTheCellsWithoutAMessage) {
     EXPECT_TRUE(rig.seq().completed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, UpdateUnitLossTest,
-                         ::testing::Values(LossCase{"MidErasePolled", sim::SimPhase::Erase, 2, true},
-                                           LossCase{"MidEraseUnpolled", sim::SimPhase::Erase, 2, false},
-                                           LossCase{"MidWritePolled", sim::SimPhase::Program, 3, true},
-                                           LossCase{"MidWriteUnpolled", sim::SimPhase::Program, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES_ON_EACH_PROFILE(Phases, UpdateUnitLossTest,
+                                  ::testing::Values(LossCase{"MidErasePolled", sim::SimPhase::Erase, 2, true},
+                                                    LossCase{"MidEraseUnpolled", sim::SimPhase::Erase, 2, false},
+                                                    LossCase{"MidWritePolled", sim::SimPhase::Program, 3, true},
+                                                    LossCase{"MidWriteUnpolled", sim::SimPhase::Program, 3, false}));
 
-TEST_F(UpdateSequenceTest, TheWindowNoticingTheLossFirstWindsTheSequenceUp) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, TheWindowNoticingTheLossFirstWindsTheSequenceUp) {
+    Rig rig(unitOptions());
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), "...", "...", "..."});
     rig.load();
     const auto held = rig.heldImages();
@@ -235,8 +241,8 @@ TEST_F(UpdateSequenceTest, TheWindowNoticingTheLossFirstWindsTheSequenceUp) {
     EXPECT_EQ(rig.state, DS_NODEVICE);
 }
 
-TEST_F(UpdateSequenceTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff) {
+    Rig rig(unitOptions());
     const std::string fw = writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}});
     rig.update({"...", "...", fw, "..."});
     ASSERT_EQ(rig.seq().m_nSlot, SLOT_FW);
@@ -251,10 +257,11 @@ TEST_F(UpdateSequenceTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff) {
     rig.update({"...", "...", fw, "..."});
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, AUnitGoneBetweenSlotsAsksForTheCable) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AUnitGoneBetweenSlotsAsksForTheCable) {
+    Rig rig(unitOptions());
     const auto internal = memory(rig, 0);
     rig.host.onSlotWritten = [&](int slot, const DfuImage&) {
         if (slot == 0) {
@@ -299,7 +306,7 @@ void expectFailedOperation(Rig& rig, const std::string& prefix, const std::vecto
     expectReleased(held);
 }
 
-class UpdateFailedOperationTest : public UpdateSequenceTest {
+class UpdateFailedOperationTest : public UpdateSequenceTest, public ProfileParam {
 protected:
     // DB over six sectors from 0x20000, and a firmware that must not be reached.
     void start(Rig& rig) {
@@ -314,18 +321,31 @@ protected:
     }
 };
 
-TEST_F(UpdateFailedOperationTest, AnEraseEndingInDfuErrorFails) {
-    Rig rig;
+INSTANTIATE_ON_EACH_PROFILE(UpdateFailedOperationTest);
+
+TEST_P(UpdateFailedOperationTest, AnEraseEndingInDfuErrorFails) {
+    Rig rig(unitOptions());
     rig.sim.unit().setFaults(refuse(0x22000, 0x22000));
     start(rig);
+    if (profile() == sim::SimProfile::StStack) {
+        // ST's stack never reports the failed erase: it stays busy, which the sequence
+        // takes for a stalled erase, restarting until it gives up.
+        rig.run();
+        EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_STALLED});
+        EXPECT_EQ(rig.seq().m_nRestarts, STALL_RESTART_LIMIT);
+        EXPECT_TRUE(rig.seq().failed());
+        EXPECT_TRUE(rig.host.written.empty());
+        expectEnded(rig);
+        return;
+    }
     rig.load();
     const auto held = rig.heldImages();
     rig.tick();
     expectFailedOperation(rig, "Erasing \"DB\" failed: ", held);
 }
 
-TEST_F(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
-    Rig rig;
+TEST_P(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
+    Rig rig(unitOptions());
     start(rig);
     rig.load();
     joinOperation(rig.device.m_nOperation);
@@ -337,8 +357,8 @@ TEST_F(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
     EXPECT_NE(rig.host.messages[0].find("errTARGET"), std::string::npos) << rig.host.messages[0];
 }
 
-TEST_F(UpdateFailedOperationTest, AStatusQueryThatFailsIsAFailure) {
-    Rig rig;
+TEST_P(UpdateFailedOperationTest, AStatusQueryThatFailsIsAFailure) {
+    Rig rig(unitOptions());
     start(rig);
     rig.load();
     const auto held = rig.heldImages();
@@ -349,8 +369,8 @@ TEST_F(UpdateFailedOperationTest, AStatusQueryThatFailsIsAFailure) {
     EXPECT_NE(rig.host.messages[0].find("No operation"), std::string::npos) << rig.host.messages[0];
 }
 
-TEST_F(UpdateFailedOperationTest, AWriteTheLibraryRefusesToLaunchIsAFailure) {
-    Rig rig;
+TEST_P(UpdateFailedOperationTest, AWriteTheLibraryRefusesToLaunchIsAFailure) {
+    Rig rig(unitOptions());
     start(rig);
     rig.load();
     // The image prepared for writing is gone by the time the erase ends.
@@ -359,10 +379,11 @@ TEST_F(UpdateFailedOperationTest, AWriteTheLibraryRefusesToLaunchIsAFailure) {
     const auto held = rig.heldImages();
     rig.tick();
     expectFailedOperation(rig, "Writing \"DB\" failed: ", held);
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
+    Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x20000, pattern(5000, 71)}};
     std::vector<DfuElement> seen;
     rig.host.onSlotWritten = [&](int, const DfuImage& image) {
@@ -381,10 +402,11 @@ TEST_F(UpdateSequenceTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
     EXPECT_FALSE(rig.seq().completed());
     EXPECT_EQ(rig.state, DS_READY);
     expectEnded(rig);
+    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_F(UpdateSequenceTest, LettingGoOfARunningSequenceStopsItsOperation) {
-    Rig rig;
+TEST_P(UpdateSequenceProfileTest, LettingGoOfARunningSequenceStopsItsOperation) {
+    Rig rig(unitOptions());
     rig.sim.unit().setFaults(stopMovingAt(sim::SimPhase::Erase, 1));
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), "...", "...", "..."});
     rig.load();
