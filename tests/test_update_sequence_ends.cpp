@@ -323,21 +323,22 @@ protected:
 
 INSTANTIATE_ON_EACH_PROFILE(UpdateFailedOperationTest);
 
+// ST's stack never reports a failed erase or write: it stays busy, which the sequence
+// takes for a stall, restarting until it gives up.
+void expectStalledOut(Rig& rig) {
+    rig.run();
+    EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_STALLED});
+    EXPECT_EQ(rig.seq().m_nRestarts, STALL_RESTART_LIMIT);
+    EXPECT_TRUE(rig.seq().failed());
+    EXPECT_TRUE(rig.host.written.empty());
+    expectEnded(rig);
+}
+
 TEST_P(UpdateFailedOperationTest, AnEraseEndingInDfuErrorFails) {
     Rig rig(unitOptions());
     rig.sim.unit().setFaults(refuse(0x22000, 0x22000));
     start(rig);
-    if (profile() == sim::SimProfile::StStack) {
-        // ST's stack never reports the failed erase: it stays busy, which the sequence
-        // takes for a stalled erase, restarting until it gives up.
-        rig.run();
-        EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_STALLED});
-        EXPECT_EQ(rig.seq().m_nRestarts, STALL_RESTART_LIMIT);
-        EXPECT_TRUE(rig.seq().failed());
-        EXPECT_TRUE(rig.host.written.empty());
-        expectEnded(rig);
-        return;
-    }
+    if (profile() == sim::SimProfile::StStack) return expectStalledOut(rig);
     rig.load();
     const auto held = rig.heldImages();
     rig.tick();
@@ -349,7 +350,9 @@ TEST_P(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
     start(rig);
     rig.load();
     joinOperation(rig.device.m_nOperation);
-    rig.sim.unit().setFaults(refuse(0x23000, 0x23010));
+    // Inside a block, so that only programming touches it, never a Set Address.
+    rig.sim.unit().setFaults(refuse(0x23100, 0x23110));
+    if (profile() == sim::SimProfile::StStack) return expectStalledOut(rig);
     rig.tick(); // the erase ends, the write starts
     const auto held = rig.heldImages();
     rig.tick();
