@@ -19,7 +19,6 @@ std::vector<std::string> readCommand(const std::string& unit, const std::string&
 TEST(CliSimOptions, RefusesBadSimulationOptionsBeforeDoingAnything) {
     TempDir dir;
     const auto unit = (dir / "unit").string();
-    const auto out = (dir / "m.bin").string();
     struct Case {
         std::vector<std::string> args;
         const char* says;
