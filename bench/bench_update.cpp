@@ -47,7 +47,7 @@ public:
     void showMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
     void showProgress(int, int, std::uint32_t) override {}
     void resetProgress() override {}
-    std::array<std::uint8_t, 2> runModelRead() override { return {0x88, 0x77}; }
+    ModelIdRead runModelRead() override { return {ModelIdRead::Outcome::Read, {0x88, 0x77}, {}}; }
     void startLoad() override { loadPending = true; }
     void startOperationTimer() override { timerRunning = true; }
     void stopOperationTimer() override { timerRunning = false; }

@@ -125,12 +125,13 @@ TEST_F(CliUpdate, FailuresSayTheWindowsWordsAndExit1) {
         writeDfu(dir / "overlap.dfu", 1, {{0x1000, std::vector<std::uint8_t>(16, 0x0F)}, {0x1008, std::vector<std::uint8_t>(16, 0xF0)}});
     struct Case {
         std::vector<std::string> args;
-        const char* says;
+        std::string says; // the window's text, and the reason after it
     };
     const Case cases[] = {
-        {{"update", "--db", (dir / "notes.txt").string()}, "DFU File Loading Error!!"},
+        {{"update", "--db", (dir / "notes.txt").string()},
+         "DFU File Loading Error!! (The file \"" + (dir / "notes.txt").string() + "\" is not a usable DfuSe file."},
         {{"update", "--voice", writeDfu(dir / "fw_KT306.dfu", 0, {{0x08000000, {1, 2}}})},
-         "DFU File is not match!! Please, Check file type"},
+         "DFU File is not match!! Please, Check file type (The file holds no image for alternate setting 1.)"},
         {{"update", "--fw", writeDfu(dir / "fw_KT408.dfu", 0, {{0x08000000, {1, 2}}})}, "FW file error"},
         {{"update"}, "Select the file to update..."},
         {{"update", "--db", "...", "--fw", ""}, "Select the file to update..."},
@@ -141,7 +142,8 @@ TEST_F(CliUpdate, FailuresSayTheWindowsWordsAndExit1) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         auto r = runCli(args);
         EXPECT_EQ(r.exitCode, 1) << c.says;
-        EXPECT_TRUE(contains(r.err, std::string("gps-update-cli: ") + c.says + "\n")) << r.err;
+        const std::string says = c.says;
+        EXPECT_TRUE(contains(r.err, "gps-update-cli: " + says + (says.back() == '.' ? "" : "\n"))) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     // The model-2 firmware name is accepted.

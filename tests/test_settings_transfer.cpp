@@ -187,8 +187,10 @@ TEST_P(SettingsSetOptionUnitTest, AUnitLeftInTheMiddleOfADownloadIsBroughtBackTo
     });
     EXPECT_EQ(apply(DefaultSettingsBlock(2), 1), "SetOption Complete!");
     EXPECT_EQ(sector(), sectorWith(DefaultSettingsBlock(2)));
-    // ST's loader answers a clear outside dfuERROR by going there; the second clear ends it.
-    EXPECT_EQ(wire.starting("CLRSTATUS").size(), 2u);
+    // ST's loader answers a clear outside dfuERROR by going there: an abort ends the
+    // download instead, and the unit never passes through dfuERROR.
+    EXPECT_EQ(wire.starting("CLRSTATUS").size(), 0u);
+    EXPECT_EQ(wire.starting("ABORT").size(), 1u);
 }
 
 TEST_P(SettingsSetOptionUnitTest, TheUnitIsFreeAfterwardsAndReadsTheBlockBack) {
@@ -306,6 +308,28 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
     }
 }
 
+// A unit may ask for a long wait before the next status request (the poll time-out has
+// 24 bits). Each wait stops at its bound and asks once more there: a unit that has done
+// its work by then is written, one that has not fails on time.
+class SettingsSetOptionWaitTest : public ::testing::Test, public test::ProfileParam {};
+
+TEST_P(SettingsSetOptionWaitTest, AUnitAskingForAMinutePerPollIsAskedAgainAtTheBound) {
+    for (const bool finishes : {true, false}) {
+        SimFixture sim(unitOptions(optionsFor(2048, 60000)));
+        STUAPI device;
+        device.setDevicePath(sim.path());
+        if (!finishes) sim.unit().setFaults(stopMoving(sim::SimPhase::Program));
+        const std::uint64_t start = sim.unit().clock().nowMs();
+        std::string message;
+        EXPECT_EQ(device.SetOption(DefaultSettingsBlock(1).data(), &message), finishes ? 1 : 0);
+        EXPECT_EQ(message, finishes ? "SetOption Complete!" : "SetOption Failed!");
+        // Erase, address and data: one wait each, none past its bound.
+        EXPECT_LE(sim.unit().clock().nowMs() - start, 3 * SET_OPTION_POLL_MS + 100) << finishes;
+    }
+}
+
+INSTANTIATE_ON_EACH_PROFILE(SettingsSetOptionWaitTest);
+
 INSTANTIATE_CASES_ON_EACH_PROFILE(
     Faults, SettingsSetOptionFaultTest,
     ::testing::Values(
@@ -316,7 +340,6 @@ INSTANTIATE_CASES_ON_EACH_PROFILE(
         Misbehaviour{"stuck_at_address", stopMoving(sim::SimPhase::SetAddress), 5, 2, true},
         Misbehaviour{"stuck_writing", stopMoving(sim::SimPhase::Program), 5, 3, true},
         Misbehaviour{"stuck_writing_poll0", stopMoving(sim::SimPhase::Program), 0, 3, true},
-        Misbehaviour{"asks_for_a_minute_per_poll", {}, 60000, 1, true},
         Misbehaviour{"vanishes_at_erase", vanish(sim::SimPhase::Erase), 5, 1, false},
         Misbehaviour{"vanishes_at_address", vanish(sim::SimPhase::SetAddress), 5, 2, true},
         Misbehaviour{"vanishes_at_data", vanish(sim::SimPhase::Program), 5, 3, true},

@@ -1,11 +1,15 @@
 // gps-update-cli model: which model is attached, by the rule the Update command uses.
 // Prints one line, "MODEL XX XX": the model number (1 or 2), then the two identification
-// bytes at 0x7F0038 in upper-case hex, e.g. "1 88 77". A unit that does not answer the
-// read counts as model 2 ("2 00 00"), as in the window.
+// bytes at 0x7F0038 in upper-case hex, e.g. "1 88 77". A unit that answers the read
+// without the bytes counts as model 2, as in the window: then the line is "2" alone, the
+// reason follows on stderr and the exit status is 1, since the bytes were not read. A unit
+// lost during the read has no model: nothing on stdout, the reason, exit status 1.
 
 #include <cstdio>
+#include <iostream>
 
 #include "cli/commands.h"
+#include "cli/unit_model.h"
 #include "device/stuapi.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -17,9 +21,20 @@ void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
     actions[model] = [&context] {
         STUAPI device;
         device.setDevicePath(context.unitPath(MSG_CONNECT_CABLE));
-        const auto id = readModelId(device);
-        std::printf("%d %02X %02X\n", modelFromId(id[0], id[1]), id[0], id[1]);
-        return 0;
+        const ModelIdRead read = readModelId(device);
+        switch (read.outcome) {
+        case ModelIdRead::Outcome::Read:
+            std::printf("%d %02X %02X\n", read.model(), read.id[0], read.id[1]);
+            return 0;
+        case ModelIdRead::Outcome::Refused:
+            std::printf("%d\n", read.model());
+            std::fflush(stdout);
+            noteModelRead(read);
+            return 1;
+        default:
+            throw CliError(std::string(MSG_CONNECT_CABLE) + " (the unit was lost while its model was read: " +
+                           read.reason + ")");
+        }
     };
 }
 

@@ -17,6 +17,8 @@
 
 #include "cli/commands.h"
 #include "cli/option_sets.h"
+#include "cli/unit_model.h"
+#include "device/dfu_error.h"
 #include "device/stuapi.h"
 #include "update/update_sequence.h"
 #include "settings/option_catalogue.h"
@@ -34,12 +36,6 @@ struct SettingsArgs {
     bool dryRun = false;
 };
 
-// The model by the window's rule; a unit that does not answer the read is model 2.
-int unitModel(STUAPI& device) {
-    const auto id = readModelId(device);
-    return modelFromId(id[0], id[1]);
-}
-
 // The unit is looked for only when the command needs it.
 class Unit {
 public:
@@ -52,7 +48,7 @@ public:
         return device_;
     }
     int model() {
-        if (!model_) model_ = unitModel(device());
+        if (!model_) model_ = readUnitModel(device());
         return model_;
     }
 
@@ -104,7 +100,8 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         if (args->dryRun) return 0;
         std::string message;
         // A unit that cannot be opened gets no message in the window; here it needs one.
-        if (!unit.device().SetOption(block.data(), &message)) throw CliError(message.empty() ? NO_UNIT : message);
+        if (!unit.device().SetOption(block.data(), &message))
+            throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + dfuLastError() + ")");
         std::cout << message << '\n';
         return 0;
     };
@@ -116,7 +113,7 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         const int model = unit.model();
         std::uint8_t block[SETTINGS_BLOCK_LENGTH];
         if (!unit.device().ReadMemory(block, int(SETTINGS_BLOCK_LENGTH), int(SETTINGS_BLOCK_ADDRESS)))
-            throw CliError("the settings block could not be read from the unit");
+            throw CliError("the settings block could not be read from the unit: " + dfuLastError());
         std::vector<std::string> values;
         for (const auto& value : DecodeSettingsBlock(model, block)) values.push_back(value.value_or("not set"));
         printOptions(model, values);

@@ -27,6 +27,7 @@
 #include "cli/commands.h"
 #include "cli/option_sets.h"
 #include "cli/progress.h"
+#include "cli/unit_model.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/leave_dfu.h"
@@ -92,6 +93,9 @@ public:
     CliUpdateHost(STUAPI& device, bool verify) : device_(device), verify_(verify) {}
 
     void showMessage(const std::string& text) override { messages_.push_back(text); }
+    void showFailure(const std::string& text, const std::string& reason) override {
+        messages_.push_back(reason.empty() ? text : text + " (" + reason + ")");
+    }
 
     void showProgress(int slot, int percent, std::uint32_t colour) override {
         const std::string label =
@@ -107,7 +111,11 @@ public:
 
     void resetProgress() override { endBar(false); }
 
-    std::array<std::uint8_t, 2> runModelRead() override { return readModelId(device_); }
+    ModelIdRead runModelRead() override {
+        ModelIdRead read = readModelId(device_);
+        noteModelRead(read);
+        return read;
+    }
 
     void startLoad() override { loadQueued_ = true; }
     void startOperationTimer() override { timerRunning_ = true; }
@@ -218,8 +226,7 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
     // command before anything is written; the sequence then needs no model read of its own.
     std::optional<SettingsBlock> block;
     if (args.autoApply && state == DS_READY) {
-        modelId = readModelId(device);
-        model = modelFromId(modelId[0], modelId[1]);
+        model = readUnitModel(device);
         block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
     }
 

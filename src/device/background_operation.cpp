@@ -104,14 +104,8 @@ DWORD BackgroundOperation::write(DfuDevice& device) {
                 block = 2;
             }
             const std::uint32_t length = std::min<std::uint32_t>(blockSize, std::uint32_t(element.data.size()) - offset);
-            DWORD code = device.download(block, std::span(element.data).subspan(offset, length));
+            DWORD code = device.programBlock(block, std::span(element.data).subspan(offset, length));
             if (code != DFU_OK) return code;
-            DFUSTATUS status;
-            code = device.waitAfterDownload(&status);
-            if (code != DFU_OK) return code;
-            if (status.bState != dfuDNLOAD_IDLE)
-                return dfuFail(DFU_ERR_DEVICE_STATE, std::string("After a block the unit answered ") +
-                                                         dfuStateName(status.bState) + ".");
             offset += length;
             ++block;
             done += length;

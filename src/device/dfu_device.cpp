@@ -76,18 +76,37 @@ DWORD DfuDevice::getState(std::uint8_t& state) {
     return DFU_OK;
 }
 
-DWORD DfuDevice::toIdle() {
+bool DfuDevice::pause(std::uint64_t startMs, std::uint32_t askedMs) {
     Clock& clock = transport_->clock();
-    const std::uint64_t start = clock.nowMs();
+    const std::uint64_t elapsed = clock.nowMs() - startMs;
+    std::uint64_t wait = std::min<std::uint64_t>(askedMs, bound_.maxMs > elapsed ? bound_.maxMs - elapsed : 0);
+    // A unit may ask for hours (the poll time-out has 24 bits): the wait never goes past
+    // its bound, and a stop from another thread ends it within a slice.
+    while (wait > 0) {
+        if (stopped()) return false;
+        const std::uint64_t slice = std::min<std::uint64_t>(wait, PAUSE_SLICE_MS);
+        clock.sleepMs(slice);
+        wait -= slice;
+    }
+    return !stopped();
+}
+
+bool DfuDevice::boundUsed(std::uint64_t startMs) const {
+    return transport_->clock().nowMs() - startMs >= bound_.maxMs;
+}
+
+DWORD DfuDevice::toIdle() {
+    const std::uint64_t start = transport_->clock().nowMs();
     DFUSTATUS status;
     for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
         if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-        if (clock.nowMs() - start > bound_.maxMs) break;
         DWORD r = getStatus(status);
         if (r != DFU_OK) return r;
         switch (status.bState) {
         case dfuIDLE: return DFU_OK;
         case dfuERROR:
+            // The only state a clear is for: ST's stack answers a clear in any other
+            // state by going to dfuERROR.
             if ((r = clearStatus()) != DFU_OK) return r;
             break;
         case dfuDNLOAD_IDLE:
@@ -98,19 +117,20 @@ DWORD DfuDevice::toIdle() {
             break;
         case dfuDNBUSY:
         case dfuMANIFEST:
-            clock.sleepMs(std::max<std::uint32_t>(1, status.pollTimeoutMs()));
+            if (boundUsed(start)) return timedOut(status, "did not return to dfuIDLE");
+            if (!pause(start, std::max<std::uint32_t>(1, status.pollTimeoutMs())))
+                return dfuFail(DFU_ERR_STOPPED, "Stopped.");
             break;
         default:
             return dfuFail(DFU_ERR_DEVICE_STATE,
                            std::string("The unit is in state ") + dfuStateName(status.bState) + " and cannot be used for DFU.");
         }
     }
-    return dfuFail(DFU_ERR_TIMEOUT, "The unit did not return to dfuIDLE; it last said " + unitSays(status) + ".");
+    return timedOut(status, "did not return to dfuIDLE");
 }
 
 DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
-    Clock& clock = transport_->clock();
-    const std::uint64_t start = clock.nowMs();
+    const std::uint64_t start = transport_->clock().nowMs();
     DFUSTATUS status;
     for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
         if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
@@ -120,11 +140,15 @@ DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
         if (status.bState == dfuERROR)
             return dfuFail(DFU_ERR_DEVICE_ERROR, std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
         if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
-        if (clock.nowMs() - start > bound_.maxMs) break;
+        if (boundUsed(start)) break;
         // DFU asks the host to wait this long before the next GETSTATUS.
-        if (status.pollTimeoutMs()) clock.sleepMs(status.pollTimeoutMs());
+        if (!pause(start, status.pollTimeoutMs())) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
     }
-    return dfuFail(DFU_ERR_TIMEOUT, "The unit stayed busy too long (it last said " + unitSays(status) + ").");
+    return timedOut(status, "stayed busy too long");
+}
+
+DWORD DfuDevice::timedOut(const DFUSTATUS& last, const char* what) {
+    return dfuFail(DFU_ERR_TIMEOUT, std::string("The unit ") + what + " (it last said " + unitSays(last) + ").");
 }
 
 DWORD DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
@@ -135,6 +159,17 @@ DWORD DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) 
     if (r != DFU_OK) return dfuFail(r, std::string(what) + ": " + dfuLastError());
     if (status.bState != dfuDNLOAD_IDLE)
         return dfuFail(DFU_ERR_DEVICE_STATE, std::string(what) + ": the unit answered " + unitSays(status) + ".");
+    return DFU_OK;
+}
+
+DWORD DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
+    const std::string what = "Block " + std::to_string(block) + ": ";
+    DWORD r = download(block, data);
+    if (r != DFU_OK) return dfuFail(r, what + dfuLastError());
+    DFUSTATUS status;
+    if ((r = waitAfterDownload(&status)) != DFU_OK) return dfuFail(r, what + dfuLastError());
+    if (status.bState != dfuDNLOAD_IDLE)
+        return dfuFail(DFU_ERR_DEVICE_STATE, what + "the unit answered " + unitSays(status) + ".");
     return DFU_OK;
 }
 

@@ -43,6 +43,10 @@ public:
     // left its busy states. dfuERROR is a failure naming the unit's status.
     DWORD waitAfterDownload(DFUSTATUS* last = nullptr);
 
+    // A data block (block number 2 or more) sent and waited for until the unit has
+    // written it and says dfuDNLOAD-IDLE.
+    DWORD programBlock(std::uint16_t block, std::span<const std::uint8_t> data);
+
     // DfuSe commands, each sent and waited for.
     DWORD setAddress(std::uint32_t address);
     DWORD erasePage(std::uint32_t address);
@@ -54,7 +58,14 @@ public:
     void setWaitBound(WaitBound bound) { bound_ = bound; }
 
 private:
+    // Slices of a long pause, so that a stop is noticed soon.
+    static constexpr std::uint64_t PAUSE_SLICE_MS = 50;
+
     DWORD failTransfer(const char* what, const TransferResult& r);
+    // Waits what the unit asked for, but never past the wait's bound; false when stopped.
+    bool pause(std::uint64_t startMs, std::uint32_t askedMs);
+    bool boundUsed(std::uint64_t startMs) const;
+    DWORD timedOut(const DFUSTATUS& last, const char* what);
     DWORD command(std::span<const std::uint8_t> bytes, const char* what);
     bool stopped() const { return stop_ && stop_->load(); }
 

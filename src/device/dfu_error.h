@@ -10,6 +10,8 @@
 namespace gpsu {
 
 const std::string& dfuLastError();
+// The code of that failure (DFU_ERR_...), DFU_OK when none was recorded on this thread.
+DWORD dfuLastCode();
 
 // Records text as this thread's last error and returns code, so a failing call can
 // end with `return dfuFail(DFU_ERR_..., "...")`.

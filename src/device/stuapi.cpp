@@ -15,39 +15,7 @@ namespace {
 
 // Bounds of the waits for dfuIDLE in ReadMemory: a unit that never gets there, or
 // vanishes meanwhile, ends the read instead of holding its caller for ever.
-constexpr int IDLE_WAIT_TRIES = 32;
-constexpr std::uint64_t IDLE_WAIT_MS = 5000;
-
-// GETSTATUS until the unit says dfuIDLE, clearing whatever else it says. A unit busy
-// with the last command is given the poll time-out it asks for first. After a command,
-// dfuERROR before the unit has finished it means the command was refused (a bad
-// address): the read must not go on from wherever the pointer was.
-bool waitForIdle(DFU_DEVICE& handle, Clock& clock, bool afterCommand) {
-    const std::uint64_t start = clock.nowMs();
-    DFUSTATUS status;
-    if (STDFU_Getstatus(&handle, &status) != DFU_OK) return false;
-    bool commandDone = !afterCommand;
-    for (int tries = 0; status.bState != dfuIDLE; ++tries) {
-        if (tries >= IDLE_WAIT_TRIES || clock.nowMs() - start > IDLE_WAIT_MS) {
-            dfuFail(DFU_ERR_TIMEOUT, std::string("The unit did not return to dfuIDLE; it stayed in ") +
-                                         dfuStateName(status.bState) + ".");
-            return false;
-        }
-        if (status.bState == dfuDNBUSY) {
-            clock.sleepMs(status.pollTimeoutMs());
-        } else {
-            if (!commandDone && status.bState == dfuERROR) {
-                dfuFail(DFU_ERR_DEVICE_ERROR,
-                        std::string("The unit refused the address: ") + dfuStatusName(status.bStatus) + ".");
-                return false;
-            }
-            commandDone = true;
-            if (STDFU_Clrstatus(&handle) != DFU_OK) return false;
-        }
-        if (STDFU_Getstatus(&handle, &status) != DFU_OK) return false;
-    }
-    return true;
-}
+constexpr WaitBound READ_MEMORY_WAIT{32, 5000};
 
 } // namespace
 
@@ -88,32 +56,58 @@ int STUAPI::FindDevice(std::string name) {
     return m_strDeviceName == name ? 1 : 0;
 }
 
+bool STUAPI::IsAttached() const {
+    const std::string path = devicePath();
+    if (path.empty()) return false;
+    auto same = [&](const std::string& other) {
+        return other.size() == path.size() &&
+               std::equal(other.begin(), other.end(), path.begin(), [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+               });
+    };
+    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+    return std::any_of(interfaces.begin(), interfaces.end(), [&](const DfuInterfaceInfo& i) { return same(i.path); });
+}
+
 int STUAPI::ReadMemory(std::uint8_t* buffer, int length, int address) {
-    if (!buffer || length < 0) return 0;
+    if (!buffer || length < 0) {
+        dfuFail(DFU_ERR_BAD_PARAMETER, "No buffer to read into.");
+        return 0;
+    }
     std::memset(buffer, 0, std::size_t(length));
     DFU_DEVICE handle = nullptr;
     if (STDFU_Open(devicePath(), &handle) != DFU_OK) return 0;
-    auto device = dfuDeviceOf(handle);
-    Clock& clock = device->transport().clock();
-    auto fail = [&] {
-        STDFU_Close(&handle);
-        return 0;
-    };
-    if (STDFU_SelectCurrentConfiguration(&handle, 0, 0, 1) != DFU_OK) return fail();
-    if (!waitForIdle(handle, clock, false)) return fail();
+    // Every way out closes the unit again; the reason of a failure is already recorded.
+    struct Closer {
+        DFU_DEVICE& handle;
+        ~Closer() { STDFU_Close(&handle); }
+    } closer{handle};
+    if (STDFU_SelectCurrentConfiguration(&handle, 0, 0, 1) != DFU_OK) return 0;
+    const auto device = dfuDeviceOf(handle);
+    if (!device) return 0;
+    device->setWaitBound(READ_MEMORY_WAIT);
+    // The request layer clears dfuERROR and aborts the idle states, as ST's stack
+    // expects (a clear outside dfuERROR would put the unit into it), and a refused
+    // address is a failure rather than a read from wherever the pointer was.
+    if (device->toIdle() != DFU_OK) return 0;
     const std::uint32_t a = std::uint32_t(address);
     buffer[0] = DFUSE_CMD_SET_ADDRESS;
     buffer[1] = std::uint8_t(a);
     buffer[2] = std::uint8_t(a >> 8);
     buffer[3] = std::uint8_t(a >> 16);
     buffer[4] = std::uint8_t(a >> 24);
-    STDFU_Dnload(&handle, buffer, 5, 0);
-    if (!waitForIdle(handle, clock, true)) return fail();
+    if (device->setAddress(a) != DFU_OK) return 0;
+    // Uploads start from dfuIDLE.
+    if (device->toIdle() != DFU_OK) return 0;
     DWORD received = 0;
-    DWORD result = STDFU_Upload(&handle, buffer, DWORD(length), 2, &received);
-    STDFU_Close(&handle);
+    if (STDFU_Upload(&handle, buffer, DWORD(length), 2, &received) != DFU_OK) return 0;
     // A short answer would leave zeros that look like data: the block was not read.
-    return result == DFU_OK && received == DWORD(length) ? 1 : 0;
+    if (received != DWORD(length)) {
+        dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit sent " + std::to_string(received) + " of the " +
+                                          std::to_string(length) + " bytes asked for.");
+        return 0;
+    }
+    return 1;
 }
 
 void PollDevicePresence(DeviceWatch& watch) {

@@ -54,6 +54,10 @@ public:
     // at once, the operation working on its own copy. On 0 nothing is left behind.
     int LaunchUpgrade(std::string path, int alternate, OPERATION_RECORD* record = nullptr);
 
+    // Whether the interface at the remembered path is still on the bus. An unplugged unit
+    // may first show up as an I/O or pipe error; this tells the two apart.
+    bool IsAttached() const;
+
     // The path and name found last; safe to call from any thread.
     std::string devicePath() const;
     std::string deviceName() const;

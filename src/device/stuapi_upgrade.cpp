@@ -4,6 +4,8 @@
 
 #include "device/stuapi.h"
 
+#include "device/dfu_error.h"
+
 namespace gpsu {
 
 namespace {
@@ -52,11 +54,15 @@ int STUAPI::LaunchUpgrade(std::string path, int alternate, OPERATION_RECORD* rec
     if (STDFUFILES_OpenExistingDFUFile(path, &file, nullptr, nullptr, nullptr, &count) != DFU_OK) return 0;
     DFU_IMAGE taken = takeImage(file, count, alternate);
     STDFUFILES_CloseDFUFile(file);
-    if (!taken) return 0;
+    if (!taken) {
+        dfuFail(DFU_ERR_FILE_FORMAT, "The file holds no image for alternate setting " + std::to_string(alternate) + ".");
+        return 0;
+    }
     // The mapping holds one entry per alternate setting the unit has: an image for any
     // other has no memory to be prepared against.
     if (alternate < 0 || DWORD(alternate) >= m_nMappings || !m_pMapping) {
         STDFUFILES_DestroyImage(&taken);
+        dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit has no memory for alternate setting " + std::to_string(alternate) + ".");
         return 0;
     }
     const MAPPING* entry = &m_pMapping[alternate];

@@ -1,5 +1,6 @@
 // Which model is attached, from the two identification bytes its external flash keeps.
 
+#include "device/dfu_error.h"
 #include "update/update_sequence.h"
 
 namespace gpsu {
@@ -16,10 +17,24 @@ int modelFromId(std::uint8_t first, std::uint8_t second) { return first == 0x88 
 
 const char* firmwareTag(int model) { return model == 1 ? "KT408" : "KT306"; }
 
-std::array<std::uint8_t, 2> readModelId(STUAPI& device) {
+int ModelIdRead::model() const {
+    switch (outcome) {
+    case Outcome::Read: return modelFromId(id[0], id[1]);
+    case Outcome::Refused: return 2;
+    case Outcome::Lost:
+    case Outcome::Dismissed: break;
+    }
+    return 0;
+}
+
+ModelIdRead readModelId(STUAPI& device) {
     std::uint8_t buffer[MODEL_ID_READ_LENGTH] = {};
-    if (device.ReadMemory(buffer, MODEL_ID_READ_LENGTH, MODEL_ID_ADDRESS) != 1) return {0, 0};
-    return {buffer[0], buffer[1]};
+    if (device.ReadMemory(buffer, MODEL_ID_READ_LENGTH, MODEL_ID_ADDRESS) == 1)
+        return {ModelIdRead::Outcome::Read, {buffer[0], buffer[1]}, {}};
+    // A unit that went away has not said which model it is; one that answered without
+    // the bytes counts as model 2.
+    const bool lost = dfuLastCode() == DFU_ERR_NO_DEVICE;
+    return {lost ? ModelIdRead::Outcome::Lost : ModelIdRead::Outcome::Refused, {0, 0}, dfuLastError()};
 }
 
 } // namespace gpsu

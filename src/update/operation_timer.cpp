@@ -36,8 +36,10 @@ void UpdateSequence::Impl::eraseTick() {
     record.hImage = device.m_hDownloadImage;
     if (!record.hImage) return stallStop();
     DWORD id = 0;
-    if (STDFUPRT_LaunchOperation(&record, &id) != DFU_OK)
+    if (STDFUPRT_LaunchOperation(&record, &id) != DFU_OK) {
+        if (unitGone(dfuLastCode())) return lose();
         return fail(operationFailedMessage(OPERATION_WRITE, seq.m_nSlot, dfuLastError()));
+    }
     device.m_nOperation = id;
 }
 
@@ -69,12 +71,23 @@ void UpdateSequence::Impl::operationFailed() {
     // The operation has ended in an error, or the library no longer knows it. Neither is
     // ever a finished write.
     const std::string reason = record.ErrorText.empty() ? dfuLastError() : record.ErrorText;
-    if (state == DS_NODEVICE || record.ErrorCode == DFU_ERR_NO_DEVICE) return lose();
+    if (unitGone(record.ErrorCode)) return lose();
     // A unit that stays busy past the library's bound has stopped moving: the stall watch
     // decides, as it would while the operation was still waiting on it. (On a real unit
     // the library's bound is far longer than the watch, so the watch always comes first.)
     if (record.ErrorCode == DFU_ERR_TIMEOUT) return stallWatch(record.Percent);
     fail(operationFailedMessage(record.Operation, seq.m_nSlot, reason));
+}
+
+bool UpdateSequence::Impl::unitGone(DWORD code) {
+    if (state == DS_NODEVICE) return true;
+    if (code == DFU_ERR_NO_DEVICE || !device.IsAttached()) {
+        // Pulled out: an unplug may first surface as an I/O or pipe error, before the
+        // presence poll has looked. The poll would find the same.
+        state = DS_NODEVICE;
+        return true;
+    }
+    return false;
 }
 
 void UpdateSequence::Impl::stallWatch(std::uint8_t percent) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "device/dfu_error.h"
 #include "update/update_messages.h"
 #include "update/update_sequence_impl.h"
 
@@ -51,8 +52,16 @@ void UpdateSequence::OnBnClickedUpdate(const std::array<std::string, SLOT_COUNT>
     if (s.state == DS_NODEVICE) return refuse(MSG_CONNECT_CABLE);
     if (s.state == DS_READY) {
         if (s.model == 0) {
-            s.modelId = s.host.runModelRead();
-            s.model = modelFromId(s.modelId[0], s.modelId[1]);
+            const ModelIdRead read = s.host.runModelRead();
+            s.modelId = read.id;
+            s.model = read.model();
+            // A read that never finished says nothing of the model: no firmware may be
+            // checked against a guess, so nothing starts and the next Update reads again.
+            if (s.model == 0) {
+                failed_ = true;
+                if (read.outcome == ModelIdRead::Outcome::Lost) s.host.showFailure(MSG_CONNECT_CABLE, read.reason);
+                return;
+            }
         }
         const std::string& firmware = m_strFile[SLOT_FW];
         if (!firmware.empty() && firmware.find(firmwareTag(s.model)) == std::string::npos)
@@ -79,10 +88,10 @@ LoadResult UpdateSequence::loadImage() {
     // Exactly the "FW" cell's path: a file chosen for "FW" and another slot goes to the
     // internal flash in both.
     const int alternate = path == m_strFile[SLOT_FW] ? 0 : 1;
-    if (!s.device.CheckImageFile(path)) return {false, MSG_LOADING_ERROR};
-    if (!s.device.LaunchUpgrade(path, alternate, &s.record)) return {false, MSG_NOT_MATCH};
+    if (!s.device.CheckImageFile(path)) return {false, MSG_LOADING_ERROR, dfuLastError()};
+    if (!s.device.LaunchUpgrade(path, alternate, &s.record)) return {false, MSG_NOT_MATCH, dfuLastError()};
     s.host.sleepMs(400);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 void UpdateSequence::loadFinished(const LoadResult& result) {
@@ -101,7 +110,7 @@ void UpdateSequence::loadFinished(const LoadResult& result) {
         s.endSequence();
         s.setUnlessGone(DS_READY);
         failed_ = true;
-        s.host.showMessage(result.message);
+        s.host.showFailure(result.message, result.reason);
         return;
     }
     s.setUnlessGone(DS_ERASING);

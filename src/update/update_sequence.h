@@ -31,9 +31,26 @@ inline constexpr int STALL_RESTART_LIMIT = 3;
 int modelFromId(std::uint8_t first, std::uint8_t second);
 // The text a firmware file's path must contain for a model ("KT408", "KT306").
 const char* firmwareTag(int model);
-// Reads the identification bytes (40 bytes at 0x7F0038 through ReadMemory); 0, 0 when the
-// read fails.
-std::array<std::uint8_t, 2> readModelId(STUAPI& device);
+
+// What a read of the identification bytes came to.
+struct ModelIdRead {
+    enum class Outcome {
+        Read,      // the bytes were read
+        Refused,   // the unit answered, but not with the bytes (units of model 2 may not answer)
+        Lost,      // the unit went away during the read
+        Dismissed, // the user sent the wait box away before the read ended
+    };
+    Outcome outcome = Outcome::Refused;
+    std::array<std::uint8_t, 2> id{}; // 0, 0 unless read
+    std::string reason;               // why, unless read
+
+    // The model by the rule: the bytes decide, and a read the unit refused is model 2.
+    // 0 (unknown) for a read that never finished: the next Update or Apply reads again.
+    int model() const;
+};
+
+// Reads the identification bytes (40 bytes at 0x7F0038 through ReadMemory).
+ModelIdRead readModelId(STUAPI& device);
 
 // What the sequence asks of whoever drives it. All calls come on the driving (UI) thread
 // except sleepMs, which loadImage() calls on whatever thread runs it.
@@ -42,13 +59,19 @@ public:
     virtual ~UpdateHost() = default;
     // A message box with an OK button.
     virtual void showMessage(const std::string& text) = 0;
+    // A failure's message box, with the reason behind it: the window shows the text
+    // alone, the command line both.
+    virtual void showFailure(const std::string& text, const std::string& reason) {
+        (void)reason;
+        showMessage(text);
+    }
     // Progress cell of a slot's row (UpdateProgress: percent and bar colour).
     virtual void showProgress(int slot, int percent, std::uint32_t colour) = 0;
     // All four progress cells back to 0 % in COLOUR_WRITE.
     virtual void resetProgress() = 0;
     // Reads the model identification (readModelId) — the window behind its wait box for at
-    // least a second — and returns the two bytes.
-    virtual std::array<std::uint8_t, 2> runModelRead() = 0;
+    // least a second — and says what came of it.
+    virtual ModelIdRead runModelRead() = 0;
     // Runs UpdateSequence::loadImage() away from the driving thread (or later on it), then
     // hands its result to UpdateSequence::loadFinished() on the driving thread.
     virtual void startLoad() = 0;
@@ -71,6 +94,7 @@ public:
 struct LoadResult {
     bool ok = false;
     std::string message; // the message box text when not ok
+    std::string reason;  // why, for the command line and -v; the window shows the message only
 };
 
 class UpdateSequence {

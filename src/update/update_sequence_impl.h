@@ -44,6 +44,9 @@ struct UpdateSequence::Impl {
     void operationFailed();
     void stallWatch(std::uint8_t percent);
     void stallStop();
+    // Whether the unit is gone, checked before a failure is reported: a failure of a
+    // unit that was pulled out is the silent loss, not an error of the unit.
+    bool unitGone(DWORD code);
     // The unit disappeared under an erase or a write.
     void lose();
     // Ends the sequence with a message; slot's cell keeps what it shows.

@@ -102,7 +102,7 @@ public:
         ++resets;
         for (auto& history : cells) history.push_back({0, COLOUR_WRITE});
     }
-    std::array<std::uint8_t, 2> runModelRead() override {
+    ModelIdRead runModelRead() override {
         ++modelReads;
         return readModelId(device_);
     }

@@ -1,0 +1,19 @@
+#pragma once
+// The attached model as the commands take it: read from the unit by the window's rule,
+// with a model taken by the rule rather than read said on stderr.
+
+#include <string>
+
+#include "update/update_sequence.h"
+
+namespace gpsu::cli {
+
+// Says on stderr that the identification bytes could not be read and why, when the
+// model was taken as 2 by the rule; nothing for a read that gave the bytes.
+void noteModelRead(const ModelIdRead& read);
+
+// The model of the unit behind device. A unit lost during the read has no model: that
+// ends the command (CliError with the reason).
+int readUnitModel(STUAPI& device);
+
+} // namespace gpsu::cli
