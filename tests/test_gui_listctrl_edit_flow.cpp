@@ -78,6 +78,25 @@ TEST_F(ListEditTest, TabToACellBelowTheVisibleRowsScrollsItIntoView) {
     EXPECT_TRUE(list->viewport()->rect().contains(box->geometry()));
 }
 
+TEST_F(ListEditTest, TabInTheOpenDropDownTakesTheEntryMovedToAndOpensTheNextCell) {
+    QSignalSpy combos(list, &CXListCtrl::xlistctrlComboboxChange);
+    Click(0, 1);
+    CXComboBox* combo = OpenCombo();
+    ASSERT_TRUE(combo);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Up); // from "100M" to "1000M"
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    Settle();
+
+    EXPECT_EQ(combos.count(), 1);
+    EXPECT_EQ(list->GetItemText(0, 1), "1000M");
+    CXComboBox* next = OpenCombo();
+    ASSERT_TRUE(next) << "the next editable cell is open, as after a Tab with the list closed";
+    EXPECT_TRUE(Cell(1, 1).contains(next->geometry().center()));
+    EXPECT_FALSE(next->view()->isVisible());
+}
+
 // --- Lifetimes ----------------------------------------------------------------------------------
 
 TEST_F(ListEditTest, RefillingTheListCommitsTheOpenEditFirst) {

@@ -11,6 +11,7 @@
 #include "app/dialog_units.h"
 #include "app/resources_init.h"
 #include "app/update_host.h"
+#include "update/update_messages.h"
 #include "listctrl/xheaderctrl.h"
 #include "skin/global.h"
 #include "ui/ui_prompts.h"
@@ -249,17 +250,30 @@ void COskeltDlg::showPage(int page) {
 void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }
 
 
-void COskeltDlg::runModelRead() {
+ModelIdRead COskeltDlg::runModelRead() {
     m_ModelId = {0, 0};
-    std::shared_ptr<std::array<std::uint8_t, 2>> read = std::make_shared<std::array<std::uint8_t, 2>>();
+    auto read = std::make_shared<ModelIdRead>();
     const unsigned pauseMs = m_bPauses ? 1000 : 0;
-    m_workers.runBehindWaitBox(
+    m_bReadingModel = true;
+    const bool ended = m_workers.runBehindWaitBox(
         m_waitDlg,
         [this, read, pauseMs] {
             *read = readModelId(m_Device);
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         },
-        [this, read] { m_ModelId = *read; });
+        [this] { m_bReadingModel = false; });
+    // A read the user did not wait for has not said which model this is.
+    if (!ended) return {ModelIdRead::Outcome::Dismissed, {0, 0}, "the wait box was closed before the read ended"};
+    m_ModelId = read->id;
+    return *read;
+}
+
+int COskeltDlg::knownModel() {
+    if (m_nModel != 0) return m_nModel;
+    const ModelIdRead read = runModelRead();
+    m_nModel = read.model();
+    if (read.outcome == ModelIdRead::Outcome::Lost) ui::prompts().message(this, QString::fromLatin1(MSG_CONNECT_CABLE));
+    return m_nModel;
 }
 
 void COskeltDlg::OnBnClickedBanner() {
@@ -296,7 +310,7 @@ void COskeltDlg::OnTimerOperation() { m_sequence->OnTimerOperation(); }
 
 void COskeltDlg::OnBnClickedUpdate() {
     // One thing at a time talks to the unit, even when the user sent a wait box away.
-    if (m_bApplying || m_bUploading) return;
+    if (m_bApplying || m_bUploading || m_bReadingModel) return;
     std::array<std::string, SLOT_COUNT> texts;
     for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = m_listUpdate.GetItemText(row, 1).toStdString();
     m_sequence->OnBnClickedUpdate(texts);

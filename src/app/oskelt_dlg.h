@@ -119,6 +119,9 @@ public:
     int m_nListModel = 0;
     // An Apply writing to the unit; a second one meanwhile does nothing.
     bool m_bApplying = false;
+    // A model read whose wait box was sent away may still be talking to the unit: no
+    // other work on the unit starts until it has ended.
+    bool m_bReadingModel = false;
     void FillOptionList();
 public slots:
     void OnBnClickedDefault();
@@ -139,7 +142,11 @@ private:
     void SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents);
     void showPage(int page);
     void resetProgressCells();
-    void runModelRead();
+    // Reads the model identification behind the wait box; m_ModelId gets the bytes read.
+    ModelIdRead runModelRead();
+    // m_nModel, read first when unknown. 0 when the read did not finish (the box was
+    // sent away, or the unit was lost, which is said): the caller writes nothing.
+    int knownModel();
     void OnDestroy();
     // The database page's helpers (database_page.cpp).
     void fillDatabaseList(std::vector<CXListRow> rows);

@@ -43,11 +43,8 @@ struct ApplyRun {
 } // namespace
 
 void COskeltDlg::OnBnClickedPageSettings() {
-    if (m_sequence->m_bUpdating) return;
-    if (m_nModel == 0) {
-        runModelRead();
-        m_nModel = modelFromId(m_ModelId[0], m_ModelId[1]);
-    }
+    if (m_sequence->m_bUpdating || m_bReadingModel) return;
+    if (!knownModel()) return;
     FillOptionList();
     OnBnClickedDefault();
     showPage(IDC_PAGE_SETTINGS);
@@ -77,12 +74,18 @@ void COskeltDlg::OnBnClickedDefault() {
 }
 
 void COskeltDlg::OnBnClickedApply() {
-    if (m_sequence->m_bUpdating || m_bApplying || m_bUploading) return;
-    // The unit was changed since the model was read: a unit of the other model must not
-    // get these values.
-    if (m_nModel == 0) {
-        runModelRead();
-        m_nModel = modelFromId(m_ModelId[0], m_ModelId[1]);
+    if (m_sequence->m_bUpdating || m_bApplying || m_bUploading || m_bReadingModel) return;
+    // The unit may have been changed since the model was read (a lost unit forgets its
+    // model): the attached one is asked, and a read that did not finish writes nothing.
+    if (!knownModel()) return;
+    // A unit of another model than the list was filled for must not get these values,
+    // nor be wiped with an empty block: the page is rebuilt for it instead, for the user
+    // to check before pressing Apply again.
+    if (ListIsForAnotherModel(m_nModel, m_nListModel)) {
+        FillOptionList();
+        OnBnClickedDefault();
+        ui::prompts().message(this, QString::fromStdString(SwappedUnitMessage(m_nModel)));
+        return;
     }
     const SettingsBlock block = SettingsBlockFromList(m_nModel, m_nListModel, listedOptions(m_listSettings));
 

@@ -22,10 +22,7 @@ public:
         w_.m_listUpdate.UpdateProgress(slot, 2, percent, colour);
     }
     void resetProgress() override { w_.resetProgressCells(); }
-    std::array<std::uint8_t, 2> runModelRead() override {
-        w_.runModelRead();
-        return w_.m_ModelId;
-    }
+    ModelIdRead runModelRead() override { return w_.runModelRead(); }
     void startLoad() override {
         auto result = std::make_shared<LoadResult>();
         UpdateSequence* sequence = w_.m_sequence.get();

@@ -19,6 +19,8 @@ CXComboBox::CXComboBox() {
     // However the drop-down closes (a pick, Escape in it, a click beside it), its window
     // hides; the box itself is not always told.
     view()->window()->installEventFilter(this);
+    // Keys typed while the drop-down is open go to its view, which keeps Tab for itself.
+    view()->installEventFilter(this);
 }
 
 bool CXComboBox::Create(const QRect& rect, QWidget* parent) {
@@ -61,6 +63,18 @@ bool CXComboBox::event(QEvent* e) {
 }
 
 bool CXComboBox::eventFilter(QObject* watched, QEvent* e) {
+    // Tab in the open drop-down ends the edit as it does with the drop-down closed,
+    // taking the entry the user has moved to.
+    if (watched == view() && m_bHasWindow && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+        XEditEndingKey(*static_cast<QKeyEvent*>(e)) == XEDIT_KEY_TAB) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) {
+            if (view()->currentIndex().isValid()) setCurrentIndex(view()->currentIndex().row());
+            m_nLastKey = XEDIT_KEY_TAB;
+            hidePopup();
+        }
+        return true;
+    }
     // The pick that closes the drop-down sets the selection after the drop-down hid.
     if (e->type() == QEvent::Hide && watched == view()->window())
         QMetaObject::invokeMethod(this, [this] { OnCloseUp(); }, Qt::QueuedConnection);

@@ -12,4 +12,9 @@ SettingsBlock SettingsBlockFromList(int nModel, int nListModel, std::span<const 
     return SettingsBlockFromIndexes(nModel, indexes);
 }
 
+std::string SwappedUnitMessage(int nModel) {
+    return "The attached unit is a model " + std::to_string(nModel) +
+           ". The settings page now shows its options; check them and press Apply again.";
+}
+
 } // namespace gpsu

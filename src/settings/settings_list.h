@@ -24,4 +24,11 @@ struct ListedOption {
 // a list that was never filled.
 SettingsBlock SettingsBlockFromList(int nModel, int nListModel, std::span<const ListedOption> rows);
 
+// Whether Apply must not write: the list shows another model's options than the attached
+// unit's (a unit swapped while the page was open). A list never filled is not that case.
+inline bool ListIsForAnotherModel(int nModel, int nListModel) { return nListModel != 0 && nListModel != nModel; }
+
+// What Apply says when it rebuilt the list instead of writing.
+std::string SwappedUnitMessage(int nModel);
+
 } // namespace gpsu

@@ -16,7 +16,7 @@ TestPrompts& TestPrompts::instance() { return *installed; }
 void TestPrompts::message(QWidget*, const QString& text) { messages << text; }
 
 QString TestPrompts::openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) {
-    fileDialogs.push_back({false, title, folder, filter});
+    fileDialogs.push_back({false, title, folder, filter, {}});
     if (fileAnswers.empty()) return {};
     QString answer = fileAnswers.front();
     fileAnswers.pop_front();

@@ -1,0 +1,183 @@
+// The window when the unit changes under it: a unit of the other model swapped in while
+// the settings page was open, a unit lost while its model is read, and a unit pulled out
+// mid-write whose loss first shows as an error of the unit.
+
+#include <QApplication>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <mutex>
+
+#include "app/oskelt_dlg.h"
+#include "device/dfu_file.h"
+#include "device/discovery.h"
+#include "device/stdfuprt.h"
+#include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
+#include "settings/option_catalogue.h"
+#include "settings/settings_block.h"
+#include "support/sim_fixture.h"
+
+using namespace gpsu;
+using namespace gpsu::app;
+using gpsu::test::SimFixture;
+using gpsu::test::TestPrompts;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+sim::SimOptions modelOptions(int model) {
+    sim::SimOptions options;
+    options.modelForNewFolder = model;
+    return options;
+}
+
+std::string writeImage(const std::filesystem::path& path, std::uint32_t address, std::size_t size) {
+    DfuFile file;
+    file.images.push_back({1, true, "image", {{address, Bytes(size, 0x42)}}, {}});
+    EXPECT_TRUE(writeDfuFile(path, file));
+    return path.string();
+}
+
+class UnitChanges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUsbEnabled(false);
+        ASSERT_TRUE(test::showWindowWithUnit(w));
+    }
+    void TearDown() override {
+        setDfuTrace({});
+        EXPECT_EQ(runningOperationCount(), 0u);
+    }
+
+    void click(int id) { QTest::mouseClick(w.control(id), Qt::LeftButton); }
+    QStringList& messages() { return TestPrompts::instance().messages; }
+    // What the presence thread would see next, and the UI timer after it.
+    void presenceTick() {
+        w.pollPresenceNow();
+        w.OnTimerUi();
+    }
+    void pickFile(int row, const std::string& path) {
+        TestPrompts::instance().fileAnswers.push_back(QString::fromStdString(path));
+        QRect cell;
+        ASSERT_TRUE(w.m_listUpdate.GetCellRect(row, 1, cell));
+        QTest::mouseClick(w.m_listUpdate.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // The model 1 unit is pulled out and one of model 2 plugged in, the settings page
+    // still showing model 1's options.
+    void swapInModel2() {
+        click(IDC_PAGE_SETTINGS);
+        ASSERT_EQ(w.m_nListModel, 1);
+        first.unit().vanish();
+        presenceTick();
+        ASSERT_EQ(w.m_nDeviceState.load(), DS_NODEVICE);
+        second = std::make_unique<SimFixture>(modelOptions(2));
+        presenceTick();
+        ASSERT_EQ(w.m_nDeviceState.load(), DS_READY);
+        secondBefore = second->flash(1, 0, sim::SIM_ALT1_SIZE);
+        messages().clear();
+    }
+    void expectRebuiltForModel2() {
+        EXPECT_EQ(messages(), QStringList{"The attached unit is a model 2. The settings page now shows its options; "
+                                          "check them and press Apply again."});
+        EXPECT_EQ(w.m_nListModel, 2);
+        const std::vector<std::string> defaults = DefaultOptionValues(2);
+        ASSERT_EQ(w.m_listSettings.GetItemCount(), int(defaults.size()));
+        for (int row = 0; row < int(defaults.size()); ++row)
+            EXPECT_EQ(w.m_listSettings.GetItemText(row, 1).toStdString(), defaults[std::size_t(row)]) << row;
+    }
+
+    SimFixture first{modelOptions(1)};
+    std::unique_ptr<SimFixture> second;
+    Bytes secondBefore;
+    test::TempDir files;
+    COskeltDlg w;
+};
+
+TEST_F(UnitChanges, ApplyToASwappedUnitOfTheOtherModelWritesNothingAndShowsItsOptions) {
+    swapInModel2();
+    click(IDC_APPLY);
+    w.workers().waitForAll();
+    expectRebuiltForModel2();
+    EXPECT_EQ(second->flash(1, 0, sim::SIM_ALT1_SIZE), secondBefore) << "not a byte written";
+
+    // Checked and applied again, the unit gets its own model's block.
+    messages().clear();
+    click(IDC_APPLY);
+    w.workers().waitForAll();
+    EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});
+    const SettingsBlock block = DefaultSettingsBlock(2);
+    EXPECT_EQ(second->flash(1, SETTINGS_BLOCK_ADDRESS, SETTINGS_BLOCK_LENGTH), Bytes(block.begin(), block.begin() + SETTINGS_BLOCK_LENGTH));
+}
+
+TEST_F(UnitChanges, AutoModeSkipsTheSettingsOfASwappedUnitOfTheOtherModel) {
+    swapInModel2();
+    click(IDC_PAGE_UPDATE);
+    pickFile(0, writeImage(files / "db.dfu", 0x100000, 5000));
+    click(IDC_MODE);
+    click(IDC_UPDATE);
+    test::runUpdateToEnd(w);
+    w.workers().waitForAll();
+    EXPECT_TRUE(w.sequence().completed());
+    expectRebuiltForModel2();
+    EXPECT_EQ(second->flash(1, SETTINGS_BLOCK_ADDRESS, 0x1000), Bytes(secondBefore.begin() + SETTINGS_BLOCK_ADDRESS,
+                                                                        secondBefore.begin() + SETTINGS_BLOCK_ADDRESS + 0x1000))
+        << "the settings sector is untouched";
+    EXPECT_EQ(second->flash(1, 0x100000, 5000), Bytes(5000, 0x42)) << "the update itself was written";
+}
+
+TEST_F(UnitChanges, AUnitLostDuringTheModelReadIsReadAgainAtTheNextUpdate) {
+    const std::string image = writeImage(files / "db.dfu", 0x100000, 3000);
+    pickFile(0, image);
+    sim::SimFaults faults;
+    faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Upload, 1};
+    first.unit().setFaults(faults);
+    click(IDC_UPDATE);
+    w.workers().waitForAll();
+    EXPECT_EQ(w.m_nModel, 0) << "not remembered as model 2";
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(messages(), QStringList{"Please connect the cable!!"});
+    EXPECT_EQ(first.unit().counters().programmedBlocks, 0u);
+
+    first.unit().clearFaults();
+    first.unit().reappear();
+    presenceTick();
+    messages().clear();
+    click(IDC_UPDATE);
+    test::runUpdateToEnd(w);
+    EXPECT_EQ(w.m_nModel, 1) << "read again";
+    EXPECT_TRUE(w.sequence().completed());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// An unplug may reach the library as an error of the unit (an I/O or pipe error) before
+// the presence poll has seen the unit gone: the loss is still the silent one.
+TEST_F(UnitChanges, AnUnplugSeenAsAnErrorMidWriteShowsNoMessage) {
+    pickFile(0, writeImage(files / "db.dfu", 0x100000, 3 * 4096));
+    std::mutex mutex;
+    int blocks = 0;
+    bool pulled = false;
+    setDfuTrace([&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        // The second data block fails, and the unit is gone right after saying so.
+        const std::string dnload = "DNLOAD block ";
+        if (line.rfind(dnload, 0) == 0 && std::stoi(line.substr(dnload.size())) >= 2 && ++blocks == 2)
+            first.unit().forceError(errUNKNOWN);
+        if (!pulled && blocks >= 2 && line.rfind("GETSTATUS", 0) == 0 && line.find("dfuERROR") != std::string::npos) {
+            pulled = true;
+            first.unit().vanish();
+        }
+    });
+    click(IDC_UPDATE);
+    test::runUpdateToEnd(w);
+    setDfuTrace({});
+    EXPECT_TRUE(pulled);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_FALSE(w.sequence().completed());
+    EXPECT_EQ(w.sequence().m_nSlot, 0);
+    EXPECT_EQ(w.m_listUpdate.GetItemData(0)[2].nPercent, 0) << "the cells are reset";
+}
+
+} // namespace
