@@ -1,5 +1,7 @@
 #include "device/dfu_error.h"
 
+#include "device/discovery.h"
+
 namespace gpsu {
 
 namespace {
@@ -14,6 +16,8 @@ DWORD dfuLastCode() { return lastCode; }
 DWORD dfuFail(DWORD code, std::string text) {
     lastError = std::move(text);
     lastCode = code;
+    // Failures that the legacy calls report as a bare 0 are seen under -v all the same.
+    traceDfu("failed: " + lastError);
     return code;
 }
 

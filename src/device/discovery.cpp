@@ -116,6 +116,15 @@ std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* c
     return transport;
 }
 
+void traceDfu(const std::string& line) {
+    std::shared_ptr<const std::function<void(const std::string&)>> trace;
+    {
+        std::lock_guard lock(traceMutex);
+        trace = traceFunction;
+    }
+    if (trace) (*trace)(line);
+}
+
 void setDfuTrace(std::function<void(const std::string&)> trace) {
     std::lock_guard lock(traceMutex);
     traceFunction = trace ? std::make_shared<const std::function<void(const std::string&)>>(std::move(trace)) : nullptr;

@@ -35,5 +35,7 @@ std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* c
 // When set, every request through an opened interface and the unit's answer are told to
 // this function (the command line's --verbose).
 void setDfuTrace(std::function<void(const std::string&)> trace);
+// One line into the trace, when one is set.
+void traceDfu(const std::string& line);
 
 } // namespace gpsu
