@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device.erasePage(0x1000);
     device.waitAfterDownload(&status);
     std::vector<std::uint8_t> out;
-    gpsu::readMemoryRange(device, 1, 0x7F0000, length, out);
-    if (out.size() != length) __builtin_trap();
+    // All that was asked for, or on failure no more than that.
+    const bool read = gpsu::readMemoryRange(device, 1, 0x7F0000, length, out) == gpsu::DFU_OK;
+    if (read ? out.size() != length : out.size() > length) __builtin_trap();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -71,6 +72,51 @@ TEST(CliMemory, FailuresAreOneClearLineAndLeaveNoFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(std::filesystem::exists(out));
     }
+}
+
+// Whether this build runs under a sanitizer, whose shadow memory no address space limit
+// leaves room for.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// Runs the command line tool with its address space held to about 500 MB, where a
+// sanitizer allows it.
+gpsu::test::ProcessResult runCliInLittleMemory(const std::vector<std::string>& args) {
+    if (SANITIZED) return runCli(args);
+    std::vector<std::string> shell{"-c", "ulimit -v 500000 && exec \"$0\" \"$@\"", std::getenv("GPSU_CLI")};
+    shell.insert(shell.end(), args.begin(), args.end());
+    return gpsu::test::runProcess("/bin/sh", shell);
+}
+
+TEST(CliMemory, ALengthBeyondTheMemoryIsRefusedBeforeAnythingIsSetAside) {
+    TempDir dir;
+    const auto unit = (dir / "unit").string();
+    const auto out = (dir / "x.bin").string();
+    struct Case { const char* alternate; const char* address; const char* length; const char* says; };
+    for (const Case& c : {Case{"1", "0", "0xC0000000", "External Flash ends at 0x00800000"},
+                          Case{"0", "0x08000000", "0xF0000000", "Internal Flash ends at 0x08100000"},
+                          Case{"1", "0x10000000", "0xA0000000", "no readable memory at 0x10000000"}}) {
+        auto r = runCliInLittleMemory(
+            {"--sim", unit, "memory", "read", "--alt", c.alternate, "--address", c.address, "--length", c.length, "-o", out});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    // In the same little memory a read of what the unit has is as it always was.
+    auto r = runCliInLittleMemory({"--sim", unit, "memory", "read", "--address", "0x7F0000", "--length", "0x10000",
+                                   "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto flash = readFile(dir / "unit" / "alt1.bin");
+    EXPECT_EQ(readFile(out), std::vector<std::uint8_t>(flash.begin() + 0x7F0000, flash.end()));
 }
 
 TEST(CliDfuInfo, DescribesImagesAndElements) {

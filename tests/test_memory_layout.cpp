@@ -116,6 +116,22 @@ TEST(MemoryLayout, SectorAtFindsTheSectorHoldingAnAddress) {
     }
 }
 
+// Readable memory runs on across sectors that follow one another, in whatever order the
+// string lists them, and stops at a gap or at a sector that cannot be read.
+TEST(MemoryLayout, ReadableEndStopsAtAGapOrAnUnreadableSector) {
+    const auto layout = parseMemoryLayout("@x/0x3000/1*1Kg/0x1000/2*1Ka,1*1Kd,2*1Ke/0xFFFFFC00/1*1Ka", 0);
+    ASSERT_TRUE(layout);
+    struct Case {
+        std::uint32_t address;
+        std::uint64_t end;
+    };
+    for (const Case& c : {Case{0x1000, 0x1800}, Case{0x17FF, 0x1800}, Case{0x1800, 0x1800}, Case{0x1C00, 0x2400},
+                          Case{0x2400, 0x2400}, Case{0x0FFF, 0x0FFF}, Case{0x3000, 0x3400},
+                          Case{0xFFFFFFFF, 0x100000000}, Case{0x2000, 0x2400}}) {
+        EXPECT_EQ(layout->readableEnd(c.address), c.end) << std::hex << c.address;
+    }
+}
+
 struct BadLayout {
     std::string text;
     std::string because; // a piece of the sentence that must explain the refusal

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "device/dfu_device.h"
 #include "device/dfu_error.h"
+#include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "device/stuapi.h"
 #include "support/sim_fixture.h"
@@ -84,6 +86,44 @@ TEST_P(ReadMemoryTest, RangeReadPastTheEndOfMemoryFails) {
     std::vector<std::uint8_t> bytes;
     EXPECT_NE(readMemoryRange(sim.path(), 1, 0x7FFF00, 0x200, bytes), DFU_OK);
     EXPECT_NE(dfuLastError().find("ends at 0x00800000"), std::string::npos) << dfuLastError();
+}
+
+// The unit's memory description says where its memories end, so a range beyond them
+// is refused before the unit is asked for a byte.
+TEST_P(ReadMemoryTest, RangeReadOutsideReadableMemoryIsRefusedUnasked) {
+    struct Case {
+        std::uint8_t alternate;
+        std::uint32_t address, length;
+        const char* says;
+    };
+    for (const Case& c : {Case{1, 0, 0xC0000000, "External Flash ends at 0x00800000; the range asked for goes on "
+                                                 "to 0xC0000000."},
+                          Case{1, 0x7FFFFF, 2, "External Flash ends at 0x00800000"},
+                          Case{0, 0x08000000, 0xF7FFFFFF, "Internal Flash ends at 0x08100000"},
+                          Case{0, 0, 16, "Internal Flash has no readable memory at 0x00000000."},
+                          Case{1, 0x00800000, 1, "External Flash has no readable memory at 0x00800000."}}) {
+        std::vector<std::uint8_t> bytes{1, 2, 3};
+        const auto before = sim.unit().counters().controlTransfers;
+        EXPECT_EQ(readMemoryRange(sim.path(), c.alternate, c.address, c.length, bytes), DFU_ERR_OUT_OF_RANGE);
+        EXPECT_NE(dfuLastError().find(c.says), std::string::npos) << dfuLastError();
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(sim.unit().counters().controlTransfers, before) << c.says;
+    }
+}
+
+// Without the check of the memory description (the database reader's way), the bytes
+// held after a failure are those the unit sent: nothing is set aside for what it never
+// had.
+TEST_P(ReadMemoryTest, ADeviceReadPastTheEndHoldsOnlyWhatArrived) {
+    DWORD code = DFU_OK;
+    auto transport = openDfuInterface(sim.path(), &code);
+    ASSERT_TRUE(transport) << dfuLastError();
+    DfuDevice unit(std::move(transport));
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(readMemoryRange(unit, 1, 0x7FF000, 64u << 20, bytes), DFU_ERR_OUT_OF_RANGE);
+    EXPECT_NE(dfuLastError().find("ends at 0x00800000"), std::string::npos) << dfuLastError();
+    EXPECT_EQ(bytes, sim.flash(1, 0x7FF000, 0x1000));
+    EXPECT_LT(bytes.capacity(), 1u << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,

@@ -215,6 +215,25 @@ const MAPPINGSECTOR* MAPPING::sectorAt(std::uint32_t addr) const {
     return nullptr;
 }
 
+std::uint64_t MAPPING::readableEnd(std::uint32_t addr) const {
+    std::vector<const MAPPINGSECTOR*> byAddress;
+    byAddress.reserve(pSectors.size());
+    for (const auto& sector : pSectors) byAddress.push_back(&sector);
+    std::sort(byAddress.begin(), byAddress.end(),
+              [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
+    // The last sector starting at or before addr, then those that continue it.
+    auto at = std::upper_bound(byAddress.begin(), byAddress.end(), addr,
+                               [](std::uint32_t a, const MAPPINGSECTOR* s) { return a < s->dwStartAddress; });
+    if (at == byAddress.begin()) return addr;
+    std::uint64_t end = addr;
+    for (--at; at != byAddress.end(); ++at) {
+        const MAPPINGSECTOR& sector = **at;
+        if (sector.dwStartAddress > end || !(sector.bSectorType & SECTOR_READABLE)) break;
+        end = std::max(end, std::uint64_t{sector.dwStartAddress} + sector.dwSectorSize);
+    }
+    return end;
+}
+
 std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate,
                                          std::string* error) {
     try {

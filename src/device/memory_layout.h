@@ -30,6 +30,10 @@ struct MAPPING {
 
     // The sector holding addr, or nullptr.
     const MAPPINGSECTOR* sectorAt(std::uint32_t addr) const;
+    // Where the readable memory from addr on ends: the end of the readable sectors that
+    // follow one another without a gap from the one holding addr; addr itself when no
+    // readable sector holds it.
+    std::uint64_t readableEnd(std::uint32_t addr) const;
 };
 
 // Parses one layout string strictly. On failure returns nothing and, if error is given,

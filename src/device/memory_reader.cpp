@@ -6,6 +6,7 @@
 #include "device/dfu_device.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
+#include "device/memory_layout.h"
 
 namespace gpsu {
 
@@ -15,6 +16,12 @@ std::string hex(std::uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(value));
     return text;
+}
+
+// A memory's name without the blanks that pad it in the layout string.
+std::string trimmed(const std::string& name) {
+    const auto end = name.find_last_not_of(' ');
+    return name.substr(0, end == std::string::npos ? 0 : end + 1);
 }
 
 // Uploads start from dfuIDLE; the pointer is set in dfuDNLOAD-IDLE, so go back.
@@ -28,7 +35,7 @@ DWORD pointAt(DfuDevice& device, std::uint32_t address) {
 
 DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
-    out.assign(length, 0);
+    out.clear();
     if (std::uint64_t(address) + length > 0x100000000ull)
         return dfuFail(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
     TransferResult selected = device.transport().setAlternate(alternate);
@@ -47,13 +54,18 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
             block = 2;
         }
         const std::uint32_t want = std::min(blockSize, length - done);
+        // Grown a block at a time (the vector doubles its room as it must), so memory
+        // follows what the unit gives rather than what was asked for.
+        out.resize(std::size_t(done) + want);
         std::size_t received = 0;
         code = device.upload(block, std::span(out).subspan(done, want), &received);
         if (code != DFU_OK) {
+            out.resize(done);
             return dfuFail(code, "Reading " + std::to_string(want) + " bytes at " + hex(address + done) +
                                      " failed: " + dfuLastError());
         }
         if (received < want) {
+            out.resize(done + received);
             device.toIdle();
             return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " + hex(std::uint64_t(address) + done + received) +
                                                      "; the range asked for goes further.");
@@ -65,11 +77,30 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
     return device.toIdle();
 }
 
+DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
+                         std::uint32_t length) {
+    const auto text = transport.alternateName(alternate);
+    const auto mapping = text ? parseMemoryLayout(*text, alternate) : std::nullopt;
+    if (!mapping) return DFU_OK;
+    const std::uint64_t end = std::uint64_t(address) + length;
+    const std::uint64_t readable = mapping->readableEnd(address);
+    if (readable >= end) return DFU_OK;
+    const std::string name = trimmed(mapping->Name);
+    const std::string memory = name.empty() ? "The unit's memory" : "The unit's " + name;
+    if (readable == address)
+        return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hex(address) + ".");
+    return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hex(readable) +
+                                             "; the range asked for goes on to " + hex(end) + ".");
+}
+
 DWORD readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
+    out.clear();
     DWORD code = DFU_OK;
     auto transport = openDfuInterface(path, &code);
     if (!transport) return code;
+    // Before anything is read, so a range the unit cannot hold is refused at once.
+    if ((code = checkReadableRange(*transport, alternate, address, length)) != DFU_OK) return code;
     DfuDevice device(std::move(transport));
     return readMemoryRange(device, alternate, address, length, out, progress);
 }
