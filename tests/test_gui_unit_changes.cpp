@@ -1,10 +1,15 @@
-// The window when the unit changes under it: a unit of the other model swapped in while
-// the settings page was open, a unit lost while its model is read, and a unit pulled out
-// mid-write whose loss first shows as an error of the unit.
+// The window when the unit changes under it or the user does not wait: a unit of the
+// other model swapped in while the settings page was open, a unit lost while its model is
+// read, a model read whose wait box is sent away, a unit pulled out mid-write whose loss
+// first shows as an error of the unit, a job that meets an exception, and Exit while the
+// unit is being written.
 
 #include <QApplication>
+#include <QTimer>
 #include <QTest>
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <mutex>
@@ -33,9 +38,10 @@ sim::SimOptions modelOptions(int model) {
     return options;
 }
 
-std::string writeImage(const std::filesystem::path& path, std::uint32_t address, std::size_t size) {
+std::string writeImage(const std::filesystem::path& path, std::uint32_t address, std::size_t size,
+                       std::uint8_t alternate = 1) {
     DfuFile file;
-    file.images.push_back({1, true, "image", {{address, Bytes(size, 0x42)}}, {}});
+    file.images.push_back({alternate, true, "image", {{address, Bytes(size, 0x42)}}, {}});
     EXPECT_TRUE(writeDfuFile(path, file));
     return path.string();
 }
@@ -178,6 +184,89 @@ TEST_F(UnitChanges, AnUnplugSeenAsAnErrorMidWriteShowsNoMessage) {
     EXPECT_FALSE(w.sequence().completed());
     EXPECT_EQ(w.sequence().m_nSlot, 0);
     EXPECT_EQ(w.m_listUpdate.GetItemData(0)[2].nPercent, 0) << "the cells are reset";
+}
+
+// Escape on the wait box while the model is read: the read has not said which model this
+// is, so a firmware named for the other model must not pass as if it were model 2.
+TEST_F(UnitChanges, AModelReadSentAwayWithEscapeWritesNothingAndIsReadAgain) {
+    pickFile(2, writeImage(files / "fw_KT306.dfu", 0x08000000, 4096, 0));
+    const Bytes internal = first.flash(0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_SIZE);
+    // The read is held at its first request until the box has been sent away.
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future().share();
+    std::atomic<bool> holding{false};
+    setDfuTrace([&](const std::string&) {
+        if (!holding.exchange(true)) held.wait();
+    });
+    QTimer::singleShot(0, [&] { QTest::keyClick(&w.m_waitDlg, Qt::Key_Escape); });
+    click(IDC_UPDATE);
+    EXPECT_EQ(w.m_nModel, 0);
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+    click(IDC_UPDATE); // the read still runs: nothing else talks to the unit meanwhile
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    release.set_value();
+    w.workers().waitForAll();
+    setDfuTrace({});
+    EXPECT_EQ(w.m_nModel, 0) << "a late result is not taken";
+
+    click(IDC_UPDATE);
+    w.workers().waitForAll();
+    EXPECT_EQ(w.m_nModel, 1) << "read again";
+    EXPECT_EQ(messages(), QStringList{"FW file error"});
+    EXPECT_EQ(first.flash(0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_SIZE), internal);
+}
+
+// An exception inside a job (here out of the request layer) ends that job as a failure
+// with its own message; the window goes on.
+TEST_F(UnitChanges, AnExceptionInsideAJobEndsThatJobAsAFailure) {
+    click(IDC_PAGE_SETTINGS);
+    ASSERT_EQ(w.m_nModel, 1);
+    setDfuTrace([](const std::string&) { throw std::bad_alloc(); });
+    click(IDC_APPLY);
+    w.workers().waitForAll();
+    EXPECT_EQ(messages(), QStringList{"SetOption Failed!"});
+    EXPECT_FALSE(w.m_bApplying);
+
+    click(IDC_PAGE_UPDATE);
+    pickFile(0, writeImage(files / "db.dfu", 0x100000, 3000));
+    messages().clear();
+    click(IDC_UPDATE);
+    w.workers().waitForAll();
+    QApplication::processEvents();
+    setDfuTrace({});
+    EXPECT_EQ(messages(), QStringList{"DFU File Loading Error!!"});
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(UnitChanges, ExitDuringAnUpdateAsksAndStopsCleanlyWhenConfirmed) {
+    pickFile(0, writeImage(files / "db.dfu", 0x100000, 3 * 4096));
+    click(IDC_UPDATE);
+    w.workers().waitForAll(); // loaded: the erase runs
+    ASSERT_EQ(w.sequence().m_bUpdating, 1);
+    TestPrompts& prompts = TestPrompts::instance();
+
+    prompts.confirmAnswers = {false};
+    click(IDC_EXIT);
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.sequence().m_bUpdating, 1) << "No: the update goes on";
+
+    prompts.confirmAnswers = {true};
+    click(IDC_EXIT);
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(runningOperationCount(), 0u) << "the operation was stopped, not left running";
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(UnitChanges, ExitWhenIdleAsksNothing) {
+    click(IDC_EXIT);
+    EXPECT_TRUE(TestPrompts::instance().questions.isEmpty());
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace

@@ -86,6 +86,32 @@ TEST(WaitBox, TheTextBlinks) {
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
 }
 
+// A worker counted out before it was marked ended could be skipped by waitForAll and left
+// joinable (which ends the program when its thread object goes).
+TEST(Workers, WaitingForAllJoinsEveryWorker) {
+    Workers workers;
+    for (int i = 0; i < 200; ++i) {
+        workers.start([] {});
+        workers.waitForAll();
+        ASSERT_EQ(workers.pending(), 0u) << "round " << i;
+    }
+}
+
+TEST(Workers, AnExceptionInAJobBecomesItsFailure) {
+    Workers workers;
+    auto failure = std::make_shared<std::string>();
+    auto done = std::make_shared<bool>(true);
+    bool then = false;
+    workers.start([failure, done] { *done = runGuarded([] { throw std::bad_alloc(); }, *failure); },
+                  [&] { then = true; });
+    workers.start([] { throw std::runtime_error("not guarded"); }); // the last line holds too
+    workers.waitForAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(then);
+    EXPECT_FALSE(*done);
+    EXPECT_EQ(*failure, "not enough memory");
+}
+
 TEST(Workers, AWorkerAsksTheUiThreadToShowItsMessage) {
     Workers workers;
     std::thread::id shownOn;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <mutex>
 
 #include "device/dfu_error.h"
+#include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
@@ -241,5 +243,44 @@ TEST_P(OperationTest, StoppingARunningOperationEndsIt) {
 }
 
 INSTANTIATE_ON_EACH_PROFILE(OperationTest);
+
+// A unit on the wall clock asking for the longest poll time-out there is (24 bits, 4.6
+// hours): the operation must notice a stop within a slice of that wait, or the window
+// that stops it would freeze. A regression hangs here until the test's time-out.
+TEST(OperationStop, AStopEndsAWaitForTheUnitsLongestPollTimeOut) {
+    sim::SimOptions options;
+    options.minPollTimeoutMs = 0xFFFFFF;
+    options.realTime = true;
+    SimFixture sim(options);
+    PMAPPING mapping = nullptr;
+    DWORD count = 0;
+    ASSERT_EQ(STDFUPRT_CreateMappingFromDevice(sim.path(), &mapping, &count), DFU_OK) << dfuLastError();
+    DFU_IMAGE h = nullptr;
+    ASSERT_EQ(STDFUFILES_CreateImage(&h, 1), DFU_OK);
+    const auto data = pattern(4096, 1);
+    DFUIMAGEELEMENT e{0x20000, DWORD(data.size()), data.data()};
+    ASSERT_EQ(STDFUFILES_SetImageElement(h, 0, true, e), DFU_OK);
+    ASSERT_EQ(STDFUFILES_FilterImageForOperation(h, &mapping[1], OPERATION_ERASE, 0), DFU_OK);
+
+    // The operation has been told to wait 4.6 hours before it is stopped.
+    std::promise<void> asked;
+    std::once_flag once;
+    setDfuTrace([&](const std::string& line) {
+        if (line.find("poll 16777215 ms") != std::string::npos) std::call_once(once, [&] { asked.set_value(); });
+    });
+    OPERATION_RECORD record;
+    record.Operation = OPERATION_ERASE;
+    record.hImage = h;
+    record.szDevLink = sim.path();
+    DWORD id = 0;
+    ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
+    asked.get_future().wait();
+    EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
+    setDfuTrace({});
+    EXPECT_LT(record.Percent, 100);
+    EXPECT_EQ(runningOperationCount(), 0u);
+    STDFUFILES_DestroyImage(&h);
+    STDFUPRT_DestroyMapping(&mapping);
+}
 
 } // namespace

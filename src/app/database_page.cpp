@@ -49,6 +49,8 @@ void COskeltDlg::OnBnClickedUpload() {
     struct Upload {
         db::DatabaseReadResult read;
         std::vector<CXListRow> rows;
+        std::string failure;
+        bool done = false;
     };
     auto upload = std::make_shared<Upload>();
     const db::UploadSelection tables{m_chkDb.isChecked(), m_chkUser.isChecked()};
@@ -57,11 +59,22 @@ void COskeltDlg::OnBnClickedUpload() {
     m_workers.runBehindWaitBox(
         m_waitDlg,
         [upload, tables, path, crText, crBack] {
-            upload->read = db::readDatabase(path, tables);
-            db::sortRowsByY(upload->read.rows);
-            upload->rows = makeDatabaseListRows(upload->read.rows, crText, crBack);
+            upload->done = runGuarded(
+                [&] {
+                    upload->read = db::readDatabase(path, tables);
+                    db::sortRowsByY(upload->read.rows);
+                    upload->rows = makeDatabaseListRows(upload->read.rows, crText, crBack);
+                },
+                upload->failure);
         },
         [this, upload] {
+            if (!upload->done) {
+                m_bUploading = 0;
+                m_btnOpen.setEnabled(true);
+                ui::prompts().message(this, QStringLiteral("The database could not be read (%1).")
+                                                .arg(QString::fromStdString(upload->failure)));
+                return;
+            }
             fillDatabaseList(std::move(upload->rows));
             m_bUploading = 0;
             const bool any = m_listDatabase.GetItemCount() > 0;
@@ -84,7 +97,12 @@ void COskeltDlg::OnBnClickedSave() {
     auto error = std::make_shared<std::string>();
     const std::filesystem::path path = localPath(chosen);
     m_workers.runBehindWaitBox(
-        m_waitDlg, [rows, error, path] { *error = db::exportDatabaseText(path, *rows); },
+        m_waitDlg,
+        [rows, error, path] {
+            std::string failure;
+            if (!runGuarded([&] { *error = db::exportDatabaseText(path, *rows); }, failure))
+                *error = path.string() + " could not be written (" + failure + ").";
+        },
         [this, error] {
             if (!error->empty()) ui::prompts().message(this, QString::fromStdString(*error));
         });
@@ -113,8 +131,20 @@ void COskeltDlg::OnBnClickedOpen() {
     m_workers.runBehindWaitBox(
         m_waitDlg,
         [import, path, crText, crBack] {
-            import->file = db::importDatabaseText(path);
-            import->rows = makeDatabaseListRows(import->file.rows, crText, crBack);
+            std::string failure;
+            const bool done = runGuarded(
+                [&] {
+                    import->file = db::importDatabaseText(path);
+                    import->rows = makeDatabaseListRows(import->file.rows, crText, crBack);
+                },
+                failure);
+            if (!done) {
+                // Nothing half-read is shown as the file's content.
+                import->rows.clear();
+                import->file.rows.clear();
+                import->file.status = db::TextImportResult::Status::ReadError;
+                import->file.error = path.string() + " could not be read (" + failure + ").";
+            }
         },
         [this, import] {
             fillDatabaseList(std::move(import->rows));
@@ -142,7 +172,14 @@ void COskeltDlg::OnBnClickedConvert() {
     auto rows = std::make_shared<std::vector<db::DatabaseRow>>(databaseRowsOfList(m_listDatabase));
     auto result = std::make_shared<db::ConvertResult>();
     m_workers.runBehindWaitBox(
-        m_waitDlg, [rows, result, kmlPath, date] { *result = db::convertDatabase(*rows, kmlPath, date); },
+        m_waitDlg,
+        [rows, result, kmlPath, date] {
+            std::string failure;
+            if (!runGuarded([&] { *result = db::convertDatabase(*rows, kmlPath, date); }, failure)) {
+                *result = {};
+                result->kmlError = "The database could not be converted (" + failure + ").";
+            }
+        },
         [this, result] {
             if (!result->ok()) {
                 const std::string message = result->message();

@@ -258,7 +258,10 @@ ModelIdRead COskeltDlg::runModelRead() {
     const bool ended = m_workers.runBehindWaitBox(
         m_waitDlg,
         [this, read, pauseMs] {
-            *read = readModelId(m_Device);
+            std::string failure;
+            // A read that broke off has not said which model this is, as a lost unit has not.
+            if (!runGuarded([&] { *read = readModelId(m_Device); }, failure))
+                *read = {ModelIdRead::Outcome::Lost, {0, 0}, failure};
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         },
         [this] { m_bReadingModel = false; });
@@ -281,7 +284,19 @@ void COskeltDlg::OnBnClickedBanner() {
     if (!address.isEmpty()) QDesktopServices::openUrl(QUrl(address));
 }
 
-void COskeltDlg::OnBnClickedExit() { accept(); }
+void COskeltDlg::OnBnClickedExit() {
+    if (!mayEndWork()) return;
+    accept();
+}
+
+bool COskeltDlg::mayEndWork() {
+    if (!workIsRunning()) return true;
+    if (!ui::prompts().confirm(this, QString::fromLatin1(MSG_EXIT_WHILE_WORKING))) return false;
+    // Stopped here rather than by the window's end, so that the unit is let go before
+    // the window disappears.
+    m_sequence->stop();
+    return true;
+}
 
 void COskeltDlg::resetProgressCells() {
     for (int row = 0; row < SLOT_COUNT; ++row) m_listUpdate.UpdateProgress(row, 2, 0, COLOUR_WRITE);
@@ -332,6 +347,11 @@ void COskeltDlg::closeEvent(QCloseEvent* event) {
             return;
         }
         QDialog::closeEvent(event);
+        return;
+    }
+    // The skinned close box asks as Exit does.
+    if (!mayEndWork()) {
+        event->ignore();
         return;
     }
     CSkinDialog::closeEvent(event);

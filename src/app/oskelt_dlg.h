@@ -94,6 +94,9 @@ public:
     Workers& workers() { return m_workers; }
     // An update, an upload, a settings write or any other worker is under way.
     bool workIsRunning() const;
+    // Before the window ends: true when nothing runs, or the user chose to stop what
+    // runs (which is then stopped).
+    bool mayEndWork();
     QTimer& uiTimer() { return m_timerUi; }
     QTimer& operationTimer() { return m_timerOperation; }
 

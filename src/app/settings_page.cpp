@@ -5,6 +5,7 @@
 #include "app/oskelt_dlg.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_list.h"
+#include "settings/settings_transfer.h"
 #include "ui/ui_prompts.h"
 
 namespace gpsu::app {
@@ -100,7 +101,12 @@ void COskeltDlg::OnBnClickedApply() {
     };
     auto result = std::make_shared<std::string>();
     m_workers.runBehindWaitBox(
-        m_waitDlg, [this, block, result] { m_Device.SetOption(block.data(), result.get()); },
+        m_waitDlg,
+        [this, block, result] {
+            std::string failure;
+            if (!runGuarded([&] { m_Device.SetOption(block.data(), result.get()); }, failure))
+                *result = SET_OPTION_FAILED;
+        },
         [this, run, result, showOnce] {
             m_bApplying = false;
             run->message = *result;

@@ -8,6 +8,7 @@
 
 #include "app/oskelt_dlg.h"
 #include "ui/ui_prompts.h"
+#include "update/update_messages.h"
 
 namespace gpsu::app {
 
@@ -26,7 +27,12 @@ public:
     void startLoad() override {
         auto result = std::make_shared<LoadResult>();
         UpdateSequence* sequence = w_.m_sequence.get();
-        w_.m_workers.start([sequence, result] { *result = sequence->loadImage(); },
+        w_.m_workers.start(
+            [sequence, result] {
+                std::string failure;
+                if (!runGuarded([&] { *result = sequence->loadImage(); }, failure))
+                    *result = {false, MSG_LOADING_ERROR, failure};
+            },
                            [sequence, result] { sequence->loadFinished(*result); });
     }
     void startOperationTimer() override { w_.m_timerOperation.start(TIMER_PERIOD_MS); }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <cstdio>
+#include <exception>
 
 #include "app/wait_dlg.h"
 
@@ -12,6 +14,8 @@ Workers::Workers(QObject* parent) : QObject(parent) {}
 Workers::~Workers() {
     closing_ = true;
     waitForAll();
+    for (auto& worker : workers_)
+        if (worker->thread.joinable()) worker->thread.join();
 }
 
 void Workers::reap() {
@@ -31,12 +35,21 @@ void Workers::start(std::function<void()> work, std::function<void()> then) {
     Worker* self = worker.get();
     ++running_;
     worker->thread = std::thread([this, self, work = std::move(work), then = std::move(then)]() mutable {
-        work();
+        // An exception leaving a thread ends the program. Each job turns what it meets
+        // into its own failure (runGuarded); this is the last line for one that did not.
+        try {
+            work();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "gps-update: a worker stopped on an error: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "gps-update: a worker stopped on an unknown error\n");
+        }
         if (then && !closing_) {
             QMetaObject::invokeMethod(this, [then = std::move(then)] { then(); }, Qt::QueuedConnection);
         }
-        --running_;
+        // Ended first: once the count reads 0, every worker can be joined.
         self->ended = true;
+        --running_;
     });
     workers_.push_back(std::move(worker));
 }
@@ -59,6 +72,18 @@ void Workers::onUiThread(const std::function<void()>& f) {
         return;
     }
     QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+std::string describeCurrentException() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "not enough memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown error";
+    }
 }
 
 void Workers::waitForAll() {

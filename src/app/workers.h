@@ -12,11 +12,32 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace gpsu::app {
 
 class CWaitDlg;
+
+// Inside a catch block: what was thrown, in words.
+std::string describeCurrentException();
+
+// Runs a job's work; an exception it meets becomes the job's failure (its text in
+// failure, false returned) instead of leaving the worker.
+template <class Work>
+bool runGuarded(Work&& work, std::string& failure) noexcept {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        try {
+            failure = describeCurrentException();
+        } catch (...) {
+            failure.clear(); // no memory even for the words: the caller's own text stands alone
+        }
+        return false;
+    }
+}
 
 class Workers : public QObject {
     Q_OBJECT
@@ -38,6 +59,8 @@ public:
 
     // Number of workers still running (for tests).
     int running() const { return running_.load(); }
+    // Number of worker threads not yet joined (for tests).
+    std::size_t pending() const { return workers_.size(); }
     // Processes events until every worker has ended (for tests and shut-down).
     void waitForAll();
 

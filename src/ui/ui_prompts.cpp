@@ -13,6 +13,12 @@ public:
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("GPS Update"), text, QMessageBox::Ok, parent);
         box.exec();
     }
+    bool confirm(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("GPS Update"), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }

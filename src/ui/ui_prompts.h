@@ -15,6 +15,9 @@ public:
     virtual ~Prompts() = default;
     // A message box with a single OK button, title "GPS Update".
     virtual void message(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No buttons, title "GPS Update"; true for Yes. No is the
+    // default, so a stray Enter answers it.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // A file to open; empty when the user cancels.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QString& filter) = 0;

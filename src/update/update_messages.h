@@ -18,6 +18,11 @@ inline constexpr const char* MSG_NOT_MATCH = "DFU File is not match!! Please, Ch
 inline constexpr const char* MSG_STALLED =
     "The update stopped: the unit did not make progress. Check the unit and the cable, then press Update again.";
 
+// Exit or the close box while the unit is worked on.
+inline constexpr const char* MSG_EXIT_WHILE_WORKING =
+    "The unit is being worked on. If you exit now, that work stops and a memory area being "
+    "written is left incomplete until it is written again. Exit anyway?";
+
 // "Erasing \"DB\" failed: <reason>" or "Writing \"DB\" failed: <reason>".
 std::string operationFailedMessage(DWORD operation, int slot, const std::string& reason);
 

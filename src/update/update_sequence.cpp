@@ -158,6 +158,16 @@ void UpdateSequence::deviceLost() {
     if (!s.loadInFlight && (s.device.m_nOperation != 0 || s.timerRunning)) s.lose();
 }
 
+void UpdateSequence::stop() {
+    Impl& s = *impl_;
+    if (!m_bUpdating && !s.holdsWork()) return;
+    s.releaseOperation();
+    s.stopTimer();
+    s.endSequence();
+    s.setUnlessGone(DS_READY);
+    failed_ = true;
+}
+
 void UpdateSequence::Impl::startLoad() {
     loadInFlight = true;
     host.startLoad();

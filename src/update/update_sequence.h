@@ -116,6 +116,10 @@ public:
     int OnBnClickedMode();
     // The unit was lost (UI timer saw state 0): not busy any more.
     void deviceLost();
+    // The user ends the program mid-sequence: the running operation is stopped (its
+    // thread ends within a poll slice), its images released, and the sequence ends
+    // without a message. A load in flight is wound up when its result arrives.
+    void stop();
 
     // The sequence's state, read by the window and the tests.
     int m_bUpdating = 0;

@@ -15,6 +15,14 @@ TestPrompts& TestPrompts::instance() { return *installed; }
 
 void TestPrompts::message(QWidget*, const QString& text) { messages << text; }
 
+bool TestPrompts::confirm(QWidget*, const QString& text) {
+    questions << text;
+    if (confirmAnswers.empty()) return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
 QString TestPrompts::openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) {
     fileDialogs.push_back({false, title, folder, filter, {}});
     if (fileAnswers.empty()) return {};

@@ -15,6 +15,7 @@ public:
     static TestPrompts& instance();
 
     void message(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                      const QString& defaultSuffix) override;
@@ -26,12 +27,16 @@ public:
 
     QStringList messages;              // every message shown, in order
     std::deque<QString> fileAnswers;   // answers for the next file dialogs
+    QStringList questions;             // every question asked, in order
+    std::deque<bool> confirmAnswers;   // answers for the next questions (none left: No)
     std::vector<FileDialog> fileDialogs; // every file dialog asked for, in order
 
     void clear() {
         messages.clear();
         fileAnswers.clear();
         fileDialogs.clear();
+        questions.clear();
+        confirmAnswers.clear();
     }
 
     TestPrompts();

@@ -39,6 +39,7 @@ public:
         std::fprintf(stderr, "gps-update-screenshots: the window said: %s\n", qPrintable(text));
         ++messages;
     }
+    bool confirm(QWidget*, const QString&) override { return false; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
     QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return next();
