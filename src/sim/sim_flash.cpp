@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "util/atomic_file.h"
+
 namespace gpsu::sim {
 
 namespace {
@@ -130,28 +132,7 @@ bool SimFlash::store(std::uint32_t offset, std::span<const std::uint8_t> data) {
 
 bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string* error) {
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        setError(error, "cannot create " + temporary.string() + ": " + systemReason());
-        return false;
-    }
-    bool written = writeAll(fd, bytes, 0);
-    std::string reason = written ? std::string() : systemReason();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        reason = systemReason();
-    }
-    std::error_code renamed;
-    if (written) std::filesystem::rename(temporary, file, renamed);
-    if (!written || renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        setError(error, "cannot write " + file.string() + ": " + (written ? renamed.message() : reason));
-        return false;
-    }
-    return true;
+    return writeFileAtomically(file, bytes, error);
 }
 
 } // namespace gpsu::sim

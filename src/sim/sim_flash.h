@@ -60,7 +60,8 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// Writes a new image file (through a temporary name, so a crash leaves no half file).
+// Writes a new image file as every output is written (util/atomic_file.h): a crash leaves
+// no half file.
 bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string* error);
 

@@ -1,6 +1,18 @@
 #pragma once
-// Writing a file so that it is either complete or absent: the bytes go to a temporary
-// file in the same folder, which replaces the target only once fully written.
+// Writing an output file so that it is either complete or absent, without harming what
+// the path names:
+// - a symbolic link is followed: the file it leads to is replaced in its own folder, and
+//   the link stays a link;
+// - a path naming something other than a regular file (a device such as /dev/null, a FIFO)
+//   is written in place, never replaced: no temporary file, nothing renamed over it;
+// - a regular file is replaced by a temporary file (".gpsu-XXXXXX" beside it, short so
+//   that names up to the file system's limit work) renamed over it once complete and
+//   synced. The new file keeps the old one's permission bits (and, where the system lets
+//   us, its owner and group). A file with other hard links is replaced the same way: its
+//   other names keep the previous, complete contents. Writing in place would keep the link
+//   but could leave a half-written file under every name, and would rewrite the copies that
+//   snapshot backups keep as hard links.
+// - a new file gets the permissions 0666 less the umask, as any program's new file.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +21,20 @@
 
 namespace gpsu {
 
+struct FileWriteResult {
+    enum class Failure {
+        None,
+        Create, // the file (or its temporary) could not be opened: nothing was written
+        Write,  // writing, syncing or putting it in place failed: the target is as it was
+    };
+    Failure failure = Failure::None;
+    std::string error; // "Cannot write PATH: reason." unless None
+    bool ok() const { return failure == Failure::None; }
+};
+
+FileWriteResult writeOutputFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// writeOutputFile for callers that need only a yes and the reason of a no.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string* error = nullptr);
 
