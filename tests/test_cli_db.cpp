@@ -161,8 +161,8 @@ TEST(CliDb, ConvertFailuresAreOneClearLine) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
-    // the refused image leaves its KML file, as a Convert does, and no .dfu
-    EXPECT_TRUE(fs::exists(dir / "huge.kml"));
+    // rows no image can hold are refused before anything is built: no KML file, no .dfu
+    EXPECT_FALSE(fs::exists(dir / "huge.kml"));
     EXPECT_FALSE(fs::exists(dir / "huge.dfu"));
 }
 

@@ -101,14 +101,33 @@ TEST(DatabaseImage, DfuPathIsTheKmlPathWithDfuForKml) {
     const std::pair<const char*, const char*> cases[] = {
         {"/maps/TARNO_DB_20140305.kml", "/maps/TARNO_DB_20140305.dfu"},
         {"/maps/TARNO_DB_20140305(1).kml", "/maps/TARNO_DB_20140305(1).dfu"},
-        {"/a.kml/b.kml", "/a.dfu/b.dfu"},
-        {"x.kml.kml", "x.dfu.dfu"},
-        {"/maps/db.kmlx", "/maps/db.dfux"},
-        // no ".kml": the KML file must not be overwritten by its image
+        // only the file name changes: the image stays beside its KML file
+        {"/a.kml/b.kml", "/a.kml/b.dfu"},
+        {"maps.kml/out.kml", "maps.kml/out.dfu"},
+        {"x.kml.kml", "x.kml.dfu"},
+        // no ".kml" extension: the KML file must not be overwritten by its image
+        {"/maps/db.kmlx", "/maps/db.kmlx.dfu"},
+        {"/maps.kml/db", "/maps.kml/db.dfu"},
         {"/maps/db.KML", "/maps/db.KML.dfu"},
         {"/maps/db", "/maps/db.dfu"},
     };
     for (auto [kml, dfu] : cases) EXPECT_EQ(dfuPathForKml(kml), fs::path(dfu)) << kml;
+}
+
+// The date-named default must not replace an image left by an earlier Convert either.
+TEST(DatabaseImage, TheDateNameIsFreeForBothFiles) {
+    TempDir dir;
+    const DbDate date{2014, 3, 5};
+    std::ofstream(dir / "TARNO_DB_20140305.dfu") << "older image";
+    std::ofstream(dir / "TARNO_DB_20140305(1).kml") << "older map";
+    const fs::path kml = kmlNameForDate(dir.path(), date);
+    EXPECT_EQ(kml, dir / "TARNO_DB_20140305(2).kml");
+
+    const ConvertResult result = convertDatabase({row({"1", "4.8", "45.7", "1", "50", "0", "90"})}, kml, date);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.dfu.dfuPath, dir / "TARNO_DB_20140305(2).dfu");
+    std::ifstream older(dir / "TARNO_DB_20140305.dfu");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older image");
 }
 
 TEST(DatabaseDfu, HoldsOneImageForTheExternalFlashWithTheWholeImageAtZero) {
@@ -178,17 +197,14 @@ DfuFileCalls recordingCalls() {
         if (g_log->failing == "setImageElement") return failOr("setImageElement", DFU_OK);
         return failOr("setImageElement", STDFUFILES_SetImageElement(image, rank, insert, element));
     };
-    calls.createNewDfuFile = [](const std::string& path, DFU_FILE* file, std::uint16_t v, std::uint16_t p,
-                                std::uint16_t d) {
-        if (g_log->failing == "createNewDfuFile") return failOr("createNewDfuFile", DFU_OK);
-        return failOr("createNewDfuFile", STDFUFILES_CreateNewDFUFile(path, file, v, p, d));
-    };
-    calls.appendImageToDfuFile = [](DFU_FILE file, DFU_IMAGE image) {
-        if (g_log->failing == "appendImageToDfuFile") return failOr("appendImageToDfuFile", DFU_OK);
-        return failOr("appendImageToDfuFile", STDFUFILES_AppendImageToDFUFile(file, image));
-    };
-    calls.closeDfuFile = [](DFU_FILE file) { return failOr("closeDfuFile", STDFUFILES_CloseDFUFile(file)); };
     calls.destroyImage = [](DFU_IMAGE* image) { return failOr("destroyImage", STDFUFILES_DestroyImage(image)); };
+    calls.writeFile = [](const fs::path& path, std::span<const std::uint8_t> bytes) {
+        g_log->calls.push_back("writeFile");
+        using Failure = FileWriteResult::Failure;
+        if (g_log->failing == "create") return FileWriteResult{Failure::Create, "writeFile failed on purpose"};
+        if (g_log->failing == "write") return FileWriteResult{Failure::Write, "writeFile failed on purpose"};
+        return writeOutputFile(path, bytes);
+    };
     return calls;
 }
 
@@ -199,17 +215,14 @@ TEST(DatabaseDfu, FileCallsComeInTheirOrderAndEachFailureEndsAsItShould) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"", "",
-         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "appendImageToDfuFile", "closeDfuFile",
-          "destroyImage"}},
+        {"", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
         {"createImage", "Unable to create image from this file...", {"createImage"}},
         {"setImageElement", "Unable to insert one element in the image...",
          {"createImage", "setImageName", "setImageElement", "destroyImage"}},
-        {"createNewDfuFile", "",
-         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "destroyImage"}},
-        {"appendImageToDfuFile", "Making DFU is not succesful!!",
-         {"createImage", "setImageName", "setImageElement", "createNewDfuFile", "appendImageToDfuFile",
-          "closeDfuFile", "destroyImage"}},
+        // the file cannot be made at all: no message box, as ever; it failed part way: the image failed
+        {"create", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
+        {"write", "Making DFU is not succesful!!",
+         {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -242,20 +255,29 @@ TEST(DatabaseDfu, AFileThatCannotBeCreatedShowsNoMessageButSaysWhy) {
     EXPECT_NE(result.detail.find("missing/db.dfu"), std::string::npos) << result.detail;
 }
 
-// The disk refuses the image part way (the file size limit): the message of the failed
-// append, and the file the library had already made is gone.
-TEST(DatabaseDfu, AFailedAppendLeavesNoDfuFile) {
-    TempDir dir;
-    std::vector<DatabaseRow> rows(1000, row({"1", "4.8", "45.7", "1", "50", "0", "90"}));
-    auto attempt = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const DfuBuildResult result = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "db.kml");
-        std::fprintf(stderr, "%s|%s\n", result.message.c_str(), result.detail.c_str());
-        _exit(!result.ok() && result.message == "Making DFU is not succesful!!" && filesIn(dir.path()) == 0 ? 0 : 1);
-    };
-    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "Making DFU is not succesful!!");
+// The disk refuses the image part way (the file size limit stands in for a full disk): the
+// message of a failed image, no new .dfu file, and the one made before is as it was.
+TEST(DatabaseDfu, AFailedWriteLeavesNoNewDfuFileAndKeepsTheOldOne) {
+    const std::vector<DatabaseRow> rows(1000, row({"1", "4.8", "45.7", "1", "50", "0", "90"}));
+    for (const bool before : {false, true}) {
+        TempDir dir;
+        Bytes old;
+        if (before) {
+            ASSERT_TRUE(writeDatabaseDfu({rows[0]}, {2014, 3, 5}, dir / "db.kml").ok());
+            old = *readDfuFileBytes(dir / "db.dfu");
+        }
+        auto attempt = [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const DfuBuildResult result = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "db.kml");
+            std::fprintf(stderr, "%s|%s\n", result.message.c_str(), result.detail.c_str());
+            const bool kept = before ? filesIn(dir.path()) == 1 && readDfuFileBytes(dir / "db.dfu") == old
+                                     : filesIn(dir.path()) == 0;
+            _exit(!result.ok() && result.message == "Making DFU is not succesful!!" && kept ? 0 : 1);
+        };
+        EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "Making DFU is not succesful!!") << before;
+    }
 }
 
 TEST(DatabaseConvert, WritesTheKmlFileThenItsImage) {
@@ -269,6 +291,17 @@ TEST(DatabaseConvert, WritesTheKmlFileThenItsImage) {
               buildKmlDocument(rows, (dir / "TARNO_DB_20140305.kml").string()));
     EXPECT_EQ(readDfuFile(result.dfu.dfuPath)->images.at(0).elements.at(0).data,
               buildDatabaseImage(rows, {2014, 3, 5}));
+}
+
+// Checked before anything is built: rows no image can hold make no KML file either.
+TEST(DatabaseConvert, RowsTooManyForAnImageMakeNeitherFile) {
+    TempDir dir;
+    const std::vector<DatabaseRow> rows(DB_IMAGE_MAX_ROWS + 1);
+    const ConvertResult result = convertDatabase(rows, dir / "db.kml", {2014, 3, 5});
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), imageSizeRefusal(DB_IMAGE_MAX_ROWS + 1));
+    EXPECT_NE(result.message().find("23099 rows"), std::string::npos) << result.message();
+    EXPECT_EQ(filesIn(dir.path()), 0u);
 }
 
 TEST(DatabaseConvert, NoKmlFileMeansNoImage) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a Convert does once its KML path is chosen: the KML file for map viewers, then
-// the .dfu database image named after it, both from the same rows and date.
+// the .dfu database image named after it, both from the same rows and date. Rows too many
+// for an image make neither file.
 
 #include <filesystem>
 #include <vector>

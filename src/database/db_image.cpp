@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
 #include "database/c_number.h"
 #include "device/dfu_error.h"
+#include "device/dfu_file.h"
 
 namespace gpsu::db {
 
@@ -58,12 +58,17 @@ std::vector<std::uint8_t> buildDatabaseImage(const std::vector<DatabaseRow>& row
 }
 
 std::filesystem::path dfuPathForKml(const std::filesystem::path& kmlPath) {
-    std::string path = kmlPath.string();
-    const std::string from = ".kml", to = ".dfu";
-    std::size_t at = path.find(from);
-    if (at == std::string::npos) return path + to;
-    for (; at != std::string::npos; at = path.find(from, at + to.size())) path.replace(at, from.size(), to);
-    return path;
+    if (kmlPath.extension() == ".kml") return std::filesystem::path(kmlPath).replace_extension(".dfu");
+    std::filesystem::path dfuPath = kmlPath;
+    dfuPath += ".dfu";
+    return dfuPath;
+}
+
+std::string imageSizeRefusal(std::size_t rowCount) {
+    if (rowCount <= DB_IMAGE_MAX_ROWS) return {};
+    // Written at 0, a longer image would erase and overwrite the unit's settings block.
+    return "The database has " + std::to_string(rowCount) + " rows; at most " + std::to_string(DB_IMAGE_MAX_ROWS) +
+           " fit below the settings block at 0x00060000. No DFU file was made.";
 }
 
 DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDate& date,
@@ -74,13 +79,7 @@ DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDa
         result.detail = std::move(detail);
         return result;
     };
-    if (rows.size() > DB_IMAGE_MAX_ROWS) {
-        // Written at 0, a longer image would erase and overwrite the unit's settings block.
-        const std::string text = "The database has " + std::to_string(rows.size()) + " rows; at most " +
-                                 std::to_string(DB_IMAGE_MAX_ROWS) +
-                                 " fit below the settings block at 0x00060000. No DFU file was made.";
-        return fail(text, text);
-    }
+    if (std::string refusal = imageSizeRefusal(rows.size()); !refusal.empty()) return fail(refusal, refusal);
     std::vector<std::uint8_t> bytes = buildDatabaseImage(rows, date);
 
     ImageGuard image{calls};
@@ -98,20 +97,24 @@ DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDa
     // The library keeps its own copy.
     std::vector<std::uint8_t>().swap(bytes);
 
+    // The file is made whole in memory and written once: a file emptied first and then
+    // filled would cost the user the image already there whenever the filling fails.
+    DfuFile file;
+    if (const auto built = dfuImageSnapshot(image.image)) file.images.push_back(*built);
+    calls.destroyImage(&image.image);
+    if (file.images.empty()) return fail(MSG_CANNOT_CREATE_IMAGE, "The image was lost before it was written.");
+    file.images.front().prepared.reset();
+    bytes = serializeDfuFile(file);
+    file = {};
+
     const std::filesystem::path dfuPath = dfuPathForKml(kmlPath);
-    DFU_FILE file = nullptr;
-    if (calls.createNewDfuFile(dfuPath.string(), &file, 0, 0, 0) != DFU_OK)
-        return fail({}, "Cannot create " + dfuPath.string() + ": " + dfuLastError());
-    if (calls.appendImageToDfuFile(file, image.image) != DFU_OK) {
-        std::string detail = "Cannot write " + dfuPath.string() + ": " + dfuLastError();
-        calls.closeDfuFile(file);
-        // The file holds no image: left there, it would look like a database to update with.
-        std::error_code ignored;
-        std::filesystem::remove(dfuPath, ignored);
-        return fail(MSG_DFU_NOT_MADE, std::move(detail));
-    }
+    FileWriteResult written = calls.writeFile(dfuPath, bytes);
+    // A file that cannot even be created shows no message, as a Convert always did; a write
+    // that fails part way is a failed image.
+    if (!written.ok())
+        return fail(written.failure == FileWriteResult::Failure::Create ? std::string() : MSG_DFU_NOT_MADE,
+                    std::move(written.error));
     result.dfuPath = dfuPath;
-    calls.closeDfuFile(file);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "database/db_date.h"
 #include "database/db_records.h"
 #include "device/stdfufiles.h"
+#include "util/atomic_file.h"
 
 namespace gpsu::db {
 
@@ -36,20 +37,23 @@ DB_RECORD rowToRecord(const DatabaseRow& row);
 // 17·n + 548 bytes: stamp, 18 zero bytes, the records in row order, 528 bytes of 0xFF.
 std::vector<std::uint8_t> buildDatabaseImage(const std::vector<DatabaseRow>& rows, const DbDate& date);
 
-// The KML path with every ".kml" replaced by ".dfu"; a path without ".kml" gets ".dfu"
-// added, so the KML file is never overwritten.
+// The KML path with its file name's ".kml" extension made ".dfu"; a name without that
+// extension gets ".dfu" added, so the KML file is never overwritten. Only the file name
+// changes: the image always lands in the KML file's folder.
 std::filesystem::path dfuPathForKml(const std::filesystem::path& kmlPath);
 
-// The file calls the builder makes, replaceable to see how it meets their failures.
+// Why an image of rowCount rows is refused, for the user; empty when it fits. Checked before
+// anything is built from the rows.
+std::string imageSizeRefusal(std::size_t rowCount);
+
+// The calls the builder makes, replaceable to see how it meets their failures.
 struct DfuFileCalls {
     DWORD (*createImage)(DFU_IMAGE*, std::uint8_t) = STDFUFILES_CreateImage;
     DWORD (*setImageName)(DFU_IMAGE, const std::string&) = STDFUFILES_SetImageName;
     DWORD (*setImageElement)(DFU_IMAGE, DWORD, bool, const DFUIMAGEELEMENT&) = STDFUFILES_SetImageElement;
-    DWORD (*createNewDfuFile)(const std::string&, DFU_FILE*, std::uint16_t, std::uint16_t,
-                              std::uint16_t) = STDFUFILES_CreateNewDFUFile;
-    DWORD (*appendImageToDfuFile)(DFU_FILE, DFU_IMAGE) = STDFUFILES_AppendImageToDFUFile;
-    DWORD (*closeDfuFile)(DFU_FILE) = STDFUFILES_CloseDFUFile;
     DWORD (*destroyImage)(DFU_IMAGE*) = STDFUFILES_DestroyImage;
+    // The whole file in one write, complete or not at all.
+    FileWriteResult (*writeFile)(const std::filesystem::path&, std::span<const std::uint8_t>) = writeOutputFile;
 };
 
 struct DfuBuildResult {
@@ -59,8 +63,9 @@ struct DfuBuildResult {
     bool ok() const { return !dfuPath.empty(); }
 };
 
-// Builds the image of rows and writes it as the .dfu file that belongs to kmlPath. On
-// failure no .dfu file is left behind.
+// Builds the image of rows and the .dfu file around it in memory, then writes the file that
+// belongs to kmlPath in one go. On failure a .dfu file already there is left as it was, and
+// none is made.
 DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDate& date,
                                 const std::filesystem::path& kmlPath, const DfuFileCalls& calls = {});
 

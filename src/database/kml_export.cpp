@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "database/cell_text.h"
+#include "database/db_image.h"
 #include "util/atomic_file.h"
 
 namespace gpsu::db {
@@ -39,7 +40,8 @@ std::filesystem::path kmlNameForDate(const std::filesystem::path& folder, const 
         else
             std::snprintf(name, sizeof name, "TARNO_DB_%04d%02d%02d(%d).kml", date.year, date.month, date.day, n);
         path = folder / name;
-        if (!nameIsTaken(path)) break;
+        // The image made beside it must not replace an older one either.
+        if (!nameIsTaken(path) && !nameIsTaken(dfuPathForKml(path))) break;
     }
     return path;
 }

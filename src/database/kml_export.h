@@ -15,8 +15,9 @@ inline constexpr const char* KML_NAMESPACE = "http://earth.google.com/kml/2.1";
 inline constexpr int KML_NAME_MAX_NUMBER = 99;
 
 // The KML path a Convert makes in the folder of the opened text file:
-// "TARNO_DB_YYYYMMDD.kml", else "TARNO_DB_YYYYMMDD(1).kml" ... "(99)", the first that
-// names nothing yet; when all 100 exist, the one numbered 99 (which is then replaced).
+// "TARNO_DB_YYYYMMDD.kml", else "TARNO_DB_YYYYMMDD(1).kml" ... "(99)", the first for which
+// neither it nor its .dfu names anything yet; when all 100 are taken, the one numbered 99
+// (which is then replaced).
 std::filesystem::path kmlNameForDate(const std::filesystem::path& folder, const DbDate& date);
 
 // The document's bytes (UTF-8). documentName is the text of the document's name element,
