@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -164,6 +165,41 @@ TEST(CliDb, ConvertFailuresAreOneClearLine) {
     // rows no image can hold are refused before anything is built: no KML file, no .dfu
     EXPECT_FALSE(fs::exists(dir / "huge.kml"));
     EXPECT_FALSE(fs::exists(dir / "huge.dfu"));
+}
+
+// The sanitizers reserve terabytes of address space: no limit on it there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GPSU_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GPSU_SANITIZED 1
+#endif
+#endif
+#ifdef GPSU_SANITIZED
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// Every line is a row, a blank one too: two million blank lines are two million rows, which
+// are counted, never built. The program gets 256 MiB of address space where building them
+// took gigabytes.
+TEST(CliDb, ConvertRefusesMillionsOfBlankLinesInLittleMemory) {
+    TempDir dir;
+    const auto text = dir / "blank.txt";
+    std::ofstream(text, std::ios::binary) << std::string(2'000'000, '\n');
+    const char* cli = std::getenv("GPSU_CLI");
+    ASSERT_TRUE(cli);
+    const std::string limit = SANITIZED ? "unlimited" : "262144";
+    const auto r = gpsu::test::runProcess(
+        "/bin/sh", {"-c", "ulimit -v " + limit + " && exec \"$0\" db convert \"$1\" --kml \"$2\"", cli,
+                    text.string(), (dir / "blank.kml").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.err, "gps-update-cli: The database has 2000000 rows; at most 23098 fit below the settings block at "
+                     "0x00060000. No DFU file was made.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir / "blank.kml"));
+    EXPECT_FALSE(fs::exists(dir / "blank.dfu"));
 }
 
 } // namespace

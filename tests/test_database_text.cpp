@@ -90,6 +90,7 @@ TEST(DatabaseText, LinesAndFieldsAreReadLeniently) {
     for (const Case& c : cases) {
         const auto rows = parseDatabaseText(c.bytes);
         EXPECT_EQ(cellsOf(rows), c.rows) << c.name;
+        EXPECT_EQ(countDatabaseTextRows(c.bytes), c.rows.size()) << c.name;
         for (const auto& r : rows) EXPECT_EQ(r.origin, RowOrigin::Camera) << c.name;
     }
 }
@@ -140,6 +141,23 @@ TEST(DatabaseText, ExportThenImportGivesTheSameCellsSorted) {
                      [](const DatabaseRow& a, const DatabaseRow& b) { return std::stod(a[COL_Y]) > std::stod(b[COL_Y]); });
     EXPECT_EQ(cellsOf(back.rows), cellsOf(expected));
     for (const auto& r : back.rows) EXPECT_EQ(r.origin, RowOrigin::Camera);
+}
+
+// A caller that takes at most so many rows gets them counted, not built, beyond that.
+TEST(DatabaseText, ImportBuildsNoRowsBeyondTheLimitItIsGiven) {
+    TempDir dir;
+    writeAll(dir / "db.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n1,2\r\n\r\nIDX\r\n3\r\n");
+    const std::pair<std::size_t, TextImportResult::Status> cases[] = {
+        {2, TextImportResult::Status::TooManyRows},
+        {3, TextImportResult::Status::Ok},
+    };
+    for (auto [limit, status] : cases) {
+        const TextImportResult result = importDatabaseText(dir / "db.txt", limit);
+        EXPECT_EQ(result.status, status) << limit;
+        EXPECT_EQ(result.rowCount, 3u) << limit;
+        EXPECT_EQ(result.rows.size(), status == TextImportResult::Status::Ok ? 3u : 0u) << limit;
+        EXPECT_EQ(result.error.empty(), status == TextImportResult::Status::Ok) << result.error;
+    }
 }
 
 TEST(DatabaseText, AFileThatCannotBeOpenedIsToldApartFromOneThatCannotBeRead) {

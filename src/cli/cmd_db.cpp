@@ -9,6 +9,7 @@
 #include "database/convert.h"
 #include "database/database_reader.h"
 #include "database/db_date.h"
+#include "database/db_image.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
@@ -63,7 +64,10 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
         ->type_name("FILE");
     actions[convert] = [args] {
         const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
-        db::TextImportResult loaded = db::importDatabaseText(args->text);
+        // Rows beyond what an image holds are only counted: a file of blank lines is a row a byte.
+        db::TextImportResult loaded = db::importDatabaseText(args->text, db::DB_IMAGE_MAX_ROWS);
+        if (loaded.status == db::TextImportResult::Status::TooManyRows)
+            throw CliError(db::imageSizeRefusal(loaded.rowCount));
         if (loaded.status != db::TextImportResult::Status::Ok) throw CliError(loaded.error);
         // The window offers no Convert for an empty list: an empty image would wipe the unit's database.
         if (loaded.rows.empty()) throw CliError(args->text + " holds no database rows: nothing to convert");

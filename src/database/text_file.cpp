@@ -29,18 +29,37 @@ std::string formatDatabaseText(const std::vector<DatabaseRow>& rows) {
     return text;
 }
 
+namespace {
+
+// Takes the next line off bytes, without its line feed or a carriage return before it.
+std::string_view nextLine(std::string_view& bytes) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    // A file cut after its last carriage return still gives no cell ending in one.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+bool isHeaderLine(std::string_view line) { return line.substr(0, line.find(',')) == "IDX"; }
+
+} // namespace
+
+std::size_t countDatabaseTextRows(std::string_view bytes) {
+    std::size_t rows = 0;
+    while (!bytes.empty()) rows += !isHeaderLine(nextLine(bytes));
+    return rows;
+}
+
 std::vector<DatabaseRow> parseDatabaseText(std::string_view bytes) {
     std::vector<DatabaseRow> rows;
     // One allocation for all the rows: growing a vector of 16000 rows step by step costs
-    // more than reading them.
-    rows.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // more than reading them. Counted, not guessed from the lines: a file of header lines
+    // would otherwise reserve room for millions of rows it does not hold.
+    rows.reserve(countDatabaseTextRows(bytes));
     while (!bytes.empty()) {
-        std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        // A file cut after its last carriage return still gives no cell ending in one.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
+        std::string_view line = nextLine(bytes);
+        if (isHeaderLine(line)) continue;
         std::array<std::string_view, COLUMN_COUNT> fields;
         for (std::size_t k = 0; k < COLUMN_COUNT; ++k) {
             const std::size_t comma = line.find(',');
@@ -48,7 +67,6 @@ std::vector<DatabaseRow> parseDatabaseText(std::string_view bytes) {
             if (comma == std::string_view::npos) break;
             line.remove_prefix(comma + 1);
         }
-        if (fields[COL_IDX] == "IDX") continue;
         DatabaseRow& row = rows.emplace_back();
         for (std::size_t k = 0; k < COLUMN_COUNT; ++k) row[k] = fields[k];
     }
@@ -63,7 +81,7 @@ std::string exportDatabaseText(const std::filesystem::path& path, const std::vec
     return {};
 }
 
-TextImportResult importDatabaseText(const std::filesystem::path& path) {
+TextImportResult importDatabaseText(const std::filesystem::path& path, std::size_t maxRows) {
     TextImportResult result;
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
@@ -89,6 +107,15 @@ TextImportResult importDatabaseText(const std::filesystem::path& path) {
         // Half a file would pass for a whole database: take none of it.
         result.status = TextImportResult::Status::ReadError;
         result.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";
+        return result;
+    }
+    // Every line is a row, a blank one too, and a row takes some 230 bytes against a blank
+    // line's one: rows beyond what the caller takes are counted, never built.
+    result.rowCount = countDatabaseTextRows(bytes);
+    if (result.rowCount > maxRows) {
+        result.status = TextImportResult::Status::TooManyRows;
+        result.error = path.string() + " holds " + std::to_string(result.rowCount) + " rows; at most " +
+                       std::to_string(maxRows) + " are taken.";
         return result;
     }
     result.rows = parseDatabaseText(bytes);

@@ -5,6 +5,7 @@
 // header line is skipped wherever it stands.
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ std::string formatDatabaseText(const std::vector<DatabaseRow>& rows);
 
 // The rows of a file's bytes, in file order (not sorted); all count as camera rows.
 std::vector<DatabaseRow> parseDatabaseText(std::string_view bytes);
+// How many rows parseDatabaseText would give, without building them.
+std::size_t countDatabaseTextRows(std::string_view bytes);
 
 // Writes the file so that it is complete or not there: a failure leaves an existing file
 // as it was. Empty on success, else a message for the user.
@@ -28,14 +31,17 @@ std::string exportDatabaseText(const std::filesystem::path& path, const std::vec
 struct TextImportResult {
     enum class Status {
         Ok,
-        CannotOpen, // the Open command ignores this silently; the list keeps its rows
-        ReadError,  // opened, but reading failed part way: no rows are taken
+        CannotOpen,  // the Open command ignores this silently; the list keeps its rows
+        ReadError,   // opened, but reading failed part way: no rows are taken
+        TooManyRows, // more rows than the caller takes: none are built
     };
     Status status = Status::Ok;
     std::vector<DatabaseRow> rows; // sorted with CompareRowsByY
+    std::size_t rowCount = 0;      // the rows the file holds, once it was read
     std::string error;             // a message for the user, unless Ok
 };
 
-TextImportResult importDatabaseText(const std::filesystem::path& path);
+TextImportResult importDatabaseText(const std::filesystem::path& path,
+                                    std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
 } // namespace gpsu::db
