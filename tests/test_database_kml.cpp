@@ -135,6 +135,28 @@ TEST(DatabaseKmlDocument, TextsBecomeWellFormedUtf8) {
     }
 }
 
+// Every character XML 1.0 does not allow is left out, wherever it stands; those it
+// allows, up to the edges of its ranges, are kept.
+TEST(DatabaseKmlDocument, HoldsOnlyCharactersXmlAllows) {
+    const std::string dropped[] = {
+        "\xEF\xBF\xBE", "\xEF\xBF\xBF",           // U+FFFE, U+FFFF: well-formed UTF-8, yet no XML
+        std::string(1, '\0'), "\x08", "\x0B", "\x0C", "\x1F", // C0 controls but tab, line feed, return
+    };
+    const std::string kept = "\t\n\r \x7F\xC2\x85\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+    for (const std::string& bad : dropped) {
+        const std::string cell = bad + "a" + bad + kept + bad;
+        const std::string kml = buildKmlDocument({row({cell, "4.8" + bad, "", "", "", "", ""})}, "/a/" + bad + "b.kml");
+        EXPECT_EQ(kml.find(bad), std::string::npos) << testing::PrintToString(bad);
+        pugi::xml_document doc;
+        // As written: a carriage return is not made a line feed.
+        ASSERT_TRUE(doc.load_string(kml.c_str(), pugi::parse_default & ~pugi::parse_eol)) << testing::PrintToString(bad);
+        const pugi::xml_node document = doc.child("kml").child("Document");
+        EXPECT_EQ(std::string(document.child("Placemark").child("name").child_value()), "a" + kept);
+        EXPECT_EQ(std::string(document.child("Placemark").child("Point").child("coordinates").child_value()), "4.8,,0");
+        EXPECT_EQ(std::string(document.child("name").child_value()), "/a/b.kml");
+    }
+}
+
 TEST(DatabaseKmlFile, IsWrittenNamedAfterItsPath) {
     TempDir dir;
     const std::vector<DatabaseRow> rows{row({"1", "4.8", "45.7", "1", "50", "0", "90"})};

@@ -1,5 +1,7 @@
 #include "database/cell_text.h"
 
+#include "util/utf8.h"
+
 namespace gpsu::db {
 
 namespace {
@@ -11,43 +13,9 @@ constexpr char16_t CP1252_HIGH[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-// Length of the well-formed UTF-8 sequence at the start of s, or 0.
-std::size_t utf8Length(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(0);
-    std::size_t n;
-    char32_t c;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2, c = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, c = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, c = lead & 0x07;
-    else return 0;
-    if (s.size() < n) return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b(i) & 0x3F);
-    }
-    const bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
-    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
-    return overlong || surrogate || c > 0x10FFFF ? 0 : n;
-}
-
 bool isUtf8(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t n = utf8Length(text);
+        const std::size_t n = decodeUtf8(text).length;
         if (!n) return false;
         text.remove_prefix(n);
     }
@@ -58,7 +26,7 @@ std::string toUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t n = utf8Length(text);
+        const std::size_t n = decodeUtf8(text).length;
         if (n) {
             out.append(text.substr(0, n));
             text.remove_prefix(n);
@@ -71,8 +39,27 @@ std::string toUtf8(std::string_view text) {
     return out;
 }
 
+// The characters of XML 1.0: #x9 | #xA | #xD | [#x20-#xD7FF] | [#xE000-#xFFFD] |
+// [#x10000-#x10FFFF]. (Well-formed UTF-8 holds no surrogates.)
+bool isXmlChar(char32_t c) {
+    if (c < 0x20) return c == 0x9 || c == 0xA || c == 0xD;
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
 } // namespace
 
 std::string textAsUtf8(std::string_view text) { return isUtf8(text) ? std::string(text) : toUtf8(text); }
+
+std::string textAsXml(std::string_view text) {
+    std::string utf8 = textAsUtf8(text);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const Utf8Char c = decodeUtf8(rest);
+        if (isXmlChar(c.code)) out.append(rest.substr(0, c.length));
+        rest.remove_prefix(c.length);
+    }
+    return out;
+}
 
 } // namespace gpsu::db

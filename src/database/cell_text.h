@@ -12,4 +12,9 @@ namespace gpsu::db {
 // well-formed sequence read as Windows-1252.
 std::string textAsUtf8(std::string_view text);
 
+// textAsUtf8 without the characters XML 1.0 cannot hold (the C0 controls but tab, line
+// feed and carriage return; U+FFFE and U+FFFF), which would make a document no parser
+// must accept: for texts written into XML.
+std::string textAsXml(std::string_view text);
+
 } // namespace gpsu::db

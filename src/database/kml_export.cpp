@@ -21,7 +21,7 @@ bool nameIsTaken(const std::filesystem::path& path) {
 
 void addText(pugi::xml_node parent, const char* element, const std::string& text) {
     pugi::xml_node value = parent.append_child(element).append_child(pugi::node_pcdata);
-    value.set_value(textAsUtf8(text).c_str());
+    value.set_value(textAsXml(text).c_str());
 }
 
 struct StringWriter : pugi::xml_writer {
@@ -73,7 +73,8 @@ std::string buildKmlDocument(const std::vector<DatabaseRow>& rows, const std::st
     StringWriter writer;
     // The markup of a placemark is about 110 bytes; room for all at once.
     writer.bytes.reserve(textBytes + 110 * rows.size() + 256);
-    // No whitespace is added; control characters XML cannot carry are left out.
+    // No whitespace is added. The texts hold only characters XML allows (textAsXml);
+    // pugixml's own control character filter stays as a second guard.
     doc.save(writer, "", pugi::format_raw | pugi::format_skip_control_chars, pugi::encoding_utf8);
     return std::move(writer.bytes);
 }
