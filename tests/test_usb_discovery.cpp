@@ -9,6 +9,7 @@
 #include "device/discovery.h"
 #include "device/stuapi.h"
 #include "usb_support/usb_bus.h"
+#include "util/printable_text.h"
 
 using namespace gpsu;
 using gpsu::test::eventually;
@@ -85,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"OtherDeviceWithUnreadableProductString", identity(0x1209, 0x2002, "Hidden", false),
                      "(Unnamed DFU device)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another DFU device names itself as it likes: discovery keeps the name as the device
+// gave it (FindDevice compares it), and what the command line prints of it is inert.
+TEST(UsbDiscovery, AForeignDevicesControlCharactersArePrintedEscaped) {
+    GPSU_NEED_USB_BUS();
+    sim::SimOptions options;
+    options.identity = identity(0x1209, 0x2002, "Evil\x1B[2J\tLoader\x07");
+    PluggedUnit plugged(options);
+    const auto list = listDfuInterfaces();
+    const DfuInterfaceInfo* info = find(list, plugged.path());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->description, "Evil\x1B[2J\tLoader\x07");
+    EXPECT_EQ(printableText(info->description), "Evil\\x1B[2J\\x09Loader\\x07");
+}
 
 TEST(UsbDiscovery, OfTwoUnitsTheOneListedLastCounts) {
     GPSU_NEED_USB_BUS();

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "device/discovery.h"
+#include "util/printable_text.h"
 
 namespace gpsu::cli {
 
@@ -11,7 +12,8 @@ void addDevicesCommand(CLI::App& app, CliContext&, Actions& actions) {
         std::string usbError;
         auto interfaces = listDfuInterfaces(&usbError);
         if (!usbError.empty()) std::cerr << "gps-update-cli: " << usbError << '\n';
-        for (const auto& info : interfaces) std::cout << info.path << '\t' << info.description << '\n';
+        // A device other than the unit names itself: its name is printed, not obeyed.
+        for (const auto& info : interfaces) std::cout << info.path << '\t' << printableText(info.description) << '\n';
         if (interfaces.empty()) std::cerr << "No DFU device found.\n";
         return 0;
     };
