@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -287,6 +288,58 @@ TEST(DfuFileFormat, RefusesEveryCutOfAGoodFile) {
             EXPECT_FALSE(parseDfuFile(resealed)) << length;
         }
     }
+}
+
+// A file whose images hold only empty elements, counts[i] of them in image i, with every
+// size and the CRC right: only the number of elements can be refused.
+Bytes emptyElementsFile(const std::vector<std::uint32_t>& counts) {
+    Bytes file{'D', 'f', 'u', 'S', 'e', 1, 0, 0, 0, 0, static_cast<std::uint8_t>(counts.size())};
+    for (const std::uint32_t count : counts) {
+        const std::size_t image = file.size();
+        file.resize(image + DFU_TARGET_PREFIX_SIZE + std::size_t{count} * DFU_ELEMENT_HEADER_SIZE);
+        std::copy_n("Target", 6, file.begin() + image);
+        put32(file, image + TARGET_SIZE, static_cast<std::uint32_t>(count * DFU_ELEMENT_HEADER_SIZE));
+        put32(file, image + TARGET_ELEMENTS, count);
+    }
+    const Bytes suffix{0, 0, 0x11, 0xDF, 0x83, 0x04, 0x1A, 0x01, 'U', 'F', 'D', 16, 0, 0, 0, 0};
+    file.insert(file.end(), suffix.begin(), suffix.end());
+    reseal(file);
+    return file;
+}
+
+// However many bytes a file has, it may not make us hold more elements than any image for
+// the unit could have: beyond that it is refused before its elements are read.
+TEST(DfuFileFormat, RefusesMoreElementsThanAnImageForTheUnitHolds) {
+    const struct {
+        std::vector<std::uint32_t> counts;
+        const char* because; // nullptr: read
+    } cases[] = {
+        {{65536}, nullptr},
+        {{30000, 35536}, nullptr},
+        {{65537}, "Image 1 brings the file to 65537 elements; a file for the unit holds at most 65536."},
+        {{1000000}, "Image 1 brings the file to 1000000 elements"},
+        {{40000, 40000}, "Image 2 brings the file to 80000 elements"},
+    };
+    for (const auto& c : cases) {
+        const Bytes bytes = emptyElementsFile(c.counts);
+        std::string error;
+        const auto file = parseDfuFile(bytes, &error);
+        EXPECT_EQ(file.has_value(), c.because == nullptr) << bytes.size();
+        if (c.because) {
+            EXPECT_NE(error.find(c.because), std::string::npos) << error;
+        }
+    }
+
+    // Nor is such a file written.
+    test::TempDir dir;
+    DfuFile file;
+    file.images.resize(2);
+    file.images[0].elements.resize(65536);
+    file.images[1].elements.resize(1);
+    std::string error;
+    EXPECT_FALSE(writeDfuFile(dir / "many.dfu", file, &error));
+    EXPECT_NE(error.find("at most 65536 elements; these images have 65537"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir / "many.dfu"));
 }
 
 // ---------------------------------------------------------------------------------------

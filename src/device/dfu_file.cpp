@@ -136,6 +136,13 @@ private:
         if (elements * DFU_ELEMENT_HEADER_SIZE > targetSize)
             throw FileError{image + " says it has " + std::to_string(elements) +
                             " elements, more than its " + bytesText(targetSize) + " can hold."};
+        // Refused before any is read, so that such a file costs no more than its bytes.
+        elementsSeen_ += elements;
+        if (elementsSeen_ > DFU_MAX_ELEMENTS)
+            throw FileError{image + " brings the file to " + std::to_string(elementsSeen_) +
+                            " elements; a file for the unit holds at most " +
+                            std::to_string(DFU_MAX_ELEMENTS) + "."};
+        result.elements.reserve(static_cast<std::size_t>(elements));
 
         const std::uint64_t targetEnd = pos_ + targetSize;
         for (std::uint64_t index = 1; index <= elements; ++index) {
@@ -178,6 +185,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::uint64_t pos_ = 0;
     std::uint64_t end_ = 0;
+    std::uint64_t elementsSeen_ = 0; // in the images so far
 };
 
 // What dwTargetSize says: element headers and data, without the target's own prefix.
@@ -194,6 +202,11 @@ std::optional<std::string> unwritableReason(const DfuFile& file) {
         return "A DfuSe file holds at most 255 images; this one has " +
                std::to_string(file.images.size()) + ".";
     std::uint64_t total = DFU_PREFIX_SIZE;
+    std::uint64_t elements = 0;
+    for (const auto& image : file.images) elements += image.elements.size();
+    if (elements > DFU_MAX_ELEMENTS)
+        return "A DfuSe file for the unit holds at most " + std::to_string(DFU_MAX_ELEMENTS) +
+               " elements; these images have " + std::to_string(elements) + ".";
     for (std::size_t i = 0; i < file.images.size(); ++i) {
         const auto& image = file.images[i];
         const std::string number = std::to_string(i + 1);

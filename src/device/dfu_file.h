@@ -21,6 +21,14 @@ inline constexpr std::size_t DFU_TARGET_NAME_SIZE = 255;
 inline constexpr std::uint16_t DFU_BCD_DFUSE = 0x011A;
 // Larger files are refused unread: no image for the unit comes near this size.
 inline constexpr std::uint64_t DFU_FILE_MAX_SIZE = 256ull * 1024 * 1024;
+// Elements a file may hold, all its images together. An element is one run of bytes at
+// one address, so a real image has one per run of memory it fills: the unit's two
+// memories have 2060 sectors between them, and even an image written in 128-byte pieces
+// across the whole 8 MiB external flash has no more than this. An element costs far more
+// held in memory than its 8-byte header in the file, and a file of empty ones says
+// nothing; the limit keeps what any file can make us hold for elements to about 2 MiB.
+// Files past it are neither read nor written.
+inline constexpr std::uint64_t DFU_MAX_ELEMENTS = 65536;
 
 struct DfuElement {
     std::uint32_t address = 0;
