@@ -92,6 +92,9 @@ void Workers::waitForAll() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::yieldCurrentThread();
     }
+    // A worker hands its result over before it is counted out: the last handover may
+    // still be queued. Delivered now, every worker has ended and been taken up.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     reap();
 }
 

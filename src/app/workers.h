@@ -61,7 +61,8 @@ public:
     int running() const { return running_.load(); }
     // Number of worker threads not yet joined (for tests).
     std::size_t pending() const { return workers_.size(); }
-    // Processes events until every worker has ended (for tests and shut-down).
+    // Processes events until every worker has ended and its result has been taken up on
+    // the UI thread (for tests and shut-down).
     void waitForAll();
 
 private:
