@@ -41,5 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (count == 0 || count > 65536 || mapping->nAlternate != 1) std::abort();
     for (std::size_t i = 0; i < count; ++i)
         if (i < PROBED || i + PROBED >= count) checkSector(*mapping, i);
+    // Readable memory runs at least to the end of a readable sector, and not at all from
+    // the start of one that cannot be read.
+    for (const auto* sector : {&mapping->pSectors.front(), &mapping->pSectors.back()}) {
+        const std::uint64_t end = mapping->readableEnd(sector->dwStartAddress);
+        const std::uint64_t sectorEnd = std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize;
+        if ((sector->bSectorType & gpsu::SECTOR_READABLE) ? end < sectorEnd : end != sector->dwStartAddress)
+            std::abort();
+    }
     return 0;
 }

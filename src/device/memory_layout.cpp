@@ -18,6 +18,16 @@ std::string hex32(std::uint64_t value) {
     return text;
 }
 
+// A mapping may list its sectors in any order.
+std::vector<const MAPPINGSECTOR*> sectorsByAddress(const std::vector<MAPPINGSECTOR>& sectors) {
+    std::vector<const MAPPINGSECTOR*> byAddress;
+    byAddress.reserve(sectors.size());
+    for (const auto& sector : sectors) byAddress.push_back(&sector);
+    std::sort(byAddress.begin(), byAddress.end(),
+              [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
+    return byAddress;
+}
+
 struct LayoutError {
     std::string text;
 };
@@ -143,12 +153,7 @@ private:
     }
 
     static void checkNoOverlap(const std::vector<MAPPINGSECTOR>& sectors) {
-        std::vector<const MAPPINGSECTOR*> byAddress;
-        byAddress.reserve(sectors.size());
-        for (const auto& sector : sectors) byAddress.push_back(&sector);
-        std::sort(byAddress.begin(), byAddress.end(), [](auto* a, auto* b) {
-            return a->dwStartAddress < b->dwStartAddress;
-        });
+        const auto byAddress = sectorsByAddress(sectors);
         for (std::size_t i = 1; i < byAddress.size(); ++i) {
             const auto& previous = *byAddress[i - 1];
             const std::uint64_t previousEnd =
@@ -216,11 +221,7 @@ const MAPPINGSECTOR* MAPPING::sectorAt(std::uint32_t addr) const {
 }
 
 std::uint64_t MAPPING::readableEnd(std::uint32_t addr) const {
-    std::vector<const MAPPINGSECTOR*> byAddress;
-    byAddress.reserve(pSectors.size());
-    for (const auto& sector : pSectors) byAddress.push_back(&sector);
-    std::sort(byAddress.begin(), byAddress.end(),
-              [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
+    const auto byAddress = sectorsByAddress(pSectors);
     // The last sector starting at or before addr, then those that continue it.
     auto at = std::upper_bound(byAddress.begin(), byAddress.end(), addr,
                                [](std::uint32_t a, const MAPPINGSECTOR* s) { return a < s->dwStartAddress; });
