@@ -125,7 +125,8 @@ TEST(CliDfuInfo, DescribesImagesAndElements) {
     file.vendor = 0x0483;
     file.product = 0xDF11;
     file.images.push_back({0, true, "Internal Flash", {{0x08000000, std::vector<std::uint8_t>(100, 1)}}, {}});
-    file.images.push_back({1, true, "ST...", {{0, std::vector<std::uint8_t>(565, 2)}, {0x1000, {3}}}, {}});
+    // A name from someone else's file may hold control characters: they are escaped.
+    file.images.push_back({1, true, "ST\x1B[2J...", {{0, std::vector<std::uint8_t>(565, 2)}, {0x1000, {3}}}, {}});
     ASSERT_TRUE(gpsu::writeDfuFile(dir / "x.dfu", file));
     auto r = runCli({"dfu", "info", (dir / "x.dfu").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -134,7 +135,7 @@ TEST(CliDfuInfo, DescribesImagesAndElements) {
               "images 2\n"
               "image 0 alternate 0 name \"Internal Flash\" elements 1\n"
               "  element 0 address 0x08000000 size 100\n"
-              "image 1 alternate 1 name \"ST...\" elements 2\n"
+              "image 1 alternate 1 name \"ST\\x1B[2J...\" elements 2\n"
               "  element 0 address 0x00000000 size 565\n"
               "  element 1 address 0x00001000 size 1\n");
 

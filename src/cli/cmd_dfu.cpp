@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "device/dfu_file.h"
+#include "util/printable_text.h"
 
 namespace gpsu::cli {
 
@@ -32,7 +33,7 @@ void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
         for (std::size_t i = 0; i < parsed->images.size(); ++i) {
             const DfuImage& image = parsed->images[i];
             std::cout << "image " << i << " alternate " << int(image.alternate) << " name \""
-                      << (image.named ? image.name : "") << "\" elements " << image.elements.size() << '\n';
+                      << (image.named ? printableText(image.name) : "") << "\" elements " << image.elements.size() << '\n';
             for (std::size_t e = 0; e < image.elements.size(); ++e) {
                 std::cout << "  element " << e << " address " << hex(image.elements[e].address, 8) << " size "
                           << image.elements[e].data.size() << '\n';
