@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 
+#include "device/dfu_device.h"
 #include "device/discovery.h"
 #include "device/stuapi.h"
 #include "settings/settings_block.h"
@@ -298,8 +299,8 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
     EXPECT_EQ(message, "SetOption Failed!");
 
     // One bounded wait at most, plus one host time-out for a unit that falls silent.
-    EXPECT_LE(sim.unit().clock().nowMs() - start, SET_OPTION_POLL_MS + 5000 + 100);
-    EXPECT_LE(sim.unit().counters().controlTransfers - transfersBefore, std::uint64_t(SET_OPTION_POLL_TRIES) + 16);
+    EXPECT_LE(sim.unit().clock().nowMs() - start, waits::SETTINGS_WRITE.maxMs + 5000 + 100);
+    EXPECT_LE(sim.unit().counters().controlTransfers - transfersBefore, std::uint64_t(waits::SETTINGS_WRITE.maxTries) + 16);
     EXPECT_EQ(wire.downloads().size(), m.downloads);
     if (m.erased) {
         EXPECT_EQ(sim.flash(1, SETTINGS_BLOCK_ADDRESS, SECTOR), Bytes(SECTOR, 0xFF));
@@ -324,7 +325,7 @@ TEST_P(SettingsSetOptionWaitTest, AUnitAskingForAMinutePerPollIsAskedAgainAtTheB
         EXPECT_EQ(device.SetOption(DefaultSettingsBlock(1).data(), &message), finishes ? 1 : 0);
         EXPECT_EQ(message, finishes ? "SetOption Complete!" : "SetOption Failed!");
         // Erase, address and data: one wait each, none past its bound.
-        EXPECT_LE(sim.unit().clock().nowMs() - start, 3 * SET_OPTION_POLL_MS + 100) << finishes;
+        EXPECT_LE(sim.unit().clock().nowMs() - start, 3 * waits::SETTINGS_WRITE.maxMs + 100) << finishes;
     }
 }
 

@@ -3,19 +3,10 @@
 
 #include "cli/commands.h"
 #include "device/dfu_file.h"
+#include "util/hex_text.h"
 #include "util/printable_text.h"
 
 namespace gpsu::cli {
-
-namespace {
-
-std::string hex(std::uint32_t value, int digits) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
-}
-
-} // namespace
 
 void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
     CLI::App* dfu = app.add_subcommand("dfu", "Look into .dfu files");
@@ -27,15 +18,15 @@ void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
         std::string error;
         auto parsed = readDfuFile(*file, &error);
         if (!parsed) throw CliError(*file + ": " + error);
-        std::cout << "vendor " << hex(parsed->vendor, 4) << " product " << hex(parsed->product, 4) << " device "
-                  << hex(parsed->device, 4) << '\n';
+        std::cout << "vendor " << hexNumber(parsed->vendor, 4) << " product " << hexNumber(parsed->product, 4) << " device "
+                  << hexNumber(parsed->device, 4) << '\n';
         std::cout << "images " << parsed->images.size() << '\n';
         for (std::size_t i = 0; i < parsed->images.size(); ++i) {
             const DfuImage& image = parsed->images[i];
             std::cout << "image " << i << " alternate " << int(image.alternate) << " name \""
                       << (image.named ? printableText(image.name) : "") << "\" elements " << image.elements.size() << '\n';
             for (std::size_t e = 0; e < image.elements.size(); ++e) {
-                std::cout << "  element " << e << " address " << hex(image.elements[e].address, 8) << " size "
+                std::cout << "  element " << e << " address " << hexNumber(image.elements[e].address) << " size "
                           << image.elements[e].data.size() << '\n';
             }
         }

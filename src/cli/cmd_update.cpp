@@ -17,7 +17,6 @@
 // checked before anything is written.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -51,12 +50,6 @@ struct UpdateArgs {
     std::vector<std::string> sets;
 };
 
-bool samePath(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // The unit's presence, kept as the window's presence thread keeps it, but polled from
 // the loop: the unit listed last with the unit's description, or the interface named
 // by --device.
@@ -69,9 +62,7 @@ public:
 
     void poll() {
         if (fixedPath_.empty()) return PollDevicePresence(watch_);
-        const auto interfaces = listDfuInterfaces();
-        const bool present = std::any_of(interfaces.begin(), interfaces.end(),
-                                         [&](const DfuInterfaceInfo& i) { return samePath(i.path, fixedPath_); });
+        const bool present = watch_.device.IsAttached();
         std::int32_t expected = DS_NODEVICE;
         if (!present) watch_.m_nDeviceState = DS_NODEVICE;
         else watch_.m_nDeviceState.compare_exchange_strong(expected, DS_READY);

@@ -54,11 +54,8 @@ void BackgroundOperation::run() {
         DfuDevice device(std::move(transport));
         device.setStopFlag(&stop_);
         const std::uint8_t alternate = image_->prepared ? image_->prepared->mapping.nAlternate : image_->alternate;
-        TransferResult selected = device.transport().setAlternate(alternate);
-        if (!selected.ok()) {
-            code = dfuFail(selected.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                           std::string("Selecting the memory failed: ") + transferErrorText(selected.error) + ".");
-        } else if ((code = device.toIdle()) == DFU_OK) {
+        code = device.selectAlternate(alternate, "the memory");
+        if (code == DFU_OK && (code = device.toIdle()) == DFU_OK) {
             code = operation_ == OPERATION_ERASE ? erase(device) : write(device);
             // Leave the unit ready for whatever comes next.
             if (code == DFU_OK) code = device.toIdle();

@@ -3,16 +3,11 @@
 #include <cstdio>
 
 #include "device/dfu_error.h"
+#include "util/hex_text.h"
 
 namespace gpsu {
 
 namespace {
-
-std::string hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
 
 std::string unitSays(const DFUSTATUS& s) {
     return std::string(dfuStateName(s.bState)) + " (" + dfuStatusName(s.bStatus) + ")";
@@ -31,6 +26,18 @@ DWORD DfuDevice::failTransfer(const char* what, const TransferResult& r) {
                : r.error == TransferError::Busy     ? DFU_ERR_BUSY
                                                     : DFU_ERR_TRANSFER;
     return dfuFail(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
+}
+
+std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t address) {
+    return {code, std::uint8_t(address), std::uint8_t(address >> 8), std::uint8_t(address >> 16),
+            std::uint8_t(address >> 24)};
+}
+
+DWORD DfuDevice::selectAlternate(std::uint8_t alternate, const std::string& memory) {
+    const TransferResult r = transport_->setAlternate(alternate);
+    if (r.ok()) return DFU_OK;
+    return dfuFail(r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
+                   "Selecting " + memory + " failed: " + transferErrorText(r.error) + ".");
 }
 
 DWORD DfuDevice::download(std::uint16_t block, std::span<const std::uint8_t> data) {
@@ -174,15 +181,11 @@ DWORD DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t>
 }
 
 DWORD DfuDevice::setAddress(std::uint32_t address) {
-    const std::uint8_t bytes[5] = {DFUSE_CMD_SET_ADDRESS, std::uint8_t(address), std::uint8_t(address >> 8),
-                                   std::uint8_t(address >> 16), std::uint8_t(address >> 24)};
-    return command(bytes, ("Set address " + hex(address)).c_str());
+    return command(dfuseCommand(DFUSE_CMD_SET_ADDRESS, address), ("Set address " + hexNumber(address)).c_str());
 }
 
 DWORD DfuDevice::erasePage(std::uint32_t address) {
-    const std::uint8_t bytes[5] = {DFUSE_CMD_ERASE, std::uint8_t(address), std::uint8_t(address >> 8),
-                                   std::uint8_t(address >> 16), std::uint8_t(address >> 24)};
-    return command(bytes, ("Erase at " + hex(address)).c_str());
+    return command(dfuseCommand(DFUSE_CMD_ERASE, address), ("Erase at " + hexNumber(address)).c_str());
 }
 
 DWORD DfuDevice::massErase() {

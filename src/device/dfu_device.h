@@ -2,21 +2,39 @@
 // DFU class requests and ST's DfuSe commands over one opened interface, with every wait
 // on the unit bounded in tries and in time.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "device/dfu_types.h"
 #include "device/usb_transport.h"
 
 namespace gpsu {
 
-// How long the library waits for a unit that reports itself busy.
+// How long the library waits for a unit that reports itself busy: a wait ends after
+// maxTries status requests or maxMs of the unit's clock, whichever comes first.
 struct WaitBound {
     unsigned maxTries = 20000;
-    std::uint64_t maxMs = 60000; // a mass erase can take ~30 s
+    std::uint64_t maxMs = 60000; // a 128 KiB sector takes 1-2 s; a mass erase up to ~30 s
 };
+
+// The waits the callers choose from.
+namespace waits {
+// Erase and write operations: the default above.
+inline constexpr WaitBound OPERATION{};
+// A block read of the unit's memory (the model, a database block): a unit that does not
+// come back to dfuIDLE within 32 requests or 5 s holds its caller no longer.
+inline constexpr WaitBound MEMORY_READ{32, 5000};
+// The settings block: a 4 KiB sector of the external flash erases in tens of ms.
+inline constexpr WaitBound SETTINGS_WRITE{2000, 5000};
+} // namespace waits
+
+// A DfuSe command with an address: its code, then the address least significant byte
+// first (Set Address Pointer 0x21, Erase 0x41).
+std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t address);
 
 class DfuDevice {
 public:
@@ -34,6 +52,10 @@ public:
     DWORD clearStatus();
     DWORD abort();
     DWORD getState(std::uint8_t& state);
+
+    // SET_INTERFACE: the alternate setting's memory becomes the target. memory names it
+    // in a failure's text ("alternate setting 1", "the firmware memory").
+    DWORD selectAlternate(std::uint8_t alternate, const std::string& memory);
 
     // Brings the unit to dfuIDLE from wherever it is: clears dfuERROR, aborts a
     // download or upload, waits out a busy state.

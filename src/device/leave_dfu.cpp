@@ -39,10 +39,7 @@ DWORD leaveDfuMode(const std::string& path) {
     std::uint32_t start = 0;
     if ((code = firmwareStart(*transport, start)) != DFU_OK) return code;
     DfuDevice device(std::move(transport));
-    const TransferResult selected = device.transport().setAlternate(FIRMWARE_ALTERNATE);
-    if (!selected.ok())
-        return dfuFail(selected.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                       std::string("Selecting the firmware memory failed: ") + transferErrorText(selected.error) + ".");
+    if ((code = device.selectAlternate(FIRMWARE_ALTERNATE, "the firmware memory")) != DFU_OK) return code;
     if ((code = device.toIdle()) != DFU_OK) return code;
     if ((code = device.setAddress(start)) != DFU_OK) return code;
     code = device.download(0, {});

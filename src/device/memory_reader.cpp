@@ -6,17 +6,12 @@
 #include "device/dfu_device.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
+#include "util/hex_text.h"
 #include "device/memory_layout.h"
 
 namespace gpsu {
 
 namespace {
-
-std::string hex(std::uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(value));
-    return text;
-}
 
 // A memory's name without the blanks that pad it in the layout string.
 std::string trimmed(const std::string& name) {
@@ -38,12 +33,9 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
     out.clear();
     if (std::uint64_t(address) + length > 0x100000000ull)
         return dfuFail(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
-    TransferResult selected = device.transport().setAlternate(alternate);
-    if (!selected.ok())
-        return dfuFail(selected.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                       "Selecting alternate setting " + std::to_string(alternate) + " failed: " +
-                           transferErrorText(selected.error) + ".");
-    DWORD code = device.toIdle();
+    DWORD code = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
+    if (code != DFU_OK) return code;
+    code = device.toIdle();
     if (code != DFU_OK) return code;
     const std::uint32_t blockSize = device.transferSize();
     std::uint32_t done = 0;
@@ -61,13 +53,13 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
         code = device.upload(block, std::span(out).subspan(done, want), &received);
         if (code != DFU_OK) {
             out.resize(done);
-            return dfuFail(code, "Reading " + std::to_string(want) + " bytes at " + hex(address + done) +
+            return dfuFail(code, "Reading " + std::to_string(want) + " bytes at " + hexNumber(address + done) +
                                      " failed: " + dfuLastError());
         }
         if (received < want) {
             out.resize(done + received);
             device.toIdle();
-            return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " + hex(std::uint64_t(address) + done + received) +
+            return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " + hexNumber(std::uint64_t(address) + done + received) +
                                                      "; the range asked for goes further.");
         }
         done += want;
@@ -88,9 +80,9 @@ DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::u
     const std::string name = trimmed(mapping->Name);
     const std::string memory = name.empty() ? "The unit's memory" : "The unit's " + name;
     if (readable == address)
-        return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hex(address) + ".");
-    return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hex(readable) +
-                                             "; the range asked for goes on to " + hex(end) + ".");
+        return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hexNumber(address) + ".");
+    return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hexNumber(readable) +
+                                             "; the range asked for goes on to " + hexNumber(end) + ".");
 }
 
 DWORD readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,

@@ -47,12 +47,7 @@ DWORD STDFU_SelectCurrentConfiguration(DFU_DEVICE* phDevice, unsigned configurat
         return dfuFail(DFU_ERR_BAD_PARAMETER, "Only the first configuration and interface can be selected.");
     if (alternate >= object->device.transport().alternateCount())
         return dfuFail(DFU_ERR_BAD_PARAMETER, "The unit has no alternate setting " + std::to_string(alternate) + ".");
-    TransferResult r = object->device.transport().setAlternate(std::uint8_t(alternate));
-    if (!r.ok())
-        return dfuFail(r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                       std::string("Selecting alternate setting ") + std::to_string(alternate) +
-                           " failed: " + transferErrorText(r.error) + ".");
-    return DFU_OK;
+    return object->device.selectAlternate(std::uint8_t(alternate), "alternate setting " + std::to_string(alternate));
 }
 
 DWORD STDFU_Getstatus(DFU_DEVICE* phDevice, DFUSTATUS* pStatus) {

@@ -11,14 +11,6 @@
 
 namespace gpsu {
 
-namespace {
-
-// Bounds of the waits for dfuIDLE in ReadMemory: a unit that never gets there, or
-// vanishes meanwhile, ends the read instead of holding its caller for ever.
-constexpr WaitBound READ_MEMORY_WAIT{32, 5000};
-
-} // namespace
-
 STUAPI::STUAPI() = default;
 
 STUAPI::~STUAPI() {
@@ -85,18 +77,15 @@ int STUAPI::ReadMemory(std::uint8_t* buffer, int length, int address) {
     if (STDFU_SelectCurrentConfiguration(&handle, 0, 0, 1) != DFU_OK) return 0;
     const auto device = dfuDeviceOf(handle);
     if (!device) return 0;
-    device->setWaitBound(READ_MEMORY_WAIT);
+    device->setWaitBound(waits::MEMORY_READ);
     // The request layer clears dfuERROR and aborts the idle states, as ST's stack
     // expects (a clear outside dfuERROR would put the unit into it), and a refused
     // address is a failure rather than a read from wherever the pointer was.
     if (device->toIdle() != DFU_OK) return 0;
-    const std::uint32_t a = std::uint32_t(address);
-    buffer[0] = DFUSE_CMD_SET_ADDRESS;
-    buffer[1] = std::uint8_t(a);
-    buffer[2] = std::uint8_t(a >> 8);
-    buffer[3] = std::uint8_t(a >> 16);
-    buffer[4] = std::uint8_t(a >> 24);
-    if (device->setAddress(a) != DFU_OK) return 0;
+    // The command is built in the caller's buffer, which holds at least five bytes.
+    const auto command = dfuseCommand(DFUSE_CMD_SET_ADDRESS, std::uint32_t(address));
+    std::copy(command.begin(), command.end(), buffer);
+    if (device->setAddress(std::uint32_t(address)) != DFU_OK) return 0;
     // Uploads start from dfuIDLE.
     if (device->toIdle() != DFU_OK) return 0;
     DWORD received = 0;

@@ -41,7 +41,7 @@ int STUAPI::SetOption(const std::uint8_t* pBlock, std::string* pMessage) {
     if (STDFU_SelectCurrentConfiguration(handle.ptr(), 0, 0, SETTINGS_BLOCK_ALTERNATE) != DFU_OK) return 0;
     const auto device = dfuDeviceOf(*handle.ptr());
     if (!device) return 0;
-    device->setWaitBound({SET_OPTION_POLL_TRIES, SET_OPTION_POLL_MS});
+    device->setWaitBound(waits::SETTINGS_WRITE);
 
     // Each step needs the one before: data sent after a failed erase would be ANDed into
     // old bytes, after a failed address it would land wherever the pointer was. So the
