@@ -10,9 +10,12 @@
 #include "device/memory_layout.h"
 #include "sim/sim_unit.h"
 #include "support/run_process.h"
+#include "support/test_images.h"
 #include "support/temp_dir.h"
 
+using gpsu::test::pattern;
 using gpsu::test::runCli;
+using gpsu::test::writeDfu;
 using gpsu::test::TempDir;
 
 namespace {
@@ -20,24 +23,6 @@ namespace {
 std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
-    std::vector<std::uint8_t> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 29 + (i >> 7));
-    return v;
-}
-
-std::string writeDfu(const std::filesystem::path& path, std::uint8_t alternate,
-                     const std::vector<gpsu::DfuElement>& elements) {
-    gpsu::DfuFile file;
-    gpsu::DfuImage image;
-    image.alternate = alternate;
-    image.elements = elements;
-    file.images.push_back(image);
-    std::string error;
-    if (!gpsu::writeDfuFile(path, file, &error)) ADD_FAILURE() << error;
-    return path.string();
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

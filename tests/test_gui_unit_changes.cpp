@@ -23,6 +23,7 @@
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 #include "support/sim_fixture.h"
+#include "support/test_images.h"
 
 using namespace gpsu;
 using namespace gpsu::app;
@@ -40,10 +41,7 @@ sim::SimOptions modelOptions(int model) {
 
 std::string writeImage(const std::filesystem::path& path, std::uint32_t address, std::size_t size,
                        std::uint8_t alternate = 1) {
-    DfuFile file;
-    file.images.push_back({alternate, true, "image", {{address, Bytes(size, 0x42)}}, {}});
-    EXPECT_TRUE(writeDfuFile(path, file));
-    return path.string();
+    return test::writeDfu(path, alternate, {{address, Bytes(size, 0x42)}});
 }
 
 class UnitChanges : public ::testing::Test {

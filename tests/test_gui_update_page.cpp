@@ -16,26 +16,19 @@
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
 #include "support/sim_fixture.h"
+#include "support/test_images.h"
 
 using namespace gpsu;
 using namespace gpsu::app;
+using gpsu::test::pattern;
 using gpsu::test::SimFixture;
 using gpsu::test::TestPrompts;
 
 namespace {
 
-std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
-    std::vector<std::uint8_t> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 13);
-    return v;
-}
-
 std::string writeImage(const std::filesystem::path& path, std::uint8_t alternate, std::uint32_t address,
                        std::vector<std::uint8_t> data) {
-    DfuFile file;
-    file.images.push_back({alternate, true, "image", {{address, std::move(data)}}, {}});
-    EXPECT_TRUE(writeDfuFile(path, file));
-    return path.string();
+    return test::writeDfu(path, alternate, {{address, std::move(data)}});
 }
 
 class UpdatePage : public ::testing::Test {

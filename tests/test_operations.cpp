@@ -14,8 +14,10 @@
 #include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
+#include "support/test_images.h"
 
 using namespace gpsu;
+using gpsu::test::pattern;
 using gpsu::test::SimFixture;
 
 namespace {
@@ -24,12 +26,6 @@ struct Element {
     std::uint32_t address;
     std::vector<std::uint8_t> data;
 };
-
-std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
-    std::vector<std::uint8_t> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 7 + (i >> 8));
-    return v;
-}
 
 // A unit of the profile of the test's parameter (Param: test::ProfileParam or a
 // test::CaseAndProfileParam).

@@ -12,6 +12,7 @@
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
+#include "support/test_images.h"
 #include "support/temp_dir.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -20,38 +21,10 @@ namespace gpsu::test {
 
 using Cells = std::array<std::string, SLOT_COUNT>;
 
-inline std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
-    std::vector<std::uint8_t> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t(seed + i * 13 + (i >> 9));
-    return v;
-}
-
 // Small images for the slots: one in the internal flash, two in the external one.
 inline const std::vector<DfuElement> INTERNAL_A = {{0x08004000, pattern(3000, 11)}};
 inline const std::vector<DfuElement> EXTERNAL_B = {{0x20000, pattern(3000, 12)}};
 inline const std::vector<DfuElement> EXTERNAL_C = {{0x31000, pattern(500, 13)}};
-
-struct Image {
-    std::uint8_t alternate;
-    std::vector<DfuElement> elements;
-};
-
-inline std::string writeDfu(const std::filesystem::path& path, const std::vector<Image>& images) {
-    DfuFile file;
-    file.vendor = 0x0483;
-    file.product = 0xDF11;
-    for (const Image& i : images) {
-        DfuImage image;
-        image.alternate = i.alternate;
-        image.named = true;
-        image.name = "image";
-        image.elements = i.elements;
-        file.images.push_back(std::move(image));
-    }
-    std::string error;
-    if (!writeDfuFile(path, file, &error)) ADD_FAILURE() << error;
-    return path.string();
-}
 
 inline std::uint32_t baseOf(std::uint8_t alternate) { return alternate == 0 ? sim::SIM_ALT0_BASE : sim::SIM_ALT1_BASE; }
 inline std::uint32_t sizeOf(std::uint8_t alternate) { return alternate == 0 ? sim::SIM_ALT0_SIZE : sim::SIM_ALT1_SIZE; }
