@@ -33,6 +33,7 @@
 #include "device/memory_reader.h"
 #include "settings/settings_block.h"
 #include "sim/sim_unit.h"
+#include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 
@@ -229,16 +230,11 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
         UpdateSequence sequence(device, state, model, modelId, host);
         if (args.autoApply) sequence.OnBnClickedMode();
         sequence.OnBnClickedUpdate(cells);
-        for (;;) {
-            if (host.takeLoad()) {
-                sequence.loadFinished(sequence.loadImage());
-                continue;
-            }
-            if (!host.timerRunning()) break;
-            waitOneTick(device);
-            presence.poll();
-            sequence.OnTimerOperation();
-        }
+        runSequenceToEnd(sequence, {[&] { return host.takeLoad(); }, [&] { return host.timerRunning(); },
+                                    [&] {
+                                        waitOneTick(device);
+                                        presence.poll();
+                                    }});
         if (!sequence.completed()) {
             for (const std::string& message : host.earlierMessages()) std::cerr << "gps-update-cli: " << message << '\n';
             std::string failure = host.failure();

@@ -9,6 +9,7 @@
 #include "app/oskelt_dlg.h"
 #include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
+#include "update/sequence_driver.h"
 
 namespace gpsu::test {
 
@@ -27,14 +28,17 @@ inline bool showWindowWithUnit(app::COskeltDlg& w) {
 
 // Lets the workers and the operation timer run until the sequence ends.
 inline void runUpdateToEnd(app::COskeltDlg& w, int maxTicks = 2000) {
-    for (int i = 0; i < maxTicks && w.sequence().m_bUpdating; ++i) {
-        w.workers().waitForAll(); // the load step, and its result handed back
-        QApplication::processEvents();
-        if (w.operationTimer().isActive()) {
-            joinOperation(w.m_Device.m_nOperation);
-            w.OnTimerOperation();
-        }
-    }
+    // The window runs each load on a worker: waiting for the workers hands its result back
+    // (and may start the timer), so no load is ever left for the driver to run.
+    runSequenceToEnd(w.sequence(),
+                     {[&w] {
+                          w.workers().waitForAll();
+                          QApplication::processEvents();
+                          return false;
+                      },
+                      [&w] { return w.operationTimer().isActive(); },
+                      [&w] { joinOperation(w.m_Device.m_nOperation); }},
+                     maxTicks);
 }
 
 } // namespace gpsu::test

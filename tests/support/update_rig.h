@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "device/discovery.h"
 #include "device/memory_layout.h"
@@ -14,6 +15,7 @@
 #include "support/sim_fixture.h"
 #include "support/test_images.h"
 #include "support/temp_dir.h"
+#include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 
@@ -137,17 +139,15 @@ public:
     }
     // Loads and ticks, with a presence poll before each tick, until nothing is left to do.
     void run() {
-        for (int step = 0; step < 5000; ++step) {
-            if (host.loadPending) {
-                load();
-            } else if (host.timerRunning) {
-                poll();
-                tick();
-            } else {
-                return;
-            }
-        }
-        FAIL() << "the sequence never ended";
+        const bool ended = runSequenceToEnd(*sequence,
+                                            {[this] { return std::exchange(host.loadPending, false); },
+                                             [this] { return host.timerRunning; },
+                                             [this] {
+                                                 poll();
+                                                 if (device.m_nOperation) joinOperation(device.m_nOperation);
+                                             }},
+                                            5000);
+        EXPECT_TRUE(ended) << "the sequence never ended";
     }
     // Ticks until the sequence restarts (asks for a load) or the timer stops; how many.
     int ticksUntilTheTimerStops(int limit = 200) {
