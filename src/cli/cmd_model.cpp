@@ -6,7 +6,6 @@
 // lost during the read has no model: nothing on stdout, the reason, exit status 1.
 
 #include <cstdio>
-#include <iostream>
 
 #include "cli/commands.h"
 #include "cli/unit_model.h"
@@ -32,8 +31,7 @@ void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
             noteModelRead(read);
             return 1;
         default:
-            throw CliError(std::string(MSG_CONNECT_CABLE) + " (the unit was lost while its model was read: " +
-                           read.reason + ")");
+            failLostModelRead(read);
         }
     };
 }

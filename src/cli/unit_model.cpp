@@ -13,11 +13,14 @@ void noteModelRead(const ModelIdRead& read) {
                   << "); the unit is taken as model 2\n";
 }
 
+void failLostModelRead(const ModelIdRead& read) {
+    throw CliError(std::string(MSG_CONNECT_CABLE) + " (the unit was lost while its model was read: " + read.reason +
+                   ")");
+}
+
 int readUnitModel(STUAPI& device) {
     const ModelIdRead read = readModelId(device);
-    if (!read.model())
-        throw CliError(std::string(MSG_CONNECT_CABLE) + " (the unit was lost while its model was read: " +
-                       read.reason + ")");
+    if (!read.model()) failLostModelRead(read);
     noteModelRead(read);
     return read.model();
 }

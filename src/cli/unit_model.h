@@ -12,6 +12,9 @@ namespace gpsu::cli {
 // model was taken as 2 by the rule; nothing for a read that gave the bytes.
 void noteModelRead(const ModelIdRead& read);
 
+// Ends the command for a read cut short by the unit's loss (CliError with the reason).
+[[noreturn]] void failLostModelRead(const ModelIdRead& read);
+
 // The model of the unit behind device. A unit lost during the read has no model: that
 // ends the command (CliError with the reason).
 int readUnitModel(STUAPI& device);
