@@ -24,6 +24,7 @@
 
 using namespace gpsu;
 using namespace gpsu::app;
+using gpsu::test::modelOptions;
 using gpsu::test::SimFixture;
 using gpsu::test::TestPrompts;
 using Bytes = std::vector<std::uint8_t>;
@@ -41,12 +42,6 @@ Bytes bytesOf(const std::string& hex) {
     Bytes bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 3) bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
-}
-
-sim::SimOptions modelOptions(int model) {
-    sim::SimOptions options;
-    options.modelForNewFolder = model;
-    return options;
 }
 
 class SettingsPage : public ::testing::TestWithParam<int> {

@@ -27,17 +27,12 @@
 
 using namespace gpsu;
 using namespace gpsu::app;
+using gpsu::test::modelOptions;
 using gpsu::test::SimFixture;
 using gpsu::test::TestPrompts;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-sim::SimOptions modelOptions(int model) {
-    sim::SimOptions options;
-    options.modelForNewFolder = model;
-    return options;
-}
 
 std::string writeImage(const std::filesystem::path& path, std::uint32_t address, std::size_t size,
                        std::uint8_t alternate = 1) {

@@ -27,6 +27,15 @@ struct Element {
     std::vector<std::uint8_t> data;
 };
 
+// The record that launches operation on image h of the unit at path.
+OPERATION_RECORD recordFor(DWORD operation, DFU_IMAGE h, const std::string& path) {
+    OPERATION_RECORD record;
+    record.Operation = operation;
+    record.hImage = h;
+    record.szDevLink = path;
+    return record;
+}
+
 // A unit of the profile of the test's parameter (Param: test::ProfileParam or a
 // test::CaseAndProfileParam).
 template <class Param>
@@ -63,9 +72,7 @@ protected:
 
     // Runs the operation to its end; returns the status call's result and the record.
     DWORD run(DFU_IMAGE h, DWORD operation, OPERATION_RECORD& record, std::vector<std::uint8_t>* percents = nullptr) {
-        record.Operation = operation;
-        record.hImage = h;
-        record.szDevLink = sim.path();
+        record = recordFor(operation, h, sim.path());
         std::mutex m;
         if (percents) record.OnProgress = [&](std::uint8_t p) {
             std::lock_guard lock(m);
@@ -160,10 +167,7 @@ TEST_P(OperationTest, ElementOutsideTheMemoryIsRefusedBeforeAnythingRuns) {
     DFUIMAGEELEMENT e{0x7FFFF8, 16, data.data()};
     ASSERT_EQ(STDFUFILES_SetImageElement(h, 0, true, e), DFU_OK);
     EXPECT_NE(STDFUFILES_FilterImageForOperation(h, &mapping[1], OPERATION_WRITE, 0), DFU_OK);
-    OPERATION_RECORD record;
-    record.Operation = OPERATION_WRITE;
-    record.hImage = h;
-    record.szDevLink = sim.path();
+    OPERATION_RECORD record = recordFor(OPERATION_WRITE, h, sim.path());
     DWORD id = 0;
     EXPECT_NE(STDFUPRT_LaunchOperation(&record, &id), DFU_OK); // not prepared
     EXPECT_EQ(id, 0u);
@@ -226,10 +230,7 @@ TEST_P(OperationTest, StoppingARunningOperationEndsIt) {
     std::vector<Element> elements = {{0x20000, pattern(8 * 4096, 6)}};
     DFU_IMAGE h = image(1, elements, OPERATION_ERASE);
     setFaults(stall(sim::SimPhase::Erase, 1));
-    OPERATION_RECORD record;
-    record.Operation = OPERATION_ERASE;
-    record.hImage = h;
-    record.szDevLink = sim.path();
+    OPERATION_RECORD record = recordFor(OPERATION_ERASE, h, sim.path());
     DWORD id = 0;
     ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
     EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
@@ -264,10 +265,7 @@ TEST(OperationStop, AStopEndsAWaitForTheUnitsLongestPollTimeOut) {
     setDfuTrace([&](const std::string& line) {
         if (line.find("poll 16777215 ms") != std::string::npos) std::call_once(once, [&] { asked.set_value(); });
     });
-    OPERATION_RECORD record;
-    record.Operation = OPERATION_ERASE;
-    record.hImage = h;
-    record.szDevLink = sim.path();
+    OPERATION_RECORD record = recordFor(OPERATION_ERASE, h, sim.path());
     DWORD id = 0;
     ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
     asked.get_future().wait();

@@ -9,6 +9,13 @@
 
 namespace gpsu::test {
 
+// Options for a new unit of this model (1 or 2).
+inline sim::SimOptions modelOptions(int model) {
+    sim::SimOptions options;
+    options.modelForNewFolder = model;
+    return options;
+}
+
 class SimFixture {
 public:
     explicit SimFixture(sim::SimOptions options = {});
