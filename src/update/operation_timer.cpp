@@ -37,8 +37,10 @@ void UpdateSequence::Impl::eraseTick() {
     if (!record.hImage) return stallStop();
     DWORD id = 0;
     if (STDFUPRT_LaunchOperation(&record, &id) != DFU_OK) {
+        // Taken before the presence check, which may record failures of its own.
+        const std::string reason = dfuLastError();
         if (unitGone(dfuLastCode())) return lose();
-        return fail(operationFailedMessage(OPERATION_WRITE, seq.m_nSlot, dfuLastError()));
+        return fail(operationFailedMessage(OPERATION_WRITE, seq.m_nSlot, reason));
     }
     device.m_nOperation = id;
 }
