@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "database/database_reader.h"
+#include "bench_unit.h"
 #include "database/db_image.h"
 #include "database/db_records.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
-#include "bench_unit.h"
-#include "device/discovery.h"
-#include "device/stuapi.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
+#include "unit/database_reader.h"
+#include "unit/stuapi.h"
 
 namespace {
 

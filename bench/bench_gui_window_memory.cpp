@@ -10,9 +10,10 @@
 #include <unistd.h>
 
 #include "app/oskelt_dlg.h"
-#include "device/discovery.h"
 #include "device/dfu_file.h"
+#include "device/discovery.h"
 #include "device/stdfuprt.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 
 namespace {

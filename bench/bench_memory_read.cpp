@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "bench_unit.h"
-#include "device/discovery.h"
-#include "device/stuapi.h"
 #include "sim/sim_unit.h"
+#include "unit/stuapi.h"
 
 int main() {
     using namespace gpsu;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "device/discovery.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 
 namespace gpsu::bench {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench_unit.h"
-#include "device/discovery.h"
 #include "device/stdfuprt.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "update/update_sequence.h"
 

@@ -29,7 +29,7 @@
 #include "device/dfu_error.h"
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
-#include "device/stuapi.h"
+#include "unit/stuapi.h"
 
 extern char** environ;
 

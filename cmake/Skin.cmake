@@ -14,7 +14,7 @@ target_include_directories(gps-update-draw-skin PRIVATE ${CMAKE_SOURCE_DIR}/tool
 target_link_libraries(gps-update-draw-skin PRIVATE Qt6::Gui)
 
 set(GPSU_SKIN_DATADIR ${CMAKE_INSTALL_DATADIR}/gps-update/skin)
-target_compile_definitions(gpsu_gui PRIVATE GPSU_SKIN_INSTALL_DIR="${CMAKE_INSTALL_FULL_DATADIR}/gps-update/skin")
+target_compile_definitions(gpsu_skin PRIVATE GPSU_SKIN_INSTALL_DIR="${CMAKE_INSTALL_FULL_DATADIR}/gps-update/skin")
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/skin)
     install(DIRECTORY ${CMAKE_SOURCE_DIR}/skin/ DESTINATION ${GPSU_SKIN_DATADIR})
@@ -27,6 +27,6 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/skin)
         DEPENDS ${GPSU_SKIN_FILES}
         COMMENT "Copying the default skin beside the window")
     add_custom_target(gpsu_skin_files DEPENDS ${GPSU_SKIN_STAMP})
-    # The window's library depends on it, so every program and test built on it has it.
-    add_dependencies(gpsu_gui gpsu_skin_files)
+    # The skin's library depends on it, so every program and test built on it has it.
+    add_dependencies(gpsu_skin gpsu_skin_files)
 endif()

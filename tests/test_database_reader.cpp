@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "database/database_reader.h"
 #include "database/db_records.h"
-#include "device/discovery.h"
-#include "device/stuapi.h"
 #include "sim/sim_unit.h"
 #include "support/crafted_unit.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
 #include "support/temp_dir.h"
+#include "unit/database_reader.h"
+#include "unit/stuapi.h"
 
 using namespace gpsu;
 using namespace gpsu::db;

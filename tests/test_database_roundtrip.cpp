@@ -5,18 +5,17 @@
 #include <gtest/gtest.h>
 
 
-#include "database/database_reader.h"
 #include "database/db_image.h"
 #include "database/db_records.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "device/dfu_file.h"
-#include "device/discovery.h"
 #include "sim/sim_unit.h"
 #include "support/crafted_unit.h"
 #include "support/sim_profiles.h"
 #include "support/temp_dir.h"
+#include "unit/database_reader.h"
 
 using namespace gpsu;
 using namespace gpsu::db;

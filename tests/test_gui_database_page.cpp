@@ -13,17 +13,17 @@
 
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
-#include "database/database_reader.h"
 #include "database/db_date.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
-#include "listctrl/xeditbox.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
+#include "listctrl/xeditbox.h"
 #include "support/sim_fixture.h"
+#include "unit/database_reader.h"
 
 using namespace gpsu;
 using namespace gpsu::app;

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "device/discovery.h"
-#include "device/stuapi.h"
 #include "support/sim_fixture.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;

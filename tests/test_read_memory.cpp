@@ -8,9 +8,9 @@
 #include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
-#include "device/stuapi.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
+#include "unit/stuapi.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;

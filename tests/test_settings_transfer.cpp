@@ -9,12 +9,12 @@
 
 #include "device/dfu_device.h"
 #include "device/discovery.h"
-#include "device/stuapi.h"
 #include "settings/settings_block.h"
-#include "settings/settings_transfer.h"
 #include "support/sim_fixture.h"
 #include "support/sim_host.h"
 #include "support/sim_profiles.h"
+#include "unit/settings_transfer.h"
+#include "unit/stuapi.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;

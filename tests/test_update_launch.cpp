@@ -6,13 +6,12 @@
 
 #include <fstream>
 
-#include "device/discovery.h"
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
-#include "device/stuapi.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
 #include "support/temp_dir.h"
+#include "unit/stuapi.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;

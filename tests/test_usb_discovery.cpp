@@ -7,7 +7,8 @@
 #include <atomic>
 
 #include "device/discovery.h"
-#include "device/stuapi.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
 #include "usb_support/usb_bus.h"
 #include "util/printable_text.h"
 

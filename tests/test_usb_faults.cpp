@@ -20,12 +20,13 @@
 #include <thread>
 
 #include "device/dfu_error.h"
-#include "device/discovery.h"
 #include "device/memory_reader.h"
-#include "device/stuapi.h"
+#include "sim/sim_backend.h"
+#include "support/temp_dir.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
 #include "usb_support/operation_runner.h"
 #include "usb_support/usb_bus.h"
-#include "support/temp_dir.h"
 
 using namespace gpsu;
 using gpsu::test::Element;

@@ -10,11 +10,11 @@
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
 #include "database/convert.h"
-#include "database/database_reader.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "ui/ui_prompts.h"
+#include "unit/database_reader.h"
 
 namespace gpsu::app {
 

@@ -1,7 +1,7 @@
 #include "app/oskelt_app.h"
 
 #include "app/oskelt_dlg.h"
-#include "device/discovery.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "skin/global.h"
 

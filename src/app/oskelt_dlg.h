@@ -16,10 +16,11 @@
 #include "app/bitmap_button.h"
 #include "app/wait_dlg.h"
 #include "app/workers.h"
-#include "device/stuapi.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
 #include "skin/skin_dialog.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
 #include "update/update_sequence.h"
 
 namespace gpsu::app {

@@ -5,8 +5,8 @@
 #include "app/oskelt_dlg.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_list.h"
-#include "settings/settings_transfer.h"
 #include "ui/ui_prompts.h"
+#include "unit/settings_transfer.h"
 
 namespace gpsu::app {
 

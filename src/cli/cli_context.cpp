@@ -4,9 +4,10 @@
 #include <iostream>
 
 #include "device/discovery.h"
-#include "device/stuapi.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_fault_spec.h"
 #include "sim/sim_unit.h"
+#include "unit/stuapi.h"
 #include "util/number_text.h"
 
 namespace gpsu::cli {

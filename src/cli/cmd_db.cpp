@@ -7,12 +7,12 @@
 #include "cli/commands.h"
 #include "cli/progress.h"
 #include "database/convert.h"
-#include "database/database_reader.h"
 #include "database/db_date.h"
 #include "database/db_image.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "unit/database_reader.h"
 
 namespace gpsu::cli {
 

@@ -9,7 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/unit_model.h"
-#include "device/stuapi.h"
+#include "unit/stuapi.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 

@@ -19,10 +19,10 @@
 #include "cli/option_sets.h"
 #include "cli/unit_model.h"
 #include "device/dfu_error.h"
-#include "device/stuapi.h"
-#include "update/update_sequence.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
+#include "unit/stuapi.h"
+#include "update/update_sequence.h"
 
 namespace gpsu::cli {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every DFU interface the program can reach: real ones through libusb, then the simulated
-// units that are switched on. A path names its backend ("USB:..." or "SIM:..."), so a
-// real interface and a simulated one can never be mixed up.
+// Every DFU interface the program can reach: real ones through libusb, then those of the
+// registered backends (device_backend.h; the simulated units are one). A path names its
+// backend ("USB:...", "SIM:..."), so a real interface and a simulated one can never be
+// mixed up.
 
 #include <functional>
 #include <memory>
@@ -13,19 +14,12 @@
 
 namespace gpsu {
 
-namespace sim { class SimUnit; }
-
 // Real USB is listed unless switched off (tests of the simulated unit switch it off, so
 // that a unit on the developer's desk does not join them).
 void setUsbEnabled(bool enabled);
 
-// Switches a simulated unit on; returns its path ("SIM:1", "SIM:2", ...).
-std::string addSimulatedUnit(std::shared_ptr<sim::SimUnit> unit);
-void removeSimulatedUnit(const std::string& path);
-std::shared_ptr<sim::SimUnit> simulatedUnit(const std::string& path);
-
-// USB interfaces first, in libusb's order, then the present simulated units in the order
-// they were switched on.
+// USB interfaces first, in libusb's order, then each backend's in the order the backends
+// were registered.
 std::vector<DfuInterfaceInfo> listDfuInterfaces(std::string* usbError = nullptr);
 
 // Opens the interface at path. On failure: null, *code a DFU_ERR_* value, and

@@ -7,7 +7,7 @@
 
 #include <QHeaderView>
 
-#include "listctrl/colorref.h"
+#include "ui/colorref.h"
 
 class QPainter;
 

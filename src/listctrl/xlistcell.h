@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "listctrl/colorref.h"
+#include "ui/colorref.h"
 
 namespace gpsu {
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "listctrl/colorref.h"
+#include "ui/colorref.h"
 
 namespace gpsu {
 

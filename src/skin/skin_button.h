@@ -9,8 +9,8 @@
 #include <QPoint>
 #include <QPushButton>
 
-#include "listctrl/colorref.h"
 #include "skin/global.h"
+#include "ui/colorref.h"
 
 namespace gpsu {
 

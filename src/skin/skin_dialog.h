@@ -10,8 +10,8 @@
 #include <QPoint>
 #include <QSize>
 
-#include "listctrl/colorref.h"
 #include "skin/global.h"
+#include "ui/colorref.h"
 
 namespace gpsu {
 

@@ -3,6 +3,7 @@
 // next slot, and watches for a unit that stopped moving or went away.
 
 #include "device/dfu_error.h"
+#include "unit/presence.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 #include "update/update_sequence_impl.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "device/dfu_error.h"
+#include "unit/presence.h"
 #include "update/update_messages.h"
 #include "update/update_sequence_impl.h"
 

@@ -12,7 +12,8 @@
 
 #include "device/dfu_file.h"
 #include "device/stdfuprt.h"
-#include "device/stuapi.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
 
 namespace gpsu {
 

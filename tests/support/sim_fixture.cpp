@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "device/discovery.h"
+#include "sim/sim_backend.h"
 
 namespace gpsu::test {
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <utility>
 
-#include "device/discovery.h"
 #include "device/memory_layout.h"
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"

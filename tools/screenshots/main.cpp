@@ -20,6 +20,7 @@
 #include "app/upload_sel_dlg.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
+#include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "ui/ui_prompts.h"
 

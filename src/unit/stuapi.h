@@ -2,12 +2,9 @@
 // The device object: finds the unit among the DFU interfaces, remembers its path, and
 // runs the operations the pages need on it.
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "device/dfu_types.h"
 #include "device/stdfufiles.h"
@@ -17,15 +14,6 @@ namespace gpsu {
 
 inline constexpr const char* DFU_DEVICE_DESCRIPTION = "STM Device in DFU Mode";
 inline constexpr const char* UNNAMED_DFU_DEVICE = "(Unnamed DFU device)";
-
-// Device states kept by the presence thread and the update sequence.
-enum DeviceState : std::int32_t {
-    DS_NODEVICE = 0,
-    DS_READY = 1,
-    DS_ERASING = 2,
-    DS_WRITING = 3,
-    DS_SLOTDONE = 4,
-};
 
 class STUAPI {
 public:
@@ -74,41 +62,6 @@ private:
     mutable std::mutex m_mutex; // guards the path and name, which the presence thread rewrites
     std::string m_strDevicePath;
     std::string m_strDeviceName;
-};
-
-// What the presence thread works on: the device object, the state it keeps, and the flag
-// that keeps it looping.
-struct DeviceWatch {
-    STUAPI& device;
-    std::atomic<std::int32_t>& m_nDeviceState;
-    std::atomic<std::int32_t> m_bWatchDevice{1};
-    std::mutex mutex;              // with wake, lets stop() end a sleep at once
-    std::condition_variable wake;
-    unsigned halfPeriodMs = 100;
-
-    DeviceWatch(STUAPI& d, std::atomic<std::int32_t>& state) : device(d), m_nDeviceState(state) {}
-};
-
-// One presence poll: 0 when the unit is not found, 1 when found and the state was 0;
-// any other state is left alone.
-void PollDevicePresence(DeviceWatch& watch);
-
-// The presence thread's routine: polls about every 200 ms while m_bWatchDevice is set.
-int DeviceWatchThread(DeviceWatch* watch);
-
-// Owns the presence thread: starts it, and on stop() or destruction clears the flag,
-// wakes it and joins it, so it never outlives what it watches.
-class PresenceThread {
-public:
-    PresenceThread(STUAPI& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs = 100);
-    ~PresenceThread();
-    PresenceThread(const PresenceThread&) = delete;
-    PresenceThread& operator=(const PresenceThread&) = delete;
-    void stop();
-
-private:
-    DeviceWatch watch_;
-    std::thread thread_;
 };
 
 } // namespace gpsu

@@ -2,7 +2,7 @@
 // the slot's memory area is taken from it and prepared twice, once for the erase that
 // starts now and once for the write that follows it.
 
-#include "device/stuapi.h"
+#include "unit/stuapi.h"
 
 #include "device/dfu_error.h"
 

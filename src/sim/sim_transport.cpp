@@ -1,4 +1,4 @@
-#include "device/sim_transport.h"
+#include "sim/sim_transport.h"
 
 #include <algorithm>
 #include <cstring>

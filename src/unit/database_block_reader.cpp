@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "database/database_reader.h"
 #include "database/upload_blocks.h"
-#include "device/stuapi.h"
+#include "unit/database_reader.h"
+#include "unit/stuapi.h"
 
 namespace gpsu::db {
 

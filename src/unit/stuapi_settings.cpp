@@ -4,9 +4,9 @@
 
 #include "device/dfu_device.h"
 #include "device/stdfu.h"
-#include "device/stuapi.h"
 #include "settings/settings_block.h"
-#include "settings/settings_transfer.h"
+#include "unit/settings_transfer.h"
+#include "unit/stuapi.h"
 
 namespace gpsu {
 

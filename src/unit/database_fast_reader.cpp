@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "database/database_reader.h"
 #include "database/db_records.h"
 #include "database/upload_blocks.h"
 #include "device/dfu_device.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
+#include "unit/database_reader.h"
 
 namespace gpsu::db {
 
