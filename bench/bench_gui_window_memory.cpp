@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     w.m_listUpdate.SetCellText(0, 1, QString::fromStdString(image(folder / "db.dfu", 1, 0x100000, 512 * 1024)));
     w.m_listUpdate.SetCellText(2, 1, QString::fromStdString(image(folder / "KT408.dfu", 0, 0x08000000, 256 * 1024)));
     w.OnBnClickedUpdate();
-    for (int i = 0; i < 10000 && w.sequence().m_bUpdating; ++i) {
+    for (int i = 0; i < 10000 && w.sequence().updating(); ++i) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {

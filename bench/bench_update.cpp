@@ -44,8 +44,10 @@ std::string writeImage(const std::filesystem::path& path, std::uint8_t alternate
 // it only counts them.
 class BenchHost final : public UpdateHost {
 public:
-    void showMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-    void showProgress(int, int, std::uint32_t) override {}
+    void failed(const UpdateFailure& failure) override {
+        std::fprintf(stderr, "failed: %s\n", failure.described().c_str());
+    }
+    void progress(UpdatePhase, int, int) override {}
     void resetProgress() override {}
     ModelIdRead runModelRead() override { return {ModelIdRead::Outcome::Read, {0x88, 0x77}, {}}; }
     void startLoad() override { loadPending = true; }
@@ -87,7 +89,7 @@ int main() {
     const std::uint64_t modelledStart = unit->clock().nowUs();
     const auto hostStart = std::chrono::steady_clock::now();
     std::uint64_t ticks = 0;
-    sequence.OnBnClickedUpdate(cells);
+    sequence.start(cells);
     for (;;) {
         if (host.loadPending) {
             host.loadPending = false;
@@ -95,7 +97,7 @@ int main() {
         } else if (host.timerRunning) {
             // The unit works in modelled time; the tick comes once it is done.
             if (device.m_nOperation) joinOperation(device.m_nOperation);
-            sequence.OnTimerOperation();
+            sequence.tick();
             ++ticks;
         } else {
             break;

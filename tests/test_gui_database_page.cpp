@@ -288,7 +288,7 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     // points now as camera records with SPEED 0 and DIRTYPE 1.
     click(IDC_UPDATE);
     test::runUpdateToEnd(w);
-    ASSERT_EQ(w.sequence().m_bUpdating, 0);
+    ASSERT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
     click(IDC_PAGE_DATABASE);
     upload(true, false);

@@ -48,12 +48,12 @@ TEST(MainWindow, ControlsFollowTheUnit) {
         for (int id : {IDC_PAGE_SETTINGS, IDC_UPDATE, IDC_LAMP, IDC_APPLY, IDC_UPLOAD})
             EXPECT_TRUE(win.at(id)->isEnabled()) << id;
         win.w.m_nModel = 1;
-        win.w.sequence().m_bUpdating = 1;
+        win.w.sequence().forceUpdating(true);
     }
     win.poll();
     for (int id : {IDC_PAGE_SETTINGS, IDC_UPDATE, IDC_LAMP, IDC_APPLY, IDC_UPLOAD})
         EXPECT_FALSE(win.at(id)->isEnabled()) << id;
-    EXPECT_EQ(win.w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(win.w.sequence().updating(), 0);
     // A unit of the other model may come next: it is read afresh.
     EXPECT_EQ(win.w.m_nModel, 0);
 }
@@ -102,10 +102,10 @@ TEST(MainWindow, SettingsPageReadsTheModelOnceAndIsIgnoredDuringAnUpdate) {
     EXPECT_EQ(win.w.m_nModel, 2);
     EXPECT_EQ(win.w.m_ModelId, (std::array<std::uint8_t, 2>{0x30, 0x06}));
     win.click(IDC_PAGE_UPDATE);
-    win.w.sequence().m_bUpdating = 1;
+    win.w.sequence().forceUpdating(true);
     win.click(IDC_PAGE_SETTINGS);
     EXPECT_EQ(win.w.currentPage(), IDC_PAGE_UPDATE);
-    win.w.sequence().m_bUpdating = 0;
+    win.w.sequence().forceUpdating(false);
 }
 
 TEST(MainWindow, EnterAndEscapeDoNotCloseIt) {
@@ -130,13 +130,13 @@ TEST(MainWindow, TheDesktopsCloseRequestWaitsForTheWorkToEnd) {
         QApplication::instance()->notify(&win.w, &close);
     };
     for (int busy = 0; busy < 3; ++busy) {
-        win.w.sequence().m_bUpdating = busy == 0;
+        win.w.sequence().forceUpdating(busy == 0);
         win.w.m_bUploading = busy == 1;
         win.w.m_bApplying = busy == 2;
         requestClose();
         EXPECT_TRUE(win.w.isVisible()) << busy;
     }
-    win.w.sequence().m_bUpdating = 0;
+    win.w.sequence().forceUpdating(false);
     win.w.m_bUploading = 0;
     win.w.m_bApplying = false;
     requestClose();

@@ -215,9 +215,9 @@ TEST_P(SettingsPage, ARefusedEraseFailsOnceAndWritesNothing) {
 
 TEST_P(SettingsPage, ApplyDoesNothingDuringAnUpdate) {
     click(IDC_PAGE_SETTINGS);
-    w.sequence().m_bUpdating = 1;
+    w.sequence().forceUpdating(true);
     click(IDC_APPLY);
-    w.sequence().m_bUpdating = 0;
+    w.sequence().forceUpdating(false);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(w.workers().running(), 0);
     expectFlash(before);
@@ -239,7 +239,7 @@ TEST_P(SettingsPage, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
     click(IDC_MODE);
     click(IDC_UPDATE);
     test::runUpdateToEnd(w);
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(w.sequence().completed());
     EXPECT_EQ(w.m_listSettings.GetItemCount(), 0);
     EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});

@@ -135,7 +135,7 @@ TEST_F(UnitChanges, AUnitLostDuringTheModelReadIsReadAgainAtTheNextUpdate) {
     click(IDC_UPDATE);
     w.workers().waitForAll();
     EXPECT_EQ(w.m_nModel, 0) << "not remembered as model 2";
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_EQ(messages(), QStringList{"Please connect the cable!!"});
     EXPECT_EQ(first.unit().counters().programmedBlocks, 0u);
 
@@ -173,9 +173,9 @@ TEST_F(UnitChanges, AnUnplugSeenAsAnErrorMidWriteShowsNoMessage) {
     setDfuTrace({});
     EXPECT_TRUE(pulled);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_FALSE(w.sequence().completed());
-    EXPECT_EQ(w.sequence().m_nSlot, 0);
+    EXPECT_EQ(w.sequence().slot(), 0);
     EXPECT_EQ(w.m_listUpdate.GetItemData(0)[2].nPercent, 0) << "the cells are reset";
 }
 
@@ -194,11 +194,11 @@ TEST_F(UnitChanges, AModelReadSentAwayWithEscapeWritesNothingAndIsReadAgain) {
     QTimer::singleShot(0, [&] { QTest::keyClick(&w.m_waitDlg, Qt::Key_Escape); });
     click(IDC_UPDATE);
     EXPECT_EQ(w.m_nModel, 0);
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
     click(IDC_UPDATE); // the read still runs: nothing else talks to the unit meanwhile
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     release.set_value();
     w.workers().waitForAll();
     setDfuTrace({});
@@ -230,7 +230,7 @@ TEST_F(UnitChanges, AnExceptionInsideAJobEndsThatJobAsAFailure) {
     QApplication::processEvents();
     setDfuTrace({});
     EXPECT_EQ(messages(), QStringList{"DFU File Loading Error!!"});
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -238,20 +238,20 @@ TEST_F(UnitChanges, ExitDuringAnUpdateAsksAndStopsCleanlyWhenConfirmed) {
     pickFile(0, writeImage(files / "db.dfu", 0x100000, 3 * 4096));
     click(IDC_UPDATE);
     w.workers().waitForAll(); // loaded: the erase runs
-    ASSERT_EQ(w.sequence().m_bUpdating, 1);
+    ASSERT_EQ(w.sequence().updating(), 1);
     TestPrompts& prompts = TestPrompts::instance();
 
     prompts.confirmAnswers = {false};
     click(IDC_EXIT);
     EXPECT_EQ(prompts.questions.size(), 1);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.sequence().m_bUpdating, 1) << "No: the update goes on";
+    EXPECT_EQ(w.sequence().updating(), 1) << "No: the update goes on";
 
     prompts.confirmAnswers = {true};
     click(IDC_EXIT);
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_EQ(runningOperationCount(), 0u) << "the operation was stopped, not left running";
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }

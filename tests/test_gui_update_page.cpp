@@ -72,11 +72,11 @@ TEST_F(UpdatePage, WritesEachChosenSlotToOneHundredPercent) {
     pickFile(2, writeImage(files / "KT408_fw.dfu", 0, 0x08000000, fw));
 
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
-    EXPECT_EQ(w.sequence().m_bUpdating, 1);
+    EXPECT_EQ(w.sequence().updating(), 1);
     runSequence();
 
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_EQ(w.m_nDeviceState.load(), DS_READY);
     EXPECT_EQ(sim.flash(1, 0x100000, std::uint32_t(db.size())), db);
     EXPECT_EQ(sim.flash(0, 0x08000000, std::uint32_t(fw.size())), fw);
@@ -103,7 +103,7 @@ TEST_F(UpdatePage, AFileThatIsNotADfuFileIsRefusedAndUpdateWorksAgain) {
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
     runSequence();
     EXPECT_EQ(TestPrompts::instance().messages, QStringList{"DFU File Loading Error!!"});
-    EXPECT_EQ(w.sequence().m_bUpdating, 0);
+    EXPECT_EQ(w.sequence().updating(), 0);
     auto db = pattern(5000, 3);
     pickFile(0, writeImage(files / "db.dfu", 1, 0x200000, db));
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
@@ -116,10 +116,10 @@ TEST_F(UpdatePage, ModeSwitchesBetweenManualAndAutoExceptDuringAnUpdate) {
     EXPECT_EQ(mode->text(), "Manual");
     QTest::mouseClick(mode, Qt::LeftButton);
     EXPECT_EQ(mode->text(), "Auto");
-    w.sequence().m_bUpdating = 1;
+    w.sequence().forceUpdating(true);
     QTest::mouseClick(mode, Qt::LeftButton);
     EXPECT_EQ(mode->text(), "Auto");
-    w.sequence().m_bUpdating = 0;
+    w.sequence().forceUpdating(false);
     QTest::mouseClick(mode, Qt::LeftButton);
     EXPECT_EQ(mode->text(), "Manual");
 }
@@ -144,7 +144,7 @@ TEST_F(UpdatePageLive, MidUpdatePicture) {
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
     // "DB" is written; then the firmware's 12th block never finishes, so its bar stops
     // about half way.
-    for (int i = 0; i < 200 && w.sequence().m_nSlot != SLOT_FW; ++i) {
+    for (int i = 0; i < 200 && w.sequence().slot() != SLOT_FW; ++i) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {

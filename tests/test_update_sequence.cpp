@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/sim_profiles.h"
 #include "support/update_rig.h"
 
@@ -31,9 +33,9 @@ TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
     auto external = memory(rig, 1);
 
     rig.update(cells);
-    EXPECT_EQ(rig.seq().m_bUpdating, 1);
-    EXPECT_EQ(rig.seq().m_nSlot, 0);
-    EXPECT_EQ(rig.seq().m_strCurrentFile, cells[0]);
+    EXPECT_EQ(rig.seq().updating(), 1);
+    EXPECT_EQ(rig.seq().slot(), 0);
+    EXPECT_EQ(rig.seq().currentFile(), cells[0]);
     rig.run();
 
     apply(external, 1, db);
@@ -59,16 +61,51 @@ TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const auto& history = rig.host.cells[std::size_t(slot)];
         ASSERT_GE(history.size(), 3u) << slot;
-        EXPECT_EQ(history.front(), (RecordingHost::Cell{0, COLOUR_WRITE}));
+        EXPECT_EQ(history.front(), RecordingHost::RESET);
         auto firstWrite = std::find_if(history.begin() + 1, history.end(),
-                                       [](const auto& c) { return c.colour == COLOUR_WRITE; });
+                                       [](const auto& c) { return c.phase == UpdatePhase::Writing; });
         ASSERT_NE(firstWrite, history.begin() + 1) << "slot " << slot << " was never shown erasing";
-        EXPECT_TRUE(std::all_of(history.begin() + 1, firstWrite, [](const auto& c) { return c.colour == COLOUR_ERASE; }));
+        EXPECT_TRUE(std::all_of(history.begin() + 1, firstWrite, [](const auto& c) { return c.phase == UpdatePhase::Erasing; }));
         EXPECT_EQ((firstWrite - 1)->percent, 100) << slot;
-        EXPECT_TRUE(std::all_of(firstWrite, history.end(), [](const auto& c) { return c.colour == COLOUR_WRITE; }));
-        EXPECT_EQ(history.back(), (RecordingHost::Cell{100, COLOUR_WRITE})) << slot;
+        EXPECT_TRUE(std::all_of(firstWrite, history.end(), [](const auto& c) { return c.phase == UpdatePhase::Writing; }));
+        EXPECT_EQ(history.back(), (RecordingHost::Cell{100, UpdatePhase::Writing})) << slot;
     }
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
+}
+
+// What the window and the command line read of a running sequence: its phase, slot and
+// percent; and of one that failed, the window's text and the reason behind it.
+TEST_F(UpdateSequenceTest, SaysItsPhaseSlotPercentAndFailureInItsOwnTerms) {
+    Rig rig;
+    EXPECT_EQ(rig.seq().phase(), UpdatePhase::Idle);
+    rig.update({"...", writeDfu(files / "voice.dfu", {{1, {{0x100000, pattern(2 * 4096, 7)}}}}), "...", "..."});
+    EXPECT_EQ(rig.host.phasesAtModelRead, std::vector<UpdatePhase>{UpdatePhase::ReadingModel});
+    EXPECT_EQ(rig.seq().phase(), UpdatePhase::Loading);
+    EXPECT_EQ(rig.seq().slot(), 1);
+    rig.load();
+    EXPECT_EQ(rig.seq().phase(), UpdatePhase::Erasing);
+    std::vector<UpdatePhase> seen{rig.seq().phase()};
+    while (rig.host.timerRunning && seen.size() < 1000) {
+        rig.tick();
+        if (seen.empty() || seen.back() != rig.seq().phase()) seen.push_back(rig.seq().phase());
+        if (rig.seq().phase() == UpdatePhase::Writing) {
+            EXPECT_EQ(rig.seq().percent(), rig.host.cells[1].back().percent);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<UpdatePhase>{UpdatePhase::Erasing, UpdatePhase::Writing, UpdatePhase::Done}));
+    EXPECT_TRUE(rig.seq().completed());
+    EXPECT_FALSE(rig.seq().failure());
+
+    std::ofstream(files / "notes.txt") << "not a .dfu file\n";
+    rig.update({(files / "notes.txt").string(), "...", "...", "..."});
+    rig.load();
+    ASSERT_EQ(rig.seq().phase(), UpdatePhase::Failed);
+    const UpdateFailure& failure = *rig.seq().failure();
+    EXPECT_EQ(failure.text, MSG_LOADING_ERROR);
+    EXPECT_FALSE(failure.reason.empty());
+    EXPECT_TRUE(failure.shown);
+    EXPECT_EQ(failure.described(), failure.text + " (" + failure.reason + ")");
+    EXPECT_EQ(rig.host.failures.size(), 1u);
 }
 
 TEST_P(UpdateSequenceProfileTest, OnlyTheFirmwareStartsAtItsSlotAndGoesToTheInternalFlash) {
@@ -78,8 +115,8 @@ TEST_P(UpdateSequenceProfileTest, OnlyTheFirmwareStartsAtItsSlotAndGoesToTheInte
     auto internal = memory(rig, 0);
     const auto external = memory(rig, 1);
     rig.update({"...", "...", path, "..."});
-    EXPECT_EQ(rig.seq().m_nSlot, SLOT_FW);
-    EXPECT_EQ(rig.seq().m_strCurrentFile, path);
+    EXPECT_EQ(rig.seq().slot(), SLOT_FW);
+    EXPECT_EQ(rig.seq().currentFile(), path);
     rig.run();
     apply(internal, 0, fw);
     EXPECT_TRUE(sameMemory(0, internal, memory(rig, 0)));
@@ -135,7 +172,7 @@ INSTANTIATE_CASES_ON_EACH_PROFILE(
 TEST_P(UpdateSequenceProfileTest, AutoModeWritesTheSettingsOnceAfterACompleteSequence) {
     Rig rig(unitOptions());
     const std::string db = writeDfu(files / "db.dfu", {{1, EXTERNAL_B}});
-    EXPECT_EQ(rig.seq().OnBnClickedMode(), 1);
+    EXPECT_EQ(rig.seq().toggleAutoApply(), true);
     rig.update({db, "...", "...", "..."});
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
@@ -147,7 +184,7 @@ TEST_P(UpdateSequenceProfileTest, AutoModeWritesTheSettingsOnceAfterACompleteSeq
     rig.run();
     EXPECT_TRUE(rig.seq().failed());
     EXPECT_EQ(rig.host.applies, 1);
-    EXPECT_EQ(rig.seq().OnBnClickedMode(), 0);
+    EXPECT_EQ(rig.seq().toggleAutoApply(), false);
     rig.update({db, "...", "...", "..."});
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
@@ -165,7 +202,7 @@ TEST_P(UpdateSequenceProfileTest, WithoutFilesItAsksForOne) {
         rig.update(cells);
         EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_SELECT_FILE});
         EXPECT_EQ(rig.host.loadsAsked, 0);
-        EXPECT_EQ(rig.seq().m_bUpdating, 0);
+        EXPECT_EQ(rig.seq().updating(), 0);
         EXPECT_TRUE(rig.seq().failed());
     }
     EXPECT_EQ(rig.host.resets, 3);
@@ -258,7 +295,7 @@ TEST_P(UpdateSequenceProfileTest, DotsInsideAPathAreRemovedBeforeItIsUsed) {
     const std::string dotted = (files / "fw...KT408.dfu").string();
     auto internal = memory(rig, 0);
     rig.update({"...", "", dotted, "..."});
-    EXPECT_EQ(rig.seq().m_strFile, (Cells{"", "", (files / "fwKT408.dfu").string(), ""}));
+    EXPECT_EQ(rig.seq().files(), (Cells{"", "", (files / "fwKT408.dfu").string(), ""}));
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
     apply(internal, 0, fw);
@@ -274,7 +311,7 @@ TEST_P(UpdateSequenceProfileTest, UpdateAndModeDoNothingWhileASequenceRuns) {
     const int resets = rig.host.resets;
     auto pressBoth = [&] {
         rig.update({"...", voice, "...", "..."});
-        EXPECT_EQ(rig.seq().OnBnClickedMode(), 0);
+        EXPECT_EQ(rig.seq().toggleAutoApply(), false);
     };
     pressBoth(); // while the load is asked for
     rig.load();
@@ -286,9 +323,9 @@ TEST_P(UpdateSequenceProfileTest, UpdateAndModeDoNothingWhileASequenceRuns) {
     EXPECT_EQ(rig.host.loadsAsked, 1);
     EXPECT_EQ(rig.host.resets, resets);
     EXPECT_TRUE(rig.host.messages.empty());
-    EXPECT_EQ(rig.seq().m_strFile[1], "");
+    EXPECT_EQ(rig.seq().files()[1], "");
     EXPECT_EQ(rig.host.written, std::vector<int>{0});
-    EXPECT_EQ(rig.seq().OnBnClickedMode(), 1);
+    EXPECT_EQ(rig.seq().toggleAutoApply(), true);
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 

@@ -80,7 +80,7 @@ TEST_P(UpdateSequenceProfileTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadie
     EXPECT_EQ(rig.state, DS_READY);
     expectEnded(rig);
     // Slots already written keep their full bar.
-    EXPECT_EQ(rig.host.cells[0].back(), (RecordingHost::Cell{100, COLOUR_WRITE}));
+    EXPECT_EQ(rig.host.cells[0].back(), (RecordingHost::Cell{100, UpdatePhase::Writing}));
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
@@ -109,11 +109,11 @@ TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheT
         EXPECT_EQ(rig.ticksUntilTheTimerStops(), STALL_TICK_LIMIT + 2);
         EXPECT_TRUE(rig.host.messages.empty());
         EXPECT_EQ(rig.host.resets, resets + 1);
-        EXPECT_EQ(rig.seq().m_nRestarts, restart);
-        EXPECT_EQ(rig.seq().m_bUpdating, 1);
+        EXPECT_EQ(rig.seq().restarts(), restart);
+        EXPECT_EQ(rig.seq().updating(), 1);
         EXPECT_EQ(rig.state, DS_READY);
         EXPECT_TRUE(rig.host.loadPending) << "the sequence starts again from its first slot";
-        EXPECT_EQ(rig.seq().m_nSlot, 0);
+        EXPECT_EQ(rig.seq().slot(), 0);
         EXPECT_EQ(runningOperationCount(), 0u);
         expectReleased(held);
     }
@@ -122,7 +122,7 @@ TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheT
     EXPECT_EQ(rig.ticksUntilTheTimerStops(), STALL_TICK_LIMIT + 2);
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_STALLED});
     EXPECT_EQ(rig.state, DS_READY);
-    EXPECT_EQ(rig.host.cells[0].back(), (RecordingHost::Cell{0, COLOUR_WRITE})) << "progress reset";
+    EXPECT_EQ(rig.host.cells[0].back(), RecordingHost::RESET) << "progress reset";
     EXPECT_TRUE(rig.seq().failed());
     EXPECT_FALSE(rig.seq().completed());
     expectEnded(rig);
@@ -131,10 +131,10 @@ TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheT
     // A new Update counts its own restarts.
     rig.sim.unit().clearFaults();
     rig.update({path, "...", "...", "..."});
-    EXPECT_EQ(rig.seq().m_nRestarts, 0);
+    EXPECT_EQ(rig.seq().restarts(), 0);
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
-    EXPECT_EQ(rig.seq().m_nRestarts, 0);
+    EXPECT_EQ(rig.seq().restarts(), 0);
 }
 
 TEST_P(UpdateSequenceProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThenCompletes) {
@@ -153,14 +153,14 @@ TEST_P(UpdateSequenceProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThen
     EXPECT_EQ(rig.state, DS_ERASING);
     // Its first tick sees 33 % after the erase's 100 %; 102 more without a change.
     EXPECT_EQ(rig.ticksUntilTheTimerStops(), STALL_TICK_LIMIT + 3);
-    EXPECT_EQ(rig.host.cells[0].back(), (RecordingHost::Cell{0, COLOUR_WRITE}));
-    EXPECT_EQ(rig.seq().m_nRestarts, 1);
+    EXPECT_EQ(rig.host.cells[0].back(), RecordingHost::RESET);
+    EXPECT_EQ(rig.seq().restarts(), 1);
     EXPECT_TRUE(rig.host.messages.empty());
     rig.sim.unit().clearFaults();
     rig.run();
     EXPECT_TRUE(rig.host.messages.empty());
     EXPECT_TRUE(rig.seq().completed());
-    EXPECT_EQ(rig.seq().m_nRestarts, 1);
+    EXPECT_EQ(rig.seq().restarts(), 1);
     EXPECT_EQ(rig.host.written, (std::vector<int>{0, SLOT_FW}));
     apply(external, 1, db);
     apply(internal, 0, fw);
@@ -203,6 +203,10 @@ TEST_P(UpdateUnitLossTest, StopsTheOperationAndResetsTheCellsWithoutAMessage) {
     EXPECT_TRUE(rig.host.messages.empty());
     EXPECT_EQ(rig.host.resets, resets + 1);
     EXPECT_TRUE(rig.seq().failed());
+    // Said to the command line, not shown in the window.
+    ASSERT_TRUE(rig.seq().failure());
+    EXPECT_EQ(rig.seq().failure()->text, MSG_CONNECT_CABLE);
+    EXPECT_FALSE(rig.seq().failure()->shown);
     EXPECT_TRUE(rig.host.written.empty());
     expectEnded(rig);
     expectReleased(held);
@@ -214,7 +218,7 @@ TEST_P(UpdateUnitLossTest, StopsTheOperationAndResetsTheCellsWithoutAMessage) {
     rig.sim.unit().reappear();
     rig.poll();
     ASSERT_EQ(rig.state, DS_READY);
-    rig.update(rig.seq().m_strFile);
+    rig.update(rig.seq().files());
     rig.run();
     EXPECT_TRUE(rig.seq().completed());
 }
@@ -236,7 +240,7 @@ TEST_P(UpdateSequenceProfileTest, TheWindowNoticingTheLossFirstWindsTheSequenceU
     expectEnded(rig);
     expectReleased(held);
     EXPECT_TRUE(rig.host.messages.empty());
-    rig.seq().OnTimerOperation(); // a tick that was already queued
+    rig.seq().tick(); // a tick that was already queued
     EXPECT_TRUE(rig.host.messages.empty());
     EXPECT_EQ(rig.state, DS_NODEVICE);
 }
@@ -245,7 +249,7 @@ TEST_P(UpdateSequenceProfileTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff
     Rig rig(unitOptions());
     const std::string fw = writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}});
     rig.update({"...", "...", fw, "..."});
-    ASSERT_EQ(rig.seq().m_nSlot, SLOT_FW);
+    ASSERT_EQ(rig.seq().slot(), SLOT_FW);
     // The UI timer saw the unit gone for a moment; it is back before the load runs.
     rig.seq().deviceLost();
     rig.update({"...", "...", fw, "..."});
@@ -301,7 +305,7 @@ void expectFailedOperation(Rig& rig, const std::string& prefix, const std::vecto
     EXPECT_TRUE(rig.host.written.empty());
     EXPECT_EQ(rig.host.loadsAsked, 1);
     ASSERT_FALSE(rig.host.cells[0].empty());
-    EXPECT_NE(rig.host.cells[0].back(), (RecordingHost::Cell{100, COLOUR_WRITE}));
+    EXPECT_NE(rig.host.cells[0].back(), (RecordingHost::Cell{100, UpdatePhase::Writing}));
     expectEnded(rig);
     expectReleased(held);
 }
@@ -328,7 +332,7 @@ INSTANTIATE_ON_EACH_PROFILE(UpdateFailedOperationTest);
 void expectStalledOut(Rig& rig) {
     rig.run();
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_STALLED});
-    EXPECT_EQ(rig.seq().m_nRestarts, STALL_RESTART_LIMIT);
+    EXPECT_EQ(rig.seq().restarts(), STALL_RESTART_LIMIT);
     EXPECT_TRUE(rig.seq().failed());
     EXPECT_TRUE(rig.host.written.empty());
     expectEnded(rig);

@@ -34,7 +34,7 @@ void COskeltDlg::fillDatabaseList(std::vector<CXListRow> rows) {
 }
 
 void COskeltDlg::OnBnClickedUpload() {
-    if (m_bUploading || m_bApplying || m_bReadingModel || m_sequence->m_bUpdating) return;
+    if (m_bUploading || m_bApplying || m_bReadingModel || m_sequence->updating()) return;
     CUploadSelDlg selection(this);
     selection.exec();
     if (!selection.m_nDb && !selection.m_nUser) return;

@@ -174,7 +174,7 @@ void COskeltDlg::OnInitDialog() {
         look.button->SetBitmaps(&theGlobal.m_Bitmap[BMP_BTN_BASE].hBitmap, theGlobal.m_crTransparent);
         look.button->SetIcon(&theGlobal.m_hIcon[look.icon][ICON_16]);
     }
-    m_sequence->m_bAutoApply = 0;
+    m_sequence->setAutoApply(false);
 
     m_btnBanner.LoadBitmaps(picture("banner"));
     m_btnPageUpdate.LoadBitmaps(picture("page_update"));
@@ -321,19 +321,19 @@ void COskeltDlg::OnTimerUi() {
     }
 }
 
-void COskeltDlg::OnTimerOperation() { m_sequence->OnTimerOperation(); }
+void COskeltDlg::OnTimerOperation() { m_sequence->tick(); }
 
 void COskeltDlg::OnBnClickedUpdate() {
     // One thing at a time talks to the unit, even when the user sent a wait box away.
     if (m_bApplying || m_bUploading || m_bReadingModel) return;
     std::array<std::string, SLOT_COUNT> texts;
     for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = m_listUpdate.GetItemText(row, 1).toStdString();
-    m_sequence->OnBnClickedUpdate(texts);
+    m_sequence->start(texts);
 }
 
 void COskeltDlg::OnBnClickedMode() {
-    if (m_sequence->m_bUpdating) return;
-    const int automatic = m_sequence->OnBnClickedMode();
+    if (m_sequence->updating()) return;
+    const bool automatic = m_sequence->toggleAutoApply();
     m_btnMode.setText(automatic ? QStringLiteral("Auto") : QStringLiteral("Manual"));
 }
 
@@ -358,7 +358,7 @@ void COskeltDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool COskeltDlg::workIsRunning() const {
-    return m_sequence->m_bUpdating || m_bUploading || m_bApplying || m_workers.running() > 0;
+    return m_sequence->updating() || m_bUploading || m_bApplying || m_workers.running() > 0;
 }
 
 void COskeltDlg::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,11 @@ enum ControlId {
 inline constexpr int TIMER_OPERATION = 0;
 inline constexpr int TIMER_UI = 1;
 inline constexpr int TIMER_PERIOD_MS = 100;
+
+// The progress bars' colours (0x00BBGGRR): red while a slot is erased, green while it is
+// written and when the bars are reset.
+inline constexpr std::uint32_t COLOUR_WRITE = 0x94FA94;
+inline constexpr std::uint32_t COLOUR_ERASE = 0x0000FF;
 
 class COskeltDlg : public CSkinDialog {
     Q_OBJECT

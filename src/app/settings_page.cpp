@@ -44,7 +44,7 @@ struct ApplyRun {
 } // namespace
 
 void COskeltDlg::OnBnClickedPageSettings() {
-    if (m_sequence->m_bUpdating || m_bReadingModel) return;
+    if (m_sequence->updating() || m_bReadingModel) return;
     if (!knownModel()) return;
     FillOptionList();
     OnBnClickedDefault();
@@ -75,7 +75,7 @@ void COskeltDlg::OnBnClickedDefault() {
 }
 
 void COskeltDlg::OnBnClickedApply() {
-    if (m_sequence->m_bUpdating || m_bApplying || m_bUploading || m_bReadingModel) return;
+    if (m_sequence->updating() || m_bApplying || m_bUploading || m_bReadingModel) return;
     // The unit may have been changed since the model was read (a lost unit forgets its
     // model): the attached one is asked, and a read that did not finish writes nothing.
     if (!knownModel()) return;

@@ -1,7 +1,7 @@
 #pragma once
-// How the window answers the update sequence: message boxes through the prompts seam,
-// progress into the update list, the model read behind the wait box, the load step on a
-// worker, and the operation timer.
+// How the window answers the update sequence: failures as message boxes through the
+// prompts seam, each phase as its colour of the progress bars in the update list, the
+// model read behind the wait box, the load step on a worker, and the operation timer.
 
 #include <chrono>
 #include <thread>
@@ -16,11 +16,12 @@ class COskeltDlg::UpdateHostForWindow final : public UpdateHost {
 public:
     explicit UpdateHostForWindow(COskeltDlg& window) : w_(window) {}
 
-    void showMessage(const std::string& text) override {
-        ui::prompts().message(&w_, QString::fromStdString(text));
+    // The message box shows the failure's text alone; the reason is for the command line.
+    void failed(const UpdateFailure& failure) override {
+        if (failure.shown) ui::prompts().message(&w_, QString::fromStdString(failure.text));
     }
-    void showProgress(int slot, int percent, std::uint32_t colour) override {
-        w_.m_listUpdate.UpdateProgress(slot, 2, percent, colour);
+    void progress(UpdatePhase phase, int slot, int percent) override {
+        w_.m_listUpdate.UpdateProgress(slot, 2, percent, phase == UpdatePhase::Erasing ? COLOUR_ERASE : COLOUR_WRITE);
     }
     void resetProgress() override { w_.resetProgressCells(); }
     ModelIdRead runModelRead() override { return w_.runModelRead(); }

@@ -86,14 +86,12 @@ class CliUpdateHost final : public UpdateHost {
 public:
     CliUpdateHost(STUAPI& device, bool verify) : device_(device), verify_(verify) {}
 
-    void showMessage(const std::string& text) override { messages_.push_back(text); }
-    void showFailure(const std::string& text, const std::string& reason) override {
-        messages_.push_back(reason.empty() ? text : text + " (" + reason + ")");
-    }
+    // The sequence keeps its failure; the command reads it when the loop has ended.
+    void failed(const UpdateFailure&) override {}
 
-    void showProgress(int slot, int percent, std::uint32_t colour) override {
+    void progress(UpdatePhase phase, int slot, int percent) override {
         const std::string label =
-            std::string(SLOT_NAMES[std::size_t(slot)]) + (colour == COLOUR_ERASE ? " erase" : " write");
+            std::string(SLOT_NAMES[std::size_t(slot)]) + (phase == UpdatePhase::Erasing ? " erase" : " write");
         if (!bar_ || label != label_) {
             if (bar_) bar_->finish(true);
             bar_ = std::make_unique<Progress>(label);
@@ -130,18 +128,8 @@ public:
     bool timerRunning() const { return timerRunning_; }
     bool written(int slot) const { return written_[std::size_t(slot)]; }
 
-    // Why the update failed: the host's own finding, else the last message shown, else
-    // the unit went away under an erase or a write (which the window shows no message for).
-    std::string failure() const {
-        if (!verifyFailure_.empty()) return verifyFailure_;
-        if (!messages_.empty()) return messages_.back();
-        return MSG_CONNECT_CABLE;
-    }
-    // Messages before the last one, if a sequence ever shows more than one.
-    std::vector<std::string> earlierMessages() const {
-        if (messages_.size() < 2) return {};
-        return {messages_.begin(), messages_.end() - 1};
-    }
+    // Why a written slot was refused (--verify), if it was.
+    const std::string& verifyFailure() const { return verifyFailure_; }
 
 private:
     void endBar(bool ok) {
@@ -176,7 +164,6 @@ private:
 
     STUAPI& device_;
     const bool verify_;
-    std::vector<std::string> messages_;
     std::string verifyFailure_;
     std::unique_ptr<Progress> bar_;
     std::string label_;
@@ -230,16 +217,18 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
 
     {
         UpdateSequence sequence(device, state, model, modelId, host);
-        if (args.autoApply) sequence.OnBnClickedMode();
-        sequence.OnBnClickedUpdate(cells);
+        sequence.setAutoApply(args.autoApply);
+        sequence.start(cells);
         runSequenceToEnd(sequence, {[&] { return host.takeLoad(); }, [&] { return host.timerRunning(); },
                                     [&] {
                                         waitOneTick(device);
                                         presence.poll();
                                     }});
         if (!sequence.completed()) {
-            for (const std::string& message : host.earlierMessages()) std::cerr << "gps-update-cli: " << message << '\n';
-            std::string failure = host.failure();
+            // A refused slot is the host's own finding; otherwise the sequence says why.
+            std::string failure = host.verifyFailure();
+            if (failure.empty() && sequence.failure()) failure = sequence.failure()->described();
+            if (failure.empty()) failure = MSG_CONNECT_CABLE;
             if (failure == MSG_CONNECT_CABLE && !usbError.empty()) failure += " (" + usbError + ")";
             throw CliError(failure);
         }

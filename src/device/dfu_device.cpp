@@ -102,41 +102,8 @@ bool DfuDevice::boundUsed(std::uint64_t startMs) const {
     return transport_->clock().nowMs() - startMs >= bound_.maxMs;
 }
 
-DWORD DfuDevice::toIdle() {
-    const std::uint64_t start = transport_->clock().nowMs();
-    DFUSTATUS status;
-    for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
-        if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-        DWORD r = getStatus(status);
-        if (r != DFU_OK) return r;
-        switch (status.bState) {
-        case dfuIDLE: return DFU_OK;
-        case dfuERROR:
-            // The only state a clear is for: ST's stack answers a clear in any other
-            // state by going to dfuERROR.
-            if ((r = clearStatus()) != DFU_OK) return r;
-            break;
-        case dfuDNLOAD_IDLE:
-        case dfuUPLOAD_IDLE:
-        case dfuDNLOAD_SYNC:
-        case dfuMANIFEST_SYNC:
-            if ((r = abort()) != DFU_OK) return r;
-            break;
-        case dfuDNBUSY:
-        case dfuMANIFEST:
-            if (boundUsed(start)) return timedOut(status, "did not return to dfuIDLE");
-            if (!pause(start, std::max<std::uint32_t>(1, status.pollTimeoutMs())))
-                return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-            break;
-        default:
-            return dfuFail(DFU_ERR_DEVICE_STATE,
-                           std::string("The unit is in state ") + dfuStateName(status.bState) + " and cannot be used for DFU.");
-        }
-    }
-    return timedOut(status, "did not return to dfuIDLE");
-}
-
-DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
+DWORD DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
+                            const std::function<DWORD(const DFUSTATUS&)>& step, DFUSTATUS* last) {
     const std::uint64_t start = transport_->clock().nowMs();
     DFUSTATUS status;
     for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
@@ -144,14 +111,52 @@ DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
         DWORD r = getStatus(status);
         if (r != DFU_OK) return r;
         if (last) *last = status;
+        r = step(status);
+        if (r == ASK_AGAIN) continue;
+        if (r != WAIT_POLL_TIMEOUT) return r;
+        if (boundUsed(start)) break;
+        // DFU asks the host to wait this long before the next GETSTATUS.
+        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs())))
+            return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+    }
+    return timedOut(status, notReached);
+}
+
+DWORD DfuDevice::toIdle() {
+    // A busy unit that asks for no pause is still given a millisecond, so that leaving
+    // dfuDNBUSY is waited for rather than polled at full speed.
+    return pollStatus("did not return to dfuIDLE", 1, [this](const DFUSTATUS& status) -> DWORD {
+        switch (status.bState) {
+        case dfuIDLE: return DFU_OK;
+        case dfuERROR: {
+            // The only state a clear is for: ST's stack answers a clear in any other
+            // state by going to dfuERROR.
+            const DWORD r = clearStatus();
+            return r == DFU_OK ? ASK_AGAIN : r;
+        }
+        case dfuDNLOAD_IDLE:
+        case dfuUPLOAD_IDLE:
+        case dfuDNLOAD_SYNC:
+        case dfuMANIFEST_SYNC: {
+            const DWORD r = abort();
+            return r == DFU_OK ? ASK_AGAIN : r;
+        }
+        case dfuDNBUSY:
+        case dfuMANIFEST: return WAIT_POLL_TIMEOUT;
+        default:
+            return dfuFail(DFU_ERR_DEVICE_STATE,
+                           std::string("The unit is in state ") + dfuStateName(status.bState) + " and cannot be used for DFU.");
+        }
+    });
+}
+
+DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
+    return pollStatus("stayed busy too long", 0, [](const DFUSTATUS& status) -> DWORD {
         if (status.bState == dfuERROR)
             return dfuFail(DFU_ERR_DEVICE_ERROR, std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
         if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
-        if (boundUsed(start)) break;
-        // DFU asks the host to wait this long before the next GETSTATUS.
-        if (!pause(start, status.pollTimeoutMs())) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-    }
-    return timedOut(status, "stayed busy too long");
+        return WAIT_POLL_TIMEOUT;
+    }, last);
 }
 
 DWORD DfuDevice::timedOut(const DFUSTATUS& last, const char* what) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,6 +88,14 @@ private:
     // Waits what the unit asked for, but never past the wait's bound; false when stopped.
     bool pause(std::uint64_t startMs, std::uint32_t askedMs);
     bool boundUsed(std::uint64_t startMs) const;
+    // The one status wait: asks for the status until step says DFU_OK or a failure,
+    // asking again at once on ASK_AGAIN and after the unit's poll time-out (at least
+    // minPauseMs) on WAIT_POLL_TIMEOUT, never past the wait's bound (then a time-out
+    // saying the unit notReached). *last gets each status read.
+    static constexpr DWORD ASK_AGAIN = 0xFFFFFFF0;
+    static constexpr DWORD WAIT_POLL_TIMEOUT = 0xFFFFFFF1;
+    DWORD pollStatus(const char* notReached, std::uint32_t minPauseMs,
+                     const std::function<DWORD(const DFUSTATUS&)>& step, DFUSTATUS* last = nullptr);
     DWORD timedOut(const DFUSTATUS& last, const char* what);
     DWORD command(std::span<const std::uint8_t> bytes, const char* what);
     bool stopped() const { return stop_ && stop_->load(); }

@@ -15,8 +15,12 @@ using PMAPPING = MAPPING*;
 
 // The record a caller fills to launch an operation and reads back its state from.
 struct OPERATION_RECORD {
-    std::string DfuGUID;  // interface class of the driver; carried, not used here
-    std::string AppGUID;  // the application's; carried, not used here
+    // The launch record keeps the fields of the handle API's record, so that a launch is
+    // filled exactly as that API's callers fill it (and tests can check it is). The
+    // GUIDs, the filter flag and the tag are carried and never read: libusb needs no
+    // driver class, and an image is always prepared whole.
+    std::string DfuGUID;  // interface class of the driver
+    std::string AppGUID;  // the application's
     DWORD Operation = 0;  // OPERATION_ERASE or OPERATION_WRITE
     int bFilterFlag = 0;
     DFU_IMAGE hImage = nullptr;

@@ -54,7 +54,11 @@ public:
 
     DWORD m_nOperation = 0;
     DFU_IMAGE m_hDownloadImage = nullptr;
+    // The unit's memory mapping, rebuilt for each check and launch, and its entry count
+    // (one per alternate setting; a launch for another alternate is refused).
     PMAPPING m_pMapping = nullptr;
+    // Always 0: handed to the image preparation and the launch record as the handle API
+    // expects, and without effect there.
     int m_bFilterFlag = 0;
     DWORD m_nMappings = 0;
 

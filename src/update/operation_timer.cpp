@@ -10,7 +10,7 @@
 
 namespace gpsu {
 
-void UpdateSequence::OnTimerOperation() {
+void UpdateSequence::tick() {
     Impl& s = *impl_;
     // A tick that was already queued when the sequence let go of its operation.
     if (s.loadInFlight || s.device.m_nOperation == 0) return;
@@ -27,8 +27,10 @@ void UpdateSequence::OnTimerOperation() {
 void UpdateSequence::Impl::eraseTick() {
     if (state == DS_NODEVICE) return lose();
     setUnlessGone(DS_ERASING);
+    seq.phase_ = UpdatePhase::Erasing;
     const std::uint8_t percent = record.Percent;
-    host.showProgress(seq.m_nSlot, percent, COLOUR_ERASE);
+    seq.percent_ = percent;
+    host.progress(UpdatePhase::Erasing, seq.slot_, percent);
     if (percent < 100) return stallWatch(percent);
     STDFUPRT_StopOperation(device.m_nOperation, &record);
     device.m_nOperation = 0;
@@ -41,33 +43,35 @@ void UpdateSequence::Impl::eraseTick() {
         // Taken before the presence check, which may record failures of its own.
         const std::string reason = dfuLastError();
         if (unitGone(dfuLastCode())) return lose();
-        return fail(operationFailedMessage(OPERATION_WRITE, seq.m_nSlot, reason));
+        return fail(operationFailedMessage(OPERATION_WRITE, seq.slot_, reason));
     }
     device.m_nOperation = id;
+    seq.phase_ = UpdatePhase::Writing;
 }
 
 void UpdateSequence::Impl::writeTick() {
     if (state == DS_NODEVICE) return lose();
     setUnlessGone(DS_WRITING);
+    seq.phase_ = UpdatePhase::Writing;
     const std::uint8_t percent = record.Percent;
-    host.showProgress(seq.m_nSlot, percent, COLOUR_WRITE);
+    seq.percent_ = percent;
+    host.progress(UpdatePhase::Writing, seq.slot_, percent);
     if (percent < 100) return stallWatch(percent);
     STDFUPRT_StopOperation(device.m_nOperation, &record);
     device.m_nOperation = 0;
     bool kept = true;
-    if (auto image = dfuImageSnapshot(device.m_hDownloadImage)) kept = host.slotWritten(seq.m_nSlot, *image);
+    if (auto image = dfuImageSnapshot(device.m_hDownloadImage)) kept = host.slotWritten(seq.slot_, *image);
     releaseOperation();
     stopTimer();
     if (!kept) {
         // The host has said why; no further slot is started.
         endSequence();
         setUnlessGone(DS_READY);
-        seq.failed_ = true;
-        return;
+        return report({{}, "the written image was refused", false});
     }
-    seq.m_nSlot += 1;
+    seq.slot_ += 1;
     setUnlessGone(DS_SLOTDONE);
-    seq.AdvanceToNextSlot();
+    seq.advanceToNextSlot();
 }
 
 void UpdateSequence::Impl::operationFailed() {
@@ -79,7 +83,7 @@ void UpdateSequence::Impl::operationFailed() {
     // decides, as it would while the operation was still waiting on it. (On a real unit
     // the library's bound is far longer than the watch, so the watch always comes first.)
     if (record.ErrorCode == DFU_ERR_TIMEOUT) return stallWatch(record.Percent);
-    fail(operationFailedMessage(record.Operation, seq.m_nSlot, reason));
+    fail(operationFailedMessage(record.Operation, seq.slot_, reason));
 }
 
 bool UpdateSequence::Impl::unitGone(DWORD code) {
@@ -94,13 +98,13 @@ bool UpdateSequence::Impl::unitGone(DWORD code) {
 }
 
 void UpdateSequence::Impl::stallWatch(std::uint8_t percent) {
-    if (percent != seq.m_nLastPercent) {
-        seq.m_nLastPercent = percent;
-        seq.m_nStallTicks = 0;
+    if (percent != seq.lastPercent_) {
+        seq.lastPercent_ = percent;
+        seq.stallTicks_ = 0;
         return;
     }
-    if (seq.m_nStallTicks > STALL_TICK_LIMIT) return stallStop();
-    ++seq.m_nStallTicks;
+    if (seq.stallTicks_ > STALL_TICK_LIMIT) return stallStop();
+    ++seq.stallTicks_;
 }
 
 void UpdateSequence::Impl::stallStop() {
@@ -109,18 +113,16 @@ void UpdateSequence::Impl::stallStop() {
     host.resetProgress();
     // Each restart begins the whole sequence again; a unit that keeps stopping is given
     // up on instead of being restarted for ever.
-    if (seq.m_nRestarts >= STALL_RESTART_LIMIT) {
+    if (seq.restarts_ >= STALL_RESTART_LIMIT) {
         endSequence();
         setUnlessGone(DS_READY);
-        seq.failed_ = true;
-        host.showMessage(MSG_STALLED);
-        return;
+        return report({MSG_STALLED, {}, true});
     }
-    ++seq.m_nRestarts;
-    seq.m_bUpdating = 1;
-    seq.m_nSlot = 0;
+    ++seq.restarts_;
+    seq.updating_ = true;
+    seq.slot_ = 0;
     setUnlessGone(DS_READY);
-    seq.AdvanceToNextSlot();
+    seq.advanceToNextSlot();
 }
 
 void UpdateSequence::Impl::lose() {
@@ -128,10 +130,10 @@ void UpdateSequence::Impl::lose() {
     stopTimer();
     host.resetProgress();
     endSequence();
-    seq.failed_ = true;
     // The operation may have met the unit gone before the presence poll did; the poll
     // sets 0 if it is really gone, and a unit still there is ready for the next Update.
     setUnlessGone(DS_READY);
+    report({MSG_CONNECT_CABLE, {}, false});
 }
 
 void UpdateSequence::Impl::fail(const std::string& message) {
@@ -139,8 +141,7 @@ void UpdateSequence::Impl::fail(const std::string& message) {
     stopTimer();
     endSequence();
     setUnlessGone(DS_READY);
-    seq.failed_ = true;
-    host.showMessage(message);
+    report({message, {}, true});
 }
 
 } // namespace gpsu

@@ -10,7 +10,7 @@ bool runSequenceToEnd(UpdateSequence& sequence, const SequenceDriver& driver, in
         }
         if (!driver.timerRunning()) return true;
         if (driver.waitPeriod) driver.waitPeriod();
-        sequence.OnTimerOperation();
+        sequence.tick();
     }
     return false;
 }

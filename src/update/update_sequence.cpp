@@ -1,5 +1,5 @@
-// The Update command, the load of each slot's image, the step to the next slot and the
-// Manual/Auto switch. The operation timer's ticks are in operation_timer.cpp.
+// The start of a sequence, the load of each slot's image, the step to the next slot and
+// the automatic settings write. The operation timer's ticks are in operation_timer.cpp.
 
 #include "update/update_sequence.h"
 
@@ -35,60 +35,58 @@ UpdateSequence::~UpdateSequence() {
 
 const OPERATION_RECORD& UpdateSequence::operationRecord() const { return impl_->record; }
 
-void UpdateSequence::OnBnClickedUpdate(const std::array<std::string, SLOT_COUNT>& cellTexts) {
+void UpdateSequence::start(const std::array<std::string, SLOT_COUNT>& cellTexts) {
     Impl& s = *impl_;
-    // A unit lost under a sequence clears m_bUpdating before its operation is wound up.
-    if (m_bUpdating || s.holdsWork()) return;
-    m_strFile = cellTexts;
+    // A unit lost under a sequence clears updating() before its operation is wound up.
+    if (updating_ || s.holdsWork()) return;
+    files_ = cellTexts;
     s.host.resetProgress();
-    for (std::string& path : m_strFile) path = withoutPlaceholder(path);
-    completed_ = false;
-    failed_ = false;
-    auto refuse = [&](const char* message) {
-        failed_ = true;
-        s.host.showMessage(message);
-    };
-    if (std::all_of(m_strFile.begin(), m_strFile.end(), [](const std::string& p) { return p.empty(); }))
+    for (std::string& path : files_) path = withoutPlaceholder(path);
+    phase_ = UpdatePhase::Idle;
+    failure_.reset();
+    auto refuse = [&](const char* message) { s.report({message, {}, true}); };
+    if (std::all_of(files_.begin(), files_.end(), [](const std::string& p) { return p.empty(); }))
         return refuse(MSG_SELECT_FILE);
     if (s.state == DS_NODEVICE) return refuse(MSG_CONNECT_CABLE);
     if (s.state == DS_READY) {
         if (s.model == 0) {
+            phase_ = UpdatePhase::ReadingModel;
             const ModelIdRead read = s.host.runModelRead();
+            phase_ = UpdatePhase::Idle;
             s.modelId = read.id;
             s.model = read.model();
             // A read that never finished says nothing of the model: no firmware may be
             // checked against a guess, so nothing starts and the next Update reads again.
             if (s.model == 0) {
-                failed_ = true;
-                if (read.outcome == ModelIdRead::Outcome::Lost) s.host.showFailure(MSG_CONNECT_CABLE, read.reason);
-                return;
+                if (read.outcome == ModelIdRead::Outcome::Lost) return s.report({MSG_CONNECT_CABLE, read.reason, true});
+                return s.report({{}, read.reason, false}); // sent away by the user
             }
         }
-        const std::string& firmware = m_strFile[SLOT_FW];
+        const std::string& firmware = files_[SLOT_FW];
         if (!firmware.empty() && firmware.find(firmwareTag(s.model)) == std::string::npos)
             return refuse(MSG_FW_FILE_ERROR);
     }
-    if (s.state != DS_READY || m_nSlot != 0) return;
-    m_bUpdating = 1;
-    m_nRestarts = 0;
-    m_strCurrentFile.clear();
+    if (s.state != DS_READY || slot_ != 0) return;
+    updating_ = true;
+    restarts_ = 0;
+    currentFile_.clear();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (m_strFile[std::size_t(slot)].empty()) continue;
-        m_nSlot = slot;
-        m_strCurrentFile = m_strFile[std::size_t(slot)];
+        if (files_[std::size_t(slot)].empty()) continue;
+        slot_ = slot;
+        currentFile_ = files_[std::size_t(slot)];
         break;
     }
-    m_nLastPercent = 0;
-    m_nStallTicks = 0;
+    lastPercent_ = 0;
+    stallTicks_ = 0;
     s.startLoad();
 }
 
 LoadResult UpdateSequence::loadImage() {
     Impl& s = *impl_;
-    const std::string path = m_strCurrentFile;
+    const std::string path = currentFile_;
     // Exactly the "FW" cell's path: a file chosen for "FW" and another slot goes to the
     // internal flash in both.
-    const int alternate = path == m_strFile[SLOT_FW] ? 0 : 1;
+    const int alternate = path == files_[SLOT_FW] ? 0 : 1;
     if (!s.device.CheckImageFile(path)) return {false, MSG_LOADING_ERROR, dfuLastError()};
     if (!s.device.LaunchUpgrade(path, alternate, &s.record)) return {false, MSG_NOT_MATCH, dfuLastError()};
     s.host.sleepMs(400);
@@ -98,62 +96,64 @@ LoadResult UpdateSequence::loadImage() {
 void UpdateSequence::loadFinished(const LoadResult& result) {
     Impl& s = *impl_;
     s.loadInFlight = false;
-    if (!m_bUpdating) {
-        // Called off while the image loaded (the unit was lost): nothing to report, and
-        // an erase that started meanwhile must not run on.
+    if (!updating_) {
+        // Called off while the image loaded (the unit was lost, or the user ended the
+        // program): nothing to show, and an erase that started meanwhile must not run on.
         s.releaseOperation();
         s.endSequence();
-        failed_ = true;
+        if (phase_ != UpdatePhase::Failed) s.report({MSG_CONNECT_CABLE, {}, false});
         return;
     }
     if (!result.ok) {
         s.releaseOperation();
         s.endSequence();
         s.setUnlessGone(DS_READY);
-        failed_ = true;
-        s.host.showFailure(result.message, result.reason);
-        return;
+        return s.report({result.message, result.reason, true});
     }
     s.setUnlessGone(DS_ERASING);
+    phase_ = UpdatePhase::Erasing;
     s.startTimer();
 }
 
-void UpdateSequence::AdvanceToNextSlot() {
+void UpdateSequence::advanceToNextSlot() {
     Impl& s = *impl_;
     if (s.loadInFlight || s.device.m_nOperation != 0) return;
     const std::int32_t state = s.state;
     if (state == DS_NODEVICE) {
         // Slot 0 as well: a later Update starts only from there.
         s.endSequence();
-        failed_ = true;
-        s.host.showMessage(MSG_CONNECT_CABLE);
-        return;
+        return s.report({MSG_CONNECT_CABLE, {}, true});
     }
     if (state != DS_READY && state != DS_SLOTDONE) return;
-    m_strCurrentFile.clear();
-    for (int slot = std::max(m_nSlot, 0); slot < SLOT_COUNT; ++slot) {
-        if (m_strFile[std::size_t(slot)].empty()) continue;
-        m_nSlot = slot;
-        m_strCurrentFile = m_strFile[std::size_t(slot)];
-        m_nStallTicks = 0;
-        m_nLastPercent = 0;
+    currentFile_.clear();
+    for (int slot = std::max(slot_, 0); slot < SLOT_COUNT; ++slot) {
+        if (files_[std::size_t(slot)].empty()) continue;
+        slot_ = slot;
+        currentFile_ = files_[std::size_t(slot)];
+        stallTicks_ = 0;
+        lastPercent_ = 0;
         s.startLoad();
         return;
     }
     s.endSequence();
     s.setUnlessGone(DS_READY);
-    completed_ = !failed_;
-    if (m_bAutoApply) s.host.applySettings();
+    if (phase_ == UpdatePhase::Failed) return;
+    phase_ = UpdatePhase::Done;
+    if (autoApply_) s.host.applySettings();
 }
 
-int UpdateSequence::OnBnClickedMode() {
-    if (!m_bUpdating) m_bAutoApply = m_bAutoApply ? 0 : 1;
-    return m_bAutoApply;
+bool UpdateSequence::toggleAutoApply() {
+    if (!updating_) autoApply_ = !autoApply_;
+    return autoApply_;
+}
+
+void UpdateSequence::setAutoApply(bool on) {
+    if (!updating_) autoApply_ = on;
 }
 
 void UpdateSequence::deviceLost() {
     Impl& s = *impl_;
-    m_bUpdating = 0;
+    updating_ = false;
     // An operation still running on a unit that is gone is wound up now rather than at
     // the next tick, so a unit plugged in again meets a sequence that has ended.
     if (!s.loadInFlight && (s.device.m_nOperation != 0 || s.timerRunning)) s.lose();
@@ -161,16 +161,18 @@ void UpdateSequence::deviceLost() {
 
 void UpdateSequence::stop() {
     Impl& s = *impl_;
-    if (!m_bUpdating && !s.holdsWork()) return;
+    if (!updating_ && !s.holdsWork()) return;
     s.releaseOperation();
     s.stopTimer();
     s.endSequence();
     s.setUnlessGone(DS_READY);
-    failed_ = true;
+    s.report({{}, "the program was ended", false});
 }
 
 void UpdateSequence::Impl::startLoad() {
     loadInFlight = true;
+    seq.phase_ = UpdatePhase::Loading;
+    seq.percent_ = 0;
     host.startLoad();
 }
 
@@ -204,10 +206,17 @@ void UpdateSequence::Impl::setUnlessGone(std::int32_t to) {
 }
 
 void UpdateSequence::Impl::endSequence() {
-    seq.m_bUpdating = 0;
-    seq.m_nSlot = 0;
-    seq.m_nLastPercent = 0;
-    seq.m_nStallTicks = 0;
+    seq.updating_ = false;
+    seq.slot_ = 0;
+    seq.percent_ = 0;
+    seq.lastPercent_ = 0;
+    seq.stallTicks_ = 0;
+}
+
+void UpdateSequence::Impl::report(UpdateFailure failure) {
+    seq.phase_ = UpdatePhase::Failed;
+    seq.failure_ = std::move(failure);
+    host.failed(*seq.failure_);
 }
 
 } // namespace gpsu

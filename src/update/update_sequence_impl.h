@@ -36,7 +36,7 @@ struct UpdateSequence::Impl {
     // Moves the state to `to` unless the presence poll has found the unit gone (0), which
     // only the poll itself may undo.
     void setUnlessGone(std::int32_t to);
-    // Not busy, back at slot 0, the watch cleared.
+    // Not busy, back at slot 0, the watch cleared. The phase is the caller's to set.
     void endSequence();
 
     void eraseTick();
@@ -51,6 +51,9 @@ struct UpdateSequence::Impl {
     void lose();
     // Ends the sequence with a message; slot's cell keeps what it shows.
     void fail(const std::string& message);
+    // The sequence is refused or has ended early: phase Failed, the failure kept and
+    // told to the host.
+    void report(UpdateFailure failure);
 };
 
 } // namespace gpsu

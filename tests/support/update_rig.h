@@ -64,20 +64,26 @@ public:
 
     struct Cell {
         int percent;
-        std::uint32_t colour;
+        UpdatePhase phase;
         bool operator==(const Cell&) const = default;
     };
+    // What a cell shows after a reset.
+    static constexpr Cell RESET{0, UpdatePhase::Idle};
 
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void showProgress(int slot, int percent, std::uint32_t colour) override {
-        cells[std::size_t(slot)].push_back({percent, colour});
+    void failed(const UpdateFailure& failure) override {
+        failures.push_back(failure);
+        if (failure.shown) messages.push_back(failure.text);
+    }
+    void progress(UpdatePhase phase, int slot, int percent) override {
+        cells[std::size_t(slot)].push_back({percent, phase});
     }
     void resetProgress() override {
         ++resets;
-        for (auto& history : cells) history.push_back({0, COLOUR_WRITE});
+        for (auto& history : cells) history.push_back(RESET);
     }
     ModelIdRead runModelRead() override {
         ++modelReads;
+        if (sequence) phasesAtModelRead.push_back(sequence->phase());
         return readModelId(device_);
     }
     void startLoad() override {
@@ -96,11 +102,16 @@ public:
     }
     void sleepMs(unsigned ms) override { slept += ms; }
 
-    // What each slot's progress cell showed, oldest first; a reset shows 0 % in green.
+    // What each slot's progress cell showed, oldest first.
     std::array<std::vector<Cell>, SLOT_COUNT> cells;
+    // Every failure told, and the texts of those the window shows in a message box.
+    std::vector<UpdateFailure> failures;
     std::vector<std::string> messages;
     std::vector<int> written;
     std::function<bool(int, const DfuImage&)> onSlotWritten;
+    // The sequence's phase each time it asked for the model read.
+    const UpdateSequence* sequence = nullptr;
+    std::vector<UpdatePhase> phasesAtModelRead;
     int resets = 0, modelReads = 0, loadsAsked = 0, timerStarts = 0, applies = 0;
     unsigned slept = 0;
     bool loadPending = false;
@@ -116,6 +127,7 @@ class Rig {
 public:
     explicit Rig(sim::SimOptions options = {}) : sim(options) {
         sequence = std::make_unique<UpdateSequence>(device, state, model, modelId, host);
+        host.sequence = sequence.get();
         poll();
     }
 
@@ -123,7 +135,7 @@ public:
         DeviceWatch watch(device, state);
         PollDevicePresence(watch);
     }
-    void update(const Cells& cells) { sequence->OnBnClickedUpdate(cells); }
+    void update(const Cells& cells) { sequence->start(cells); }
     // The load worker's run, handed back to the driving thread.
     void load() {
         ASSERT_TRUE(host.loadPending);
@@ -134,7 +146,7 @@ public:
     void tick() {
         ASSERT_TRUE(host.timerRunning);
         if (device.m_nOperation) joinOperation(device.m_nOperation);
-        sequence->OnTimerOperation();
+        sequence->tick();
     }
     // Loads and ticks, with a presence poll before each tick, until nothing is left to do.
     void run() {
@@ -181,8 +193,8 @@ inline void expectReleased(const std::vector<DFU_IMAGE>& images) {
 
 // A sequence that ended: nothing runs, nothing is held, Update can start again.
 inline void expectEnded(Rig& rig) {
-    EXPECT_EQ(rig.seq().m_bUpdating, 0);
-    EXPECT_EQ(rig.seq().m_nSlot, 0);
+    EXPECT_EQ(rig.seq().updating(), 0);
+    EXPECT_EQ(rig.seq().slot(), 0);
     EXPECT_FALSE(rig.host.timerRunning);
     EXPECT_FALSE(rig.host.loadPending);
     EXPECT_EQ(rig.device.m_nOperation, 0u);

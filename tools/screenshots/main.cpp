@@ -97,7 +97,7 @@ void upload(COskeltDlg& w) {
 // the unit has finished each step instead of after its period.
 void runUpdate(COskeltDlg& w) {
     click(w, IDC_UPDATE);
-    for (int tick = 0; tick < 10000 && w.sequence().m_bUpdating; ++tick) {
+    for (int tick = 0; tick < 10000 && w.sequence().updating(); ++tick) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
