@@ -54,7 +54,7 @@ ModelIdRead readModelId(STUAPI& device);
 
 // What a sequence is doing.
 enum class UpdatePhase {
-    Idle,         // none has run yet
+    Idle,         // nothing has started yet, or a start is being checked
     ReadingModel, // the model identification is read before anything is written
     Loading,      // a slot's image is checked and its erase launched
     Erasing,      // the slot's sectors are erased
