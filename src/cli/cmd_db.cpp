@@ -84,10 +84,13 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
 } // namespace
 
 void addDbCommand(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* group = app.add_subcommand("db", "The camera database: read it, convert it into an image");
+    CLI::App* group =
+        app.add_subcommand("db", "The camera database: read it, convert it into an image, import, export and map camera files");
     group->require_subcommand(1);
     addReadCommand(*group, context, actions);
     addConvertCommand(*group, actions);
+    addDbFileCommands(*group, actions);
+    addDbMapCommand(*group, actions);
 }
 
 } // namespace gpsu::cli
