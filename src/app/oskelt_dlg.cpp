@@ -54,42 +54,53 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     SetClientSize(du.size(427, 247));
     const QPoint client = ClientRect().topLeft();
 
+    // Where each control sits at the seed size, and how it follows a bigger window: the
+    // lists take the extra room, the buttons on the right stay on the right, the banner
+    // and the picture stay centred, the page buttons where they are.
+    constexpr Anchor FIXED{}, RIGHT{1, 0, 0, 0}, GROW_WIDE{0, 0, 1, 0}, GROW{0, 0, 1, 1};
+    constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0};
     struct Place {
         QWidget* widget;
         int id;
         int x, y, w, h;
         const char* text;
+        Anchor anchor;
     };
     const Place places[] = {
-        {&m_btnBanner, IDC_BANNER, 7, 180, 414, 60, nullptr},
-        {&m_btnPageUpdate, IDC_PAGE_UPDATE, 7, 7, 57, 53, nullptr},
-        {&m_btnPageDatabase, IDC_PAGE_DATABASE, 7, 63, 57, 53, nullptr},
-        {&m_btnPageSettings, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr},
-        {&m_listUpdate, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr},
-        {&m_listSettings, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr},
-        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 148, nullptr},
-        {&m_btnPicture, IDC_PICTURE, 69, 118, 350, 56, nullptr},
-        {&m_btnLamp, IDC_LAMP, 295, 7, 18, 16, nullptr},
-        {&m_btnUpdate, IDC_UPDATE, 315, 7, 50, 16, "Update"},
-        {&m_btnExit, IDC_EXIT, 368, 7, 50, 16, "Exit"},
-        {&m_btnMode, IDC_MODE, 69, 7, 50, 16, "Manual"},
-        {&m_btnDefault, IDC_DEFAULT, 69, 7, 50, 16, "Default"},
-        {&m_btnApply, IDC_APPLY, 315, 7, 50, 16, "Apply"},
-        {&m_btnUpload, IDC_UPLOAD, 315, 7, 50, 16, "Upload"},
-        {&m_btnSave, IDC_SAVE, 262, 7, 50, 16, "Save"},
-        {&m_btnConvert, IDC_CONVERT, 122, 7, 50, 16, "Convert"},
-        {&m_btnOpen, IDC_OPEN, 69, 7, 50, 16, "Open"},
-        {&m_chkDb, IDC_CHECK_DB, 220, 7, 38, 8, "DB"},
-        {&m_chkUser, IDC_CHECK_USER, 220, 15, 38, 8, "USER"},
+        {&m_btnBanner, IDC_BANNER, 7, 180, 414, 60, nullptr, BOTTOM_CENTRED},
+        {&m_btnPageUpdate, IDC_PAGE_UPDATE, 7, 7, 57, 53, nullptr, FIXED},
+        {&m_btnPageDatabase, IDC_PAGE_DATABASE, 7, 63, 57, 53, nullptr, FIXED},
+        {&m_btnPageSettings, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
+        {&m_listUpdate, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
+        {&m_listSettings, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
+        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 148, nullptr, GROW},
+        {&m_btnPicture, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
+        {&m_btnLamp, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
+        {&m_btnUpdate, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
+        {&m_btnExit, IDC_EXIT, 368, 7, 50, 16, "Exit", RIGHT},
+        {&m_btnMode, IDC_MODE, 69, 7, 50, 16, "Manual", FIXED},
+        {&m_btnDefault, IDC_DEFAULT, 69, 7, 50, 16, "Default", FIXED},
+        {&m_btnApply, IDC_APPLY, 315, 7, 50, 16, "Apply", RIGHT},
+        {&m_btnUpload, IDC_UPLOAD, 315, 7, 50, 16, "Upload", RIGHT},
+        {&m_btnSave, IDC_SAVE, 262, 7, 50, 16, "Save", RIGHT},
+        {&m_btnConvert, IDC_CONVERT, 122, 7, 50, 16, "Convert", FIXED},
+        {&m_btnOpen, IDC_OPEN, 69, 7, 50, 16, "Open", FIXED},
+        {&m_chkDb, IDC_CHECK_DB, 220, 7, 38, 8, "DB", RIGHT},
+        {&m_chkUser, IDC_CHECK_USER, 220, 15, 38, 8, "USER", RIGHT},
     };
     for (const Place& p : places) {
         p.widget->setParent(this);
         p.widget->setObjectName(QString::number(p.id));
-        p.widget->setGeometry(du.rect(p.x, p.y, p.w, p.h).translated(client));
+        const QRect seed = du.rect(p.x, p.y, p.w, p.h).translated(client);
+        p.widget->setGeometry(seed);
+        m_layout.add(p.widget, seed, p.anchor);
         if (p.text) {
             if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromLatin1(p.text));
         }
     }
+    // The seed layout is the smallest the window gets.
+    m_seedClientSize = ClientRect().size();
+    setMinimumSize(size());
     for (QPushButton* b : {&m_btnUpdate, &m_btnExit, &m_btnMode, &m_btnDefault, &m_btnApply, &m_btnUpload, &m_btnSave,
                            &m_btnConvert, &m_btnOpen})
         b->setAutoDefault(false);
@@ -219,7 +230,19 @@ void COskeltDlg::SetupListColumns(CXListCtrl& list, const QStringList& names) {
     list.viewport()->update();
 }
 
+void COskeltDlg::resizeEvent(QResizeEvent* event) {
+    CSkinDialog::resizeEvent(event);
+    if (m_seedClientSize.isEmpty()) return; // still being laid out
+    m_layout.apply(ClientRect().size() - m_seedClientSize);
+    for (const auto& [list, percents] : m_columnPercents) SetColumnWidths(*list, percents);
+}
+
 void COskeltDlg::SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents) {
+    // Kept, so that the columns share a grown list as they shared the seed one.
+    auto known = std::find_if(m_columnPercents.begin(), m_columnPercents.end(),
+                              [&](const auto& entry) { return entry.first == &list; });
+    if (known == m_columnPercents.end()) m_columnPercents.emplace_back(&list, percents);
+    else known->second = percents;
     const int width = list.width();
     for (std::size_t i = 0; i < percents.size(); ++i) list.SetColumnWidth(int(i), percents[i] * width / 100);
     list.update();

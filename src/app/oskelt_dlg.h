@@ -13,9 +13,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/bitmap_button.h"
 #include "app/wait_dlg.h"
+#include "app/window_layout.h"
 #include "app/workers.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
@@ -144,6 +147,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class UpdateHostForWindow;
@@ -169,6 +173,11 @@ private:
     QTimer m_timerUi;
     QTimer m_timerOperation;
     int m_nPage = IDC_PAGE_UPDATE;
+    // The controls' seed places and how they follow the window's size; the lists' column
+    // shares, applied again when a list grows.
+    WindowLayout m_layout;
+    QSize m_seedClientSize;
+    std::vector<std::pair<CXListCtrl*, std::vector<int>>> m_columnPercents;
 
     CBitmapButton m_btnBanner, m_btnPicture, m_btnPageUpdate, m_btnPageSettings, m_btnPageDatabase, m_btnLamp;
     CSkinButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,

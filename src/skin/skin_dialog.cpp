@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
+#include <algorithm>
 
 #include "skin/memdc2.h"
 #include "skin/notch.h"
@@ -17,6 +18,10 @@ namespace {
 
 // The close box keeps this much room to the window's right edge.
 constexpr int BOX_RIGHT_GAP = 10;
+// How far in from a border a press still resizes: thin skin borders are hard to hit.
+constexpr int RESIZE_GRIP = 6;
+// The caption's top strip that resizes upward; the rest of the caption moves the window.
+constexpr int TOP_GRIP = 3;
 // Caption icon and title.
 const QPoint kIconAt(15, 5);
 constexpr int ICON_SIDE = 24;
@@ -108,6 +113,30 @@ int CSkinDialog::BoxAt(const QPoint& p) const {
     for (int box : {BOX_CLOSE, BOX_MAXIMIZE, BOX_MINIMIZE})
         if (BoxRect(box).contains(p)) return box;
     return BOX_NONE;
+}
+
+Qt::Edges CSkinDialog::EdgesAt(const QPoint& p) const {
+    Qt::Edges edges;
+    if (!m_bCaption || isMaximized() || isMinimized() || minimumSize() == maximumSize() || !rect().contains(p) ||
+        BoxAt(p) != BOX_NONE)
+        return edges;
+    if (p.x() < std::max(RESIZE_GRIP, m_szFrameLeft.width())) edges |= Qt::LeftEdge;
+    if (p.x() >= width() - std::max(RESIZE_GRIP, m_szFrameRight.width())) edges |= Qt::RightEdge;
+    if (p.y() >= height() - std::max(RESIZE_GRIP, m_szFrameBottom.height())) edges |= Qt::BottomEdge;
+    if (p.y() < TOP_GRIP) edges |= Qt::TopEdge;
+    return edges;
+}
+
+void CSkinDialog::ResizeTo(const QPoint& globalPos) {
+    const QPoint moved = globalPos - m_ptResizeStart;
+    QRect r = m_rcResizeStart;
+    const QSize least = minimumSize().expandedTo(QSize(1, 1));
+    // A dragged edge stops where the window would get smaller than its minimum.
+    if (m_resizeEdges & Qt::LeftEdge) r.setLeft(std::min(r.left() + moved.x(), r.right() + 1 - least.width()));
+    if (m_resizeEdges & Qt::RightEdge) r.setRight(std::max(r.right() + moved.x(), r.left() - 1 + least.width()));
+    if (m_resizeEdges & Qt::TopEdge) r.setTop(std::min(r.top() + moved.y(), r.bottom() + 1 - least.height()));
+    if (m_resizeEdges & Qt::BottomEdge) r.setBottom(std::max(r.bottom() + moved.y(), r.top() - 1 + least.height()));
+    setGeometry(r);
 }
 
 bool CSkinDialog::InCaption(const QPoint& p) const {
@@ -220,6 +249,16 @@ void CSkinDialog::changeEvent(QEvent* e) {
 
 void CSkinDialog::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) {
+        if (const Qt::Edges edges = EdgesAt(p)) {
+            e->accept();
+            if (windowHandle() && windowHandle()->startSystemResize(edges)) return;
+            m_resizeEdges = edges;
+            m_rcResizeStart = geometry();
+            m_ptResizeStart = e->globalPosition().toPoint();
+            return;
+        }
+    }
     if (e->button() != Qt::LeftButton || !InCaption(p)) {
         QDialog::mousePressEvent(e);
         return;
@@ -248,6 +287,19 @@ void CSkinDialog::mousePressEvent(QMouseEvent* e) {
 }
 
 void CSkinDialog::mouseMoveEvent(QMouseEvent* e) {
+    if (m_resizeEdges) {
+        ResizeTo(e->globalPosition().toPoint());
+        e->accept();
+        return;
+    }
+    // The pointer says where a press would resize.
+    const Qt::Edges edges = EdgesAt(e->position().toPoint());
+    const bool diagonal = (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
+    if (!edges) unsetCursor();
+    else if (diagonal)
+        setCursor(edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge) ? Qt::SizeFDiagCursor
+                                                                                                  : Qt::SizeBDiagCursor);
+    else setCursor(edges & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     if (m_bDragging) {
         move(e->globalPosition().toPoint() - m_ptDragOffset);
         e->accept();
@@ -259,6 +311,11 @@ void CSkinDialog::mouseMoveEvent(QMouseEvent* e) {
 
 void CSkinDialog::mouseReleaseEvent(QMouseEvent* e) {
     m_bDragging = false;
+    if (m_resizeEdges) {
+        m_resizeEdges = {};
+        e->accept();
+        return;
+    }
     if (e->button() != Qt::LeftButton || !m_bCaption) {
         QDialog::mouseReleaseEvent(e);
         return;

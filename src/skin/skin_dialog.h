@@ -2,7 +2,8 @@
 // A dialog window whose frame is drawn from the skin: caption bar with the skin icon and
 // the title, borders, rounded-off top corners and three caption boxes (minimize,
 // maximize or restore, close) that change their picture under the mouse and while
-// pressed. The caption moves the window and a double click on it maximizes or restores.
+// pressed. The caption moves the window and a double click on it maximizes or restores;
+// the borders and the bottom corners resize it, down to its minimum size.
 // Enter, Escape and Alt+F4 never end the window: only its own commands and the close box
 // do. A skin without a caption bar leaves the frame to the window system.
 
@@ -39,6 +40,9 @@ public:
     QRect BoxRect(int nBox) const;
     // The picture the box shows now.
     const SkinImage* ShownBoxImage(int nBox) const;
+    // The window edges a press at p resizes (none on the caption boxes, inside the frame,
+    // for a maximized window or one that cannot change its size).
+    Qt::Edges EdgesAt(const QPoint& p) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -76,6 +80,11 @@ private:
     // Moving by hand where the window system cannot move the window itself.
     bool m_bDragging = false;
     QPoint m_ptDragOffset;
+    // Resizing by hand, the same way: the edges held, and where the drag began.
+    Qt::Edges m_resizeEdges;
+    QRect m_rcResizeStart;
+    QPoint m_ptResizeStart;
+    void ResizeTo(const QPoint& globalPos);
 };
 
 } // namespace gpsu

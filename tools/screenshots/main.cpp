@@ -2,8 +2,9 @@
 // taken as a user would see them. The window runs offscreen against a simulated unit in
 // a temporary folder and is driven through its own buttons: the database page after an
 // Upload of both tables, the update page after Convert handed the new image to it and
-// Update wrote it, the settings page after it was opened. Writes DIR/database.png,
-// DIR/update.png and DIR/settings.png.
+// Update wrote it, the settings page after it was opened, and the database page of a
+// grown window. Writes DIR/database.png, DIR/update.png, DIR/settings.png and
+// DIR/database-large.png.
 
 #include <QApplication>
 #include <QDir>
@@ -167,6 +168,11 @@ int main(int argc, char** argv) {
 
         click(w, IDC_PAGE_SETTINGS);
         ok = save(w, out, "settings.png") && ok;
+
+        // The window grown: the lists take the room.
+        click(w, IDC_PAGE_DATABASE);
+        w.resize(w.minimumSize() + QSize(340, 220));
+        ok = save(w, out, "database-large.png") && ok;
         w.OnBnClickedExit();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gps-update-screenshots: %s\n", e.what());
