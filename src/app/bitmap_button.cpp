@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/focus_frame.h"
+
 namespace gpsu::app {
 
 CBitmapButton::CBitmapButton(QWidget* parent) : QAbstractButton(parent) {
@@ -23,10 +25,10 @@ void CBitmapButton::paintEvent(QPaintEvent*) {
     const QPixmap* picture = &normal_;
     if (!isEnabled() && !disabled_.isNull()) picture = &disabled_;
     else if (isDown() && !selected_.isNull()) picture = &selected_;
-    if (picture->isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), *picture);
+    if (!picture->isNull()) painter.drawPixmap(rect(), *picture);
+    if (hasFocus()) ui::drawFocusFrame(painter, rect());
 }
 
 } // namespace gpsu::app

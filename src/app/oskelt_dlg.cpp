@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QUrl>
 #include <thread>
 
+#include "app/accessible_roles.h"
 #include "app/dialog_units.h"
 #include "app/resources_init.h"
 #include "app/update_host.h"
@@ -196,10 +198,12 @@ void COskeltDlg::OnInitDialog() {
     // The picture and the lamp are for looking at only.
     m_btnPicture.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnLamp.setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetUpKeyboardAndScreenReaders();
 
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnPageSettings, &m_btnUpdate, &m_btnLamp, &m_btnApply,
                                                       &m_btnUpload})
         w->setEnabled(false);
+    ShowLampState();
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnApply, &m_btnDefault, &m_btnUpload, &m_btnSave,
                                                       &m_btnConvert, &m_btnOpen, &m_chkDb, &m_chkUser})
         w->hide();
@@ -212,6 +216,52 @@ void COskeltDlg::OnInitDialog() {
     m_timerUi.start(TIMER_PERIOD_MS);
     m_presence = std::make_unique<PresenceThread>(m_Device, m_nDeviceState);
     m_bUploading = 0;
+}
+
+void COskeltDlg::SetUpKeyboardAndScreenReaders() {
+    // The page buttons take the focus like the push buttons, and Alt with the first letter
+    // of the page opens it.
+    const struct {
+        CBitmapButton* button;
+        const char* name;
+        Qt::Key key;
+    } pages[] = {
+        {&m_btnPageUpdate, "Update page", Qt::Key_U},
+        {&m_btnPageDatabase, "Database page", Qt::Key_D},
+        {&m_btnPageSettings, "Settings page", Qt::Key_S},
+    };
+    for (const auto& page : pages) {
+        page.button->setFocusPolicy(Qt::StrongFocus);
+        page.button->setAccessibleName(QString::fromLatin1(page.name));
+        // A shortcut of its own rather than the button's, which would press it only after
+        // a flash of its pressed picture.
+        const QKeySequence keys(Qt::ALT | page.key);
+        auto* shortcut = new QShortcut(keys, this); // owned by the window
+        connect(shortcut, &QShortcut::activated, page.button, &QAbstractButton::click);
+        page.button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(page.name), keys.toString(QKeySequence::NativeText)));
+    }
+    // The banner is a link only when the build names an address.
+    m_btnBanner.setAccessibleName(QStringLiteral("GPS Update"));
+    if (!QStringLiteral(GPSU_VENDOR_URL).isEmpty()) m_btnBanner.setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(m_btnLamp, QAccessible::Indicator);
+    setAccessibleRole(m_btnPicture, QAccessible::Graphic);
+    m_btnPicture.setAccessibleName(QStringLiteral("A computer sending an update to the unit"));
+    m_listUpdate.setAccessibleName(QStringLiteral("Memory areas"));
+    m_listSettings.setAccessibleName(QStringLiteral("Settings"));
+    m_listDatabase.setAccessibleName(QStringLiteral("Camera database"));
+
+    // Tab goes as the eye does: the pages down the left, then the commands above the list
+    // from left to right, then the list, then the banner. Hidden controls are passed over.
+    const std::initializer_list<QWidget*> order{
+        &m_btnPageUpdate, &m_btnPageDatabase, &m_btnPageSettings, &m_btnMode, &m_btnDefault, &m_btnOpen,
+        &m_btnConvert,    &m_btnSave,         &m_btnUpload,       &m_btnApply, &m_btnUpdate, &m_btnExit,
+        &m_listUpdate,    &m_listSettings,    &m_listDatabase,    &m_btnBanner};
+    for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
+}
+
+void COskeltDlg::ShowLampState() {
+    m_btnLamp.setAccessibleName(m_btnLamp.isEnabled() ? QStringLiteral("Unit connected") : QStringLiteral("No unit"));
 }
 
 void COskeltDlg::SetupListColumns(CXListCtrl& list, const QStringList& names) {
@@ -336,11 +386,13 @@ void COskeltDlg::OnTimerUi() {
         for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
                                                           &m_btnPageSettings})
             w->setEnabled(false);
+        ShowLampState();
         resetProgressCells();
     } else if (state == DS_READY) {
         for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
                                                           &m_btnPageSettings})
             w->setEnabled(true);
+        ShowLampState();
     }
 }
 

@@ -152,6 +152,11 @@ protected:
 private:
     class UpdateHostForWindow;
     void OnInitDialog();
+    // Focus for the page buttons, Alt+U/D/S, the tab order, and what screen readers say of
+    // the controls that draw themselves.
+    void SetUpKeyboardAndScreenReaders();
+    // The lamp's accessible name follows the unit: "Unit connected" or "No unit".
+    void ShowLampState();
     void SetupListColumns(CXListCtrl& list, const QStringList& names);
     void SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents);
     void showPage(int page);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "skin/memdc2.h"
+#include "ui/focus_frame.h"
 
 namespace gpsu {
 
@@ -94,6 +95,7 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     CMemDC2 dc(&screen, rect());
     dc.setFont(font());
     DrawItem(dc);
+    if (hasFocus()) ui::drawFocusFrame(dc, rect());
 }
 
 void CSkinButton::DrawItem(QPainter& dc) {
