@@ -1,0 +1,30 @@
+#pragma once
+// The map as a picture for reports: every point, fitted to the picture, over the
+// graticule, with the legend beside them.
+
+#include <span>
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include "database/database_row.h"
+#include "map/map_painter.h"
+#include "map/map_points.h"
+#include "map/map_viewport.h"
+
+namespace gpsu::map {
+
+// The view renderMapPicture draws: every point inside the picture with room round it,
+// the legend's corner kept free when the picture is wide enough to spare it. No points:
+// the whole world.
+MapViewport fittedViewport(const MapPoints& points, QSize size, const MapPainter& painter);
+
+// A side below 1 pixel counts as 1. A null image only when memory for it ran out.
+QImage renderMapPicture(const MapPoints& points, QSize size, const MapStyle& style = {});
+QImage renderMapPicture(std::span<const db::DatabaseRow> rows, QSize size, const MapStyle& style = {});
+
+// The image as a PNG file's bytes; empty if it cannot be encoded.
+QByteArray encodePng(const QImage& image);
+
+} // namespace gpsu::map

@@ -1,0 +1,90 @@
+#include "map/map_points.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "database/c_number.h"
+
+namespace gpsu::map {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+DirectionKind directionKind(std::int32_t dirType) {
+    switch (dirType) {
+    case 1: return DirectionKind::OneWay;
+    case 2: return DirectionKind::BothWays;
+    default: return DirectionKind::None;
+    }
+}
+
+} // namespace
+
+std::optional<double> coordinateOfCell(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    // from_chars takes no plus sign; a spreadsheet may well write one.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    // "inf" and "nan" read as numbers but are no place.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+MapPoints::MapPoints(std::span<const db::DatabaseRow> rows) {
+    points_.reserve(rows.size());
+    std::map<std::int32_t, std::size_t> types;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const db::DatabaseRow& row = rows[i];
+        const std::optional<double> lon = coordinateOfCell(row[db::COL_X]);
+        const std::optional<double> lat = coordinateOfCell(row[db::COL_Y]);
+        if (!lon || !lat || std::abs(*lon) > 180.0 || std::abs(*lat) > 90.0) {
+            ++leftOut_;
+            continue;
+        }
+        MapPoint& p = points_.emplace_back();
+        p.geo = {*lon, *lat};
+        p.world = toWorld(p.geo);
+        // The other cells are read as the image builder reads them, so the map shows what
+        // the unit will be given.
+        p.type = db::textToInt(row[db::COL_TYPE]);
+        p.direction = directionKind(db::textToInt(row[db::COL_DIRTYPE]));
+        p.directionDegrees = double(db::textToInt(row[db::COL_DIRECTION]));
+        p.origin = row.origin;
+        p.row = i;
+        ++types[p.type];
+        userPoints_ += p.origin == db::RowOrigin::UserPoint;
+    }
+    for (const auto& [type, count] : types) typeCounts_.push_back({type, count});
+}
+
+std::optional<WorldRect> MapPoints::bounds() const {
+    if (points_.empty()) return std::nullopt;
+    std::vector<double> xs;
+    xs.reserve(points_.size());
+    double top = 1, bottom = 0;
+    for (const MapPoint& p : points_) {
+        xs.push_back(p.world.x);
+        top = std::min(top, p.world.y);
+        bottom = std::max(bottom, p.world.y);
+    }
+    std::sort(xs.begin(), xs.end());
+    // The box east and west is the world less its widest empty stretch of longitude; the
+    // stretch that wraps from the easternmost point round to the westernmost counts too.
+    double widestGap = xs.front() + 1.0 - xs.back();
+    double left = xs.front();
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        if (xs[i] - xs[i - 1] > widestGap) {
+            widestGap = xs[i] - xs[i - 1];
+            left = xs[i];
+        }
+    }
+    return WorldRect{left, top, std::max(0.0, 1.0 - widestGap), bottom - top};
+}
+
+} // namespace gpsu::map

@@ -1,0 +1,113 @@
+// gps-update-cli db map: a PNG of the rows of text files, of the size asked, and a clear
+// refusal, leaving no file behind, when there is nothing to draw or the size is wrong.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <QImage>
+
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+using gpsu::test::runCli;
+using gpsu::test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const char* const HEADER = "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n";
+
+} // namespace
+
+TEST(CliDbMap, WritesAPngOfTheSizeAsked) {
+    TempDir dir;
+    write(dir / "a.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,4.9000,45.8000,2,70,1,90\r\n");
+    write(dir / "b.txt", std::string(HEADER) + "3,5.0100,45.6000,3,90,2,180\r\n");
+    struct Case {
+        std::vector<std::string> size;
+        QSize expected;
+    };
+    const Case cases[] = {{{}, {1200, 800}}, {{"--size", "300x200"}, {300, 200}}, {{"--size", "64X2000"}, {64, 2000}}};
+    for (const Case& c : cases) {
+        const fs::path out = dir / "map.png";
+        std::vector<std::string> args{"db", "map", (dir / "a.txt").string(), (dir / "b.txt").string(), "-o", out.string()};
+        args.insert(args.end(), c.size.begin(), c.size.end());
+        const auto r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, ""); // nothing from Qt either
+        QImage picture;
+        ASSERT_TRUE(picture.load(QString::fromStdString(out.string()), "PNG"));
+        EXPECT_EQ(picture.size(), c.expected);
+        std::size_t names = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) names += entry.path().extension() != ".txt";
+        EXPECT_EQ(names, 1u) << "a temporary file was left beside the picture";
+    }
+}
+
+TEST(CliDbMap, RowsWithoutAPositionAreLeftOutWithAWarning) {
+    TempDir dir;
+    write(dir / "a.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,abc,45.8,1,50,0,0\r\n\r\n");
+    const auto r = runCli({"db", "map", (dir / "a.txt").string(), "-o", (dir / "map.png").string(), "--size", "200x100"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "gps-update-cli: warning: 2 rows have no position (X or Y not a number within range) and are "
+                     "left out\n");
+    EXPECT_TRUE(fs::exists(dir / "map.png"));
+}
+
+TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
+    TempDir dir;
+    write(dir / "rows.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n");
+    write(dir / "empty.txt", HEADER);
+    write(dir / "nowhere.txt", std::string(HEADER) + "1,abc,,1,50,0,0\r\n2,200,10,1,50,0,0\r\n");
+    const std::string rows = (dir / "rows.txt").string(), out = (dir / "map.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says; // the start of the one line on stderr
+    };
+    const std::string badSize = "gps-update-cli: --size must be WIDTHxHEIGHT, each side 64 to 8192 pixels";
+    const Case cases[] = {
+        {{(dir / "empty.txt").string()}, "gps-update-cli: no database rows in the files given: nothing to map\n"},
+        {{(dir / "nowhere.txt").string()}, "gps-update-cli: none of the 2 rows has a position"},
+        {{(dir / "missing.txt").string()}, "gps-update-cli: Cannot open " + (dir / "missing.txt").string()},
+        {{rows, "--size", "63x800"}, badSize},
+        {{rows, "--size", "1200x8193"}, badSize},
+        {{rows, "--size", "0x0"}, badSize},
+        {{rows, "--size", "-100x100"}, badSize},
+        {{rows, "--size", "1200"}, badSize},
+        {{rows, "--size", "1200x"}, badSize},
+        {{rows, "--size", "x800"}, badSize},
+        {{rows, "--size", "1200x800x2"}, badSize},
+        {{rows, "--size", "12OOx800"}, badSize},
+        {{rows, "--size", " 1200x800"}, badSize},
+        {{rows, "--size", "99999999999x800"}, badSize},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"db", "map"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"-o", out});
+        const auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.back();
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(out)) << c.args.back();
+    }
+    // A folder that is not there: nothing is written, and an earlier picture is kept on a refusal.
+    auto r = runCli({"db", "map", rows, "-o", (dir / "no" / "map.png").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("gps-update-cli: Cannot write " + (dir / "no" / "map.png").string(), 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "no"));
+    write(out, "an older picture");
+    r = runCli({"db", "map", (dir / "empty.txt").string(), "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(readAll(out), "an older picture");
+}
