@@ -54,13 +54,13 @@ TEST(CliDbMap, WritesAPngOfTheSizeAsked) {
     }
 }
 
-TEST(CliDbMap, RowsWithoutAPositionAreLeftOutWithAWarning) {
+TEST(CliDbMap, RowsWithoutAPositionAreLeftOutAndSaid) {
     TempDir dir;
-    write(dir / "a.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,abc,45.8,1,50,0,0\r\n\r\n");
-    const auto r = runCli({"db", "map", (dir / "a.txt").string(), "-o", (dir / "map.png").string(), "--size", "200x100"});
+    const std::string file = (dir / "a.txt").string();
+    write(file, std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,abc,45.8,1,50,0,0\r\n\r\n");
+    const auto r = runCli({"db", "map", file, "-o", (dir / "map.png").string(), "--size", "200x100"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "gps-update-cli: warning: 2 rows have no position (X or Y not a number within range) and are "
-                     "left out\n");
+    EXPECT_EQ(r.err, file + ":3: X is not a number\n" + file + ":4: X is empty\n");
     EXPECT_TRUE(fs::exists(dir / "map.png"));
 }
 
@@ -72,12 +72,12 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     const std::string rows = (dir / "rows.txt").string(), out = (dir / "map.png").string();
     struct Case {
         std::vector<std::string> args;
-        std::string says; // the start of the one line on stderr
+        std::string says; // the start of the last line on stderr, after any skipped lines
     };
     const std::string badSize = "gps-update-cli: --size must be WIDTHxHEIGHT, each side 64 to 8192 pixels";
     const Case cases[] = {
-        {{(dir / "empty.txt").string()}, "gps-update-cli: no database rows in the files given: nothing to map\n"},
-        {{(dir / "nowhere.txt").string()}, "gps-update-cli: none of the 2 rows has a position"},
+        {{(dir / "empty.txt").string()}, "gps-update-cli: no camera rows in the files given: nothing to map\n"},
+        {{(dir / "nowhere.txt").string()}, "gps-update-cli: no camera rows in the files given: nothing to map\n"},
         {{(dir / "missing.txt").string()}, "gps-update-cli: Cannot open " + (dir / "missing.txt").string()},
         {{rows, "--size", "63x800"}, badSize},
         {{rows, "--size", "1200x8193"}, badSize},
@@ -97,8 +97,11 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
         args.insert(args.end(), {"-o", out});
         const auto r = runCli(args);
         EXPECT_EQ(r.exitCode, 1) << c.args.back();
-        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        const std::size_t lastLine = r.err.rfind('\n', r.err.size() >= 2 ? r.err.size() - 2 : 0);
+        const std::string last = lastLine == std::string::npos ? r.err : r.err.substr(lastLine + 1);
+        EXPECT_EQ(last.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.args.front() == (dir / "nowhere.txt").string() ? 3 : 1)
+            << r.err;
         EXPECT_FALSE(fs::exists(out)) << c.args.back();
     }
     // A folder that is not there: nothing is written, and an earlier picture is kept on a refusal.

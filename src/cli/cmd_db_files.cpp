@@ -1,12 +1,83 @@
 // gps-update-cli db import / db export: camera files of other formats in and out.
 
+#include <iostream>
+
+#include "cli/camera_input.h"
 #include "cli/commands.h"
+#include "database/community_text.h"
+#include "database/gpx_file.h"
+#include "database/row_merge.h"
+#include "database/row_sort.h"
+#include "database/text_file.h"
 
 namespace gpsu::cli {
 
+namespace {
+
+void addImportCommand(CLI::App& group, Actions& actions) {
+    CLI::App* import = group.add_subcommand(
+        "import", "Read camera files (database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX, KML) into one "
+                  "database text file, leaving out duplicates");
+    struct Args {
+        std::vector<std::string> files;
+        std::string output;
+        bool noDedupe = false;
+    };
+    auto args = std::make_shared<Args>();
+    import->add_option("FILE", args->files, "Camera files, read in this order")->required()->type_name("FILE");
+    import
+        ->add_option("-o,--output", args->output, "Database text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
+        ->required()
+        ->type_name("FILE");
+    import->add_flag("--no-dedupe", args->noDedupe,
+                     "Keep every row, also those within 10 m of a camera of the same TYPE read before");
+    actions[import] = [args] {
+        std::vector<db::DatabaseRow> list;
+        db::MergeCounts total;
+        std::size_t skipped = 0;
+        for (const std::string& file : args->files) {
+            const db::MergeCounts counts = db::mergeRows(list, readCameraRows(file, skipped), {!args->noDedupe});
+            total.added += counts.added;
+            total.duplicates += counts.duplicates;
+        }
+        // An empty file would wipe the unit's database once converted and written.
+        if (list.empty()) throw CliError("no camera rows were read; " + args->output + " was not written");
+        db::sortRowsByY(list);
+        if (const std::string error = db::exportDatabaseText(args->output, list); !error.empty()) throw CliError(error);
+        std::cout << "added " << total.added << ", duplicates " << total.duplicates << ", skipped " << skipped << '\n';
+        return 0;
+    };
+}
+
+void addExportCommand(CLI::App& group, Actions& actions) {
+    CLI::App* exporter = group.add_subcommand("export", "Write the rows of a database text file in another format");
+    struct Args {
+        std::string input, format, output;
+    };
+    auto args = std::make_shared<Args>();
+    exporter->add_option("FILE", args->input, "Database text file (or any camera file import reads)")
+        ->required()
+        ->type_name("FILE");
+    exporter->add_option("--format", args->format, "igo: X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text; gpx: GPX 1.1 waypoints")
+        ->required()
+        ->check(CLI::IsMember({"igo", "gpx"}))
+        ->type_name("FORMAT");
+    exporter->add_option("-o,--output", args->output, "File to write")->required()->type_name("FILE");
+    actions[exporter] = [args] {
+        std::size_t skipped = 0;
+        const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);
+        const std::string error =
+            args->format == "gpx" ? db::writeGpxFile(args->output, rows) : db::exportCommunityText(args->output, rows);
+        if (!error.empty()) throw CliError(error);
+        return 0;
+    };
+}
+
+} // namespace
+
 void addDbFileCommands(CLI::App& group, Actions& actions) {
-    (void)group;
-    (void)actions;
+    addImportCommand(group, actions);
+    addExportCommand(group, actions);
 }
 
 } // namespace gpsu::cli

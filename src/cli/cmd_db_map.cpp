@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "cli/camera_input.h"
 #include "cli/commands.h"
-#include "database/text_file.h"
 #include "map/map_picture.h"
 #include "map/painting_app.h"
 #include "util/atomic_file.h"
@@ -16,9 +16,6 @@ namespace {
 
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
-// Some forty full databases: enough for any file of cameras, and a file of blank lines
-// (a row each) cannot make the command take all the memory there is.
-constexpr std::size_t MAX_ROWS_PER_FILE = 1'000'000;
 
 int side(std::string_view text) {
     int value = 0;
@@ -40,14 +37,14 @@ QSize parseSize(const std::string& text) {
 } // namespace
 
 void addDbMapCommand(CLI::App& group, Actions& actions) {
-    CLI::App* map = group.add_subcommand("map", "Draw the rows of database text files on a map, as a PNG picture");
+    CLI::App* map = group.add_subcommand("map", "Draw the cameras of camera files on a map, as a PNG picture");
     struct Args {
         std::vector<std::string> files;
         std::string output;
         std::string size = "1200x800";
     };
     auto args = std::make_shared<Args>();
-    map->add_option("FILE", args->files, "Database text files (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
+    map->add_option("FILE", args->files, "Camera files: database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX or KML")
         ->required()
         ->type_name("FILE");
     map->add_option("-o,--output", args->output, "PNG file to write")->required()->type_name("OUT.png");
@@ -56,15 +53,14 @@ void addDbMapCommand(CLI::App& group, Actions& actions) {
         // Checked before any file is read: a typo should not wait on a large database.
         const QSize size = parseSize(args->size);
         std::vector<db::DatabaseRow> rows;
+        std::size_t skipped = 0;
         for (const std::string& file : args->files) {
-            db::TextImportResult loaded = db::importDatabaseText(file, MAX_ROWS_PER_FILE);
-            if (loaded.status != db::TextImportResult::Status::Ok) throw CliError(loaded.error);
-            rows.insert(rows.end(), std::make_move_iterator(loaded.rows.begin()),
-                        std::make_move_iterator(loaded.rows.end()));
+            std::vector<db::DatabaseRow> read = readCameraRows(file, skipped);
+            rows.insert(rows.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
         }
         const map::MapPoints points(rows);
         if (points.empty())
-            throw CliError(rows.empty() ? "no database rows in the files given: nothing to map"
+            throw CliError(rows.empty() ? "no camera rows in the files given: nothing to map"
                                         : "none of the " + std::to_string(rows.size()) +
                                               " rows has a position (X and Y numbers): nothing to map");
         if (points.leftOut())

@@ -9,6 +9,7 @@
 
 #include "database/row_sort.h"
 #include "util/atomic_file.h"
+#include "util/read_file.h"
 
 namespace gpsu::db {
 
@@ -83,14 +84,7 @@ std::string exportDatabaseText(const std::filesystem::path& path, const std::vec
 
 TextImportResult importDatabaseText(const std::filesystem::path& path, std::size_t maxRows) {
     TextImportResult result;
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-#ifdef _WIN32
-    std::unique_ptr<std::FILE, Closer> file(_wfopen(path.c_str(), L"rb"));
-#else
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-#endif
+    const ReadFile file = openForReading(path);
     if (!file) {
         result.status = TextImportResult::Status::CannotOpen;
         result.error = "Cannot open " + path.string() + ": " + std::strerror(errno) + ".";

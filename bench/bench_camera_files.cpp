@@ -1,0 +1,207 @@
+// Camera files of other formats at the size community files reach: reading a 100,000-line
+// X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file beside the unit's own text import of the same
+// rows, each in a fresh process so that its peak memory is its own; then merging 100,000
+// rows into 20,000 with duplicate detection, beside a check of every pair on 5,000 rows
+// for scale.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/c_number.h"
+#include "database/camera_file.h"
+#include "database/camera_values.h"
+#include "database/community_text.h"
+#include "database/row_merge.h"
+#include "database/text_file.h"
+
+namespace {
+
+using namespace gpsu;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t FILE_ROWS = 100000;
+constexpr std::size_t LIST_ROWS = 20000;
+constexpr std::size_t PAIRS_ROWS = 5000;
+constexpr double READ_BUDGET_MS = 200.0;
+constexpr double READ_BUDGET_MIB = 64.0;
+constexpr double MERGE_BUDGET_MS = 300.0;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
+
+long maxRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Camera i of n: a fixed spread over Europe, where community files are densest, on the
+// unit's grid of 1e-4 degrees.
+db::CameraValues camera(std::uint32_t i, std::uint32_t seed = 0) {
+    const std::uint32_t h = (i + seed) * 2654435761u;
+    db::CameraValues v;
+    v.x = std::int32_t(h % 400000u) - 100000;                         // -10 to 30 degrees
+    v.y = 350000 + std::int32_t(((h >> 7) ^ (i * 40503u)) % 250000u); // 35 to 60 degrees
+    v.type = 1 + i % 7;
+    v.speed = 30 + i % 9 * 10;
+    v.dirType = i % 3;
+    v.direction = i % 360;
+    return v;
+}
+
+std::vector<db::DatabaseRow> rowsOf(std::size_t n, std::uint32_t seed) {
+    std::vector<db::DatabaseRow> rows;
+    rows.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) rows.push_back(db::cameraRow(i + 1, camera(i, seed)));
+    return rows;
+}
+
+// The rows to merge into the list: every fifth one a few metres from a camera of the list
+// (a duplicate when the TYPE agrees), the others new.
+std::vector<db::DatabaseRow> incomingRows(const std::vector<db::DatabaseRow>& list, std::size_t n) {
+    std::vector<db::DatabaseRow> rows = rowsOf(n, 7777);
+    for (std::size_t i = 0; i < n; i += 5) {
+        db::CameraValues near = camera(std::uint32_t(i / 5 % list.size()));
+        near.x += 1;
+        rows[i] = db::cameraRow(i + 1, near);
+    }
+    return rows;
+}
+
+// The merge a check of every pair makes, with every row's numbers read once beforehand.
+std::size_t mergeByPairs(const std::vector<db::DatabaseRow>& rows) {
+    struct Site {
+        double lat, lon;
+        std::int32_t type;
+    };
+    std::vector<Site> kept;
+    for (const db::DatabaseRow& row : rows) {
+        const Site site{db::textToDouble(row[db::COL_Y]), db::textToDouble(row[db::COL_X]),
+                        db::textToInt(row[db::COL_TYPE])};
+        bool duplicate = false;
+        for (const Site& k : kept)
+            if (k.type == site.type &&
+                db::greatCircleMeters(k.lat, k.lon, site.lat, site.lon) <= db::DUPLICATE_DISTANCE_M) {
+                duplicate = true;
+                break;
+            }
+        if (!duplicate) kept.push_back(site);
+    }
+    return rows.size() - kept.size();
+}
+
+int runStep(const std::string& step, const std::filesystem::path& folder) {
+    const long startKiB = maxRssKiB();
+    const double startCpu = cpuMs();
+    const auto start = Clock::now();
+    bool ok = false;
+    if (step == "community") {
+        const db::CameraFileRead read = db::readCameraFile(folder / "cams.csv");
+        ok = read.ok() && read.format == db::CameraFormat::CommunityText && read.rows.size() == FILE_ROWS;
+    } else if (step == "unit") {
+        const db::TextImportResult read = db::importDatabaseText(folder / "cams.txt");
+        ok = read.status == db::TextImportResult::Status::Ok && read.rows.size() == FILE_ROWS;
+    }
+    const double wall = msSince(start), cpu = cpuMs() - startCpu;
+    std::printf("%f %f %ld %d\n", wall, cpu, maxRssKiB() - startKiB, ok ? 1 : 0);
+    return ok ? 0 : 1;
+}
+
+bool measureStep(const char* name, const char* step, const std::filesystem::path& folder, bool budgeted) {
+    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "'" + self + "' --step " + std::string(step) + " '" + folder.string() + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    double wall = 0, cpu = 0;
+    long kib = 0;
+    int ok = 0;
+    const bool got = child && std::fscanf(child, "%lf %lf %ld %d", &wall, &cpu, &kib, &ok) == 4;
+    if (child) pclose(child);
+    if (!got || !ok) {
+        std::printf("  %-40s FAILED\n", name);
+        return false;
+    }
+    const double mib = double(kib) / 1024.0;
+    if (budgeted)
+        std::printf(
+            "  %-40s %7.1f ms (cpu %6.1f ms; budget %.0f ms, %s)  peak memory +%5.1f MiB (budget %.0f MiB, %s)\n", name,
+            wall, cpu, READ_BUDGET_MS, wall <= READ_BUDGET_MS ? "ok" : "OVER", mib, READ_BUDGET_MIB,
+            mib <= READ_BUDGET_MIB ? "ok" : "OVER");
+    else
+        std::printf("  %-40s %7.1f ms (cpu %6.1f ms; the baseline)          peak memory +%5.1f MiB\n", name, wall, cpu,
+                    mib);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--step") return runStep(argv[2], argv[3]);
+    const auto folder = std::filesystem::temp_directory_path() / ("gpsu-bench-cams-" + std::to_string(::getpid()));
+    struct Cleanup {
+        std::filesystem::path path;
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } cleanup{folder};
+    std::filesystem::create_directories(folder);
+    {
+        const std::vector<db::DatabaseRow> rows = rowsOf(FILE_ROWS, 0);
+        if (!db::exportCommunityText(folder / "cams.csv", rows).empty() ||
+            !db::exportDatabaseText(folder / "cams.txt", rows).empty()) {
+            std::fprintf(stderr, "cannot write the files in %s\n", folder.c_str());
+            return 1;
+        }
+    }
+    bool ok = true;
+    std::printf("reading 100,000 cameras, each in a fresh process of this run\n");
+    ok &= measureStep("X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file", "community", folder, true);
+    ok &= measureStep("the unit's text file (read, parse, sort)", "unit", folder, false);
+
+    std::printf("merging with duplicates within %.0f m of the same TYPE\n", db::DUPLICATE_DISTANCE_M);
+    const std::vector<db::DatabaseRow> list = rowsOf(LIST_ROWS, 0);
+    const std::vector<db::DatabaseRow> incoming = incomingRows(list, FILE_ROWS);
+    std::vector<db::DatabaseRow> merged = list;
+    std::vector<db::DatabaseRow> toMerge = incoming; // handed over as a file's rows are
+    const double startCpu = cpuMs();
+    auto start = Clock::now();
+    const db::MergeCounts counts = db::mergeRows(merged, std::move(toMerge));
+    const double mergeMs = msSince(start), mergeCpu = cpuMs() - startCpu;
+    std::printf("  %zu rows into %zu: %7.1f ms (cpu %6.1f ms; budget %.0f ms, %s)  added %zu, duplicates %zu\n",
+                incoming.size(), list.size(), mergeMs, mergeCpu, MERGE_BUDGET_MS,
+                mergeMs <= MERGE_BUDGET_MS ? "ok" : "OVER", counts.added, counts.duplicates);
+    // What of that any append of as many rows takes: memory for the longer list.
+    std::vector<db::DatabaseRow> appended = list;
+    toMerge = incoming;
+    start = Clock::now();
+    db::mergeRows(appended, std::move(toMerge), {.dedupe = false});
+    std::printf("  the same rows appended without the check: %7.1f ms (the baseline)\n", msSince(start));
+    ok &= counts.duplicates > 0 && counts.added + counts.duplicates == incoming.size();
+
+    // The first cameras of the list and the incoming rows that repeat some of them.
+    std::vector<db::DatabaseRow> few(list.begin(), list.begin() + PAIRS_ROWS / 5);
+    few.insert(few.end(), incoming.begin(), incoming.begin() + (PAIRS_ROWS - few.size()));
+    std::vector<db::DatabaseRow> gridMerged;
+    start = Clock::now();
+    const db::MergeCounts gridCounts = db::mergeRows(gridMerged, few);
+    const double gridMs = msSince(start);
+    start = Clock::now();
+    const std::size_t pairDuplicates = mergeByPairs(few);
+    const double pairsMs = msSince(start);
+    std::printf("  %zu rows, every pair: %9.1f ms, the grid: %6.2f ms (%.0f x; %zu duplicates both ways: %s)\n",
+                PAIRS_ROWS, pairsMs, gridMs, pairsMs / gridMs, pairDuplicates,
+                pairDuplicates == gridCounts.duplicates ? "agree" : "DISAGREE");
+    ok &= pairDuplicates == gridCounts.duplicates;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The values of a camera as files of other programs give them, read strictly: a reader
+// that takes "abc" as 0 would put a camera at the equator without a word. What passes is
+// written into the cells the way the unit's own rows show them (coordinates with four
+// decimals, whole numbers without sign or leading zeros), so imported rows look, sort and
+// convert like uploaded ones.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/database_row.h"
+
+namespace gpsu::db {
+
+inline constexpr std::int32_t LONGITUDE_LIMIT = 180;
+inline constexpr std::int32_t LATITUDE_LIMIT = 90;
+
+// The largest values the unit's camera record holds.
+inline constexpr std::uint32_t TYPE_MAX = 255;
+inline constexpr std::uint32_t SPEED_MAX = 255;
+inline constexpr std::uint32_t DIRTYPE_MAX = 255;
+inline constexpr std::uint32_t DIRECTION_MAX = 65535;
+
+enum class ValueProblem { None, Empty, NotANumber, OutOfRange };
+
+// Degrees as decimal text (blanks around it, a sign, any number of decimals, an exponent)
+// into ten-thousandths, rounded to the nearest (halves away from zero). A value whose
+// magnitude is beyond limit is OutOfRange, even when it would round onto the limit.
+ValueProblem readCoordinate(std::string_view text, std::int32_t limit, std::int32_t& raw);
+
+// A whole number from 0 to max (blanks around it and a leading '+' allowed).
+ValueProblem readWholeNumber(std::string_view text, std::uint32_t max, std::uint32_t& value);
+
+// "X is not a number", "Y is out of range (-90 to 90)", "SPEED is out of range (0 to 255)".
+std::string coordinateProblemText(std::string_view name, ValueProblem problem, std::int32_t limit);
+std::string numberProblemText(std::string_view name, ValueProblem problem, std::uint32_t max);
+
+struct CameraValues {
+    std::int32_t x = 0; // longitude, 1e-4 degrees
+    std::int32_t y = 0; // latitude, 1e-4 degrees
+    std::uint32_t type = 1;
+    std::uint32_t speed = 0;
+    std::uint32_t dirType = 0;
+    std::uint32_t direction = 0;
+};
+
+// A camera row numbered idx, its cells as the unit's rows show them.
+DatabaseRow cameraRow(std::size_t idx, const CameraValues& values);
+
+// The rows of values, numbered 1, 2, … Readers gather the compact values first and build
+// the rows once they know how many: a row's seven strings take ten times the room.
+std::vector<DatabaseRow> cameraRows(const std::vector<CameraValues>& values);
+
+// Why row cannot stand for a camera, by the rules the readers apply to its six value
+// cells (IDX may hold anything); empty when it can. For rows read from the unit's own
+// text file, which takes every line as it stands.
+std::string cameraRowProblem(const DatabaseRow& row);
+
+// Blanks (space, tab, carriage return, line feed) off both ends.
+std::string_view trimBlanks(std::string_view text);
+
+} // namespace gpsu::db

@@ -1,0 +1,49 @@
+#pragma once
+// What the GPX and KML readers and the GPX writer share: pugixml documents read from a
+// file's bytes with the line of every element known, and elements found by their local
+// name, so that a prefix such as <gpx:wpt> changes nothing.
+
+#include <cstddef>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace gpsu::db {
+
+// A parsed document and the lines of its text. pugixml counts its offsets in the UTF-8
+// text it converts other encodings to; a file in UTF-16, UTF-32 or Latin-1 is converted
+// here first, so that the lines are counted in the same text.
+class XmlFile {
+public:
+    // Empty when bytes parsed, else "line N: the XML is not well-formed (reason)".
+    std::string load(std::string_view bytes);
+
+    pugi::xml_node root() const { return doc_.document_element(); }
+
+    // The line element starts on. Asked in document order, each answer counts on from the
+    // last, which keeps a file of 100,000 waypoints linear.
+    std::size_t lineOf(pugi::xml_node element);
+
+private:
+    pugi::xml_document doc_;
+    std::string converted_;
+    std::string_view text_;
+    std::size_t offset_ = 0;
+    std::size_t line_ = 1;
+};
+
+std::string_view localName(pugi::xml_node node);
+
+// The first child element named name (local name), or an empty node.
+pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name);
+
+// The text of an element: its first text or CDATA child.
+std::string_view elementText(pugi::xml_node element);
+
+// Appends <element>text</element>, text made safe for XML first.
+void appendTextElement(pugi::xml_node parent, const char* element, const std::string& text);
+
+// The document as UTF-8 bytes.
+std::string saveXml(const pugi::xml_document& doc, const char* indent, unsigned flags);
+
+} // namespace gpsu::db

@@ -1,0 +1,89 @@
+#include "database/gpx_file.h"
+
+#include "database/camera_description.h"
+#include "database/camera_values.h"
+#include "database/camera_xml.h"
+#include "database/cell_text.h"
+#include "util/atomic_file.h"
+
+namespace gpsu::db {
+
+namespace {
+
+std::string readCoordinateAttribute(pugi::xml_node wpt, const char* name, std::int32_t limit, std::int32_t& raw) {
+    const pugi::xml_attribute attribute = wpt.attribute(name);
+    if (!attribute) return std::string(name) + " is missing";
+    return coordinateProblemText(name, readCoordinate(attribute.value(), limit, raw), limit);
+}
+
+// The reason wpt is no camera, else empty with values set.
+std::string readWaypoint(pugi::xml_node wpt, CameraValues& values) {
+    if (std::string problem = readCoordinateAttribute(wpt, "lon", LONGITUDE_LIMIT, values.x); !problem.empty())
+        return problem;
+    if (std::string problem = readCoordinateAttribute(wpt, "lat", LATITUDE_LIMIT, values.y); !problem.empty())
+        return problem;
+    for (const char* element : {"desc", "cmt"}) {
+        const DescriptionRead description = readCameraDescription(elementText(childNamed(wpt, element)), values);
+        if (description.found) return description.problem;
+    }
+    return {};
+}
+
+} // namespace
+
+CameraFileRead parseGpx(std::string_view bytes) {
+    CameraFileRead read;
+    read.format = CameraFormat::Gpx;
+    XmlFile xml;
+    if (read.error = xml.load(bytes); !read.error.empty()) return read;
+    const pugi::xml_node root = xml.root();
+    if (localName(root) != "gpx") {
+        read.error = "the document is not GPX: its root element is <" + textAsUtf8(root.name()) + ">";
+        return read;
+    }
+    std::vector<CameraValues> cameras;
+    for (pugi::xml_node wpt = root.first_child(); wpt; wpt = wpt.next_sibling()) {
+        if (wpt.type() != pugi::node_element || localName(wpt) != "wpt") continue;
+        const std::size_t line = xml.lineOf(wpt);
+        CameraValues values;
+        std::string reason = readWaypoint(wpt, values);
+        if (!reason.empty()) {
+            read.skipped.push_back({line, std::move(reason)});
+            continue;
+        }
+        cameras.push_back(values);
+        read.rowLines.push_back(line);
+    }
+    read.rows = cameraRows(cameras);
+    return read;
+}
+
+std::string buildGpxDocument(const std::vector<DatabaseRow>& rows) {
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node gpx = doc.append_child("gpx");
+    gpx.append_attribute("version") = "1.1";
+    gpx.append_attribute("creator") = "gps-update";
+    gpx.append_attribute("xmlns") = GPX_NAMESPACE;
+    for (const DatabaseRow& row : rows) {
+        pugi::xml_node wpt = gpx.append_child("wpt");
+        wpt.append_attribute("lat") = textAsXml(row[COL_Y]).c_str();
+        wpt.append_attribute("lon") = textAsXml(row[COL_X]).c_str();
+        appendTextElement(wpt, "name", "TYPE " + row[COL_TYPE] + " SPEED " + row[COL_SPEED]);
+        appendTextElement(wpt, "desc", cameraDescription(row));
+    }
+    return saveXml(doc, "  ", pugi::format_indent);
+}
+
+std::string writeGpxFile(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
+    const std::string bytes = buildGpxDocument(rows);
+    std::string error;
+    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                             &error))
+        return error;
+    return {};
+}
+
+} // namespace gpsu::db

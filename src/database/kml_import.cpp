@@ -1,0 +1,89 @@
+#include "database/kml_import.h"
+
+#include <array>
+
+#include "database/camera_description.h"
+#include "database/camera_values.h"
+#include "database/camera_xml.h"
+#include "database/cell_text.h"
+
+namespace gpsu::db {
+
+namespace {
+
+bool hasBlank(std::string_view text) { return text.find_first_of(" \t\r\n") != std::string_view::npos; }
+
+// "lon,lat" or "lon,lat,alt"; blanks around the numbers are taken, a second point is not.
+std::string readCoordinates(std::string_view text, CameraValues& values) {
+    text = trimBlanks(text);
+    if (text.empty()) return "the point has no coordinates";
+    std::array<std::string_view, 3> fields;
+    std::size_t n = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view field = trimBlanks(text.substr(0, comma));
+        if (n == fields.size() || hasBlank(field)) return "the coordinates hold more than one point";
+        fields[n++] = field;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (n < 2) return "the coordinates are not longitude,latitude";
+    if (auto p = readCoordinate(fields[0], LONGITUDE_LIMIT, values.x); p != ValueProblem::None)
+        return coordinateProblemText("longitude", p, LONGITUDE_LIMIT);
+    if (auto p = readCoordinate(fields[1], LATITUDE_LIMIT, values.y); p != ValueProblem::None)
+        return coordinateProblemText("latitude", p, LATITUDE_LIMIT);
+    return {};
+}
+
+std::string readPlacemark(pugi::xml_node placemark, CameraValues& values) {
+    const pugi::xml_node point = childNamed(placemark, "Point");
+    if (!point) return "not a point";
+    if (std::string problem = readCoordinates(elementText(childNamed(point, "coordinates")), values); !problem.empty())
+        return problem;
+    return readCameraDescription(elementText(childNamed(placemark, "description")), values).problem;
+}
+
+// The node after node in document order, not entering node's own children when
+// skipChildren; iterative, so that no nesting depth can exhaust the stack.
+pugi::xml_node nextNode(pugi::xml_node node, pugi::xml_node root, bool skipChildren) {
+    if (!skipChildren && node.first_child()) return node.first_child();
+    while (node && node != root) {
+        if (node.next_sibling()) return node.next_sibling();
+        node = node.parent();
+    }
+    return {};
+}
+
+} // namespace
+
+CameraFileRead parseKml(std::string_view bytes) {
+    CameraFileRead read;
+    read.format = CameraFormat::Kml;
+    XmlFile xml;
+    if (read.error = xml.load(bytes); !read.error.empty()) return read;
+    const pugi::xml_node root = xml.root();
+    if (localName(root) != "kml") {
+        read.error = "the document is not KML: its root element is <" + textAsUtf8(root.name()) + ">";
+        return read;
+    }
+    std::vector<CameraValues> cameras;
+    for (pugi::xml_node node = root; node;) {
+        const bool placemark = node.type() == pugi::node_element && localName(node) == "Placemark";
+        if (placemark) {
+            const std::size_t line = xml.lineOf(node);
+            CameraValues values;
+            std::string reason = readPlacemark(node, values);
+            if (reason.empty()) {
+                cameras.push_back(values);
+                read.rowLines.push_back(line);
+            } else {
+                read.skipped.push_back({line, std::move(reason)});
+            }
+        }
+        node = nextNode(node, root, placemark);
+    }
+    read.rows = cameraRows(cameras);
+    return read;
+}
+
+} // namespace gpsu::db
