@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,14 @@
 #include "database/community_text.h"
 #include "database/row_merge.h"
 #include "database/text_file.h"
+#include "step_process.h"
 
 namespace {
 
 using namespace gpsu;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::cpuMs;
+using bench::msSince;
 
 constexpr std::size_t FILE_ROWS = 100000;
 constexpr std::size_t LIST_ROWS = 20000;
@@ -33,18 +37,6 @@ constexpr std::size_t PAIRS_ROWS = 5000;
 constexpr double READ_BUDGET_MS = 200.0;
 constexpr double READ_BUDGET_MIB = 64.0;
 constexpr double MERGE_BUDGET_MS = 300.0;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
-
-long maxRssKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Camera i of n: a fixed spread over Europe, where community files are densest, on the
 // unit's grid of 1e-4 degrees.
@@ -102,9 +94,7 @@ std::size_t mergeByPairs(const std::vector<db::DatabaseRow>& rows) {
 }
 
 int runStep(const std::string& step, const std::filesystem::path& folder) {
-    const long startKiB = maxRssKiB();
-    const double startCpu = cpuMs();
-    const auto start = Clock::now();
+    const bench::StepMeter meter;
     bool ok = false;
     if (step == "community") {
         const db::CameraFileRead read = db::readCameraFile(folder / "cams.csv");
@@ -113,25 +103,16 @@ int runStep(const std::string& step, const std::filesystem::path& folder) {
         const db::TextImportResult read = db::importDatabaseText(folder / "cams.txt");
         ok = read.status == db::TextImportResult::Status::Ok && read.rows.size() == FILE_ROWS;
     }
-    const double wall = msSince(start), cpu = cpuMs() - startCpu;
-    std::printf("%f %f %ld %d\n", wall, cpu, maxRssKiB() - startKiB, ok ? 1 : 0);
-    return ok ? 0 : 1;
+    return meter.finish(ok);
 }
 
 bool measureStep(const char* name, const char* step, const std::filesystem::path& folder, bool budgeted) {
-    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "'" + self + "' --step " + std::string(step) + " '" + folder.string() + "'";
-    std::FILE* child = popen(command.c_str(), "r");
-    double wall = 0, cpu = 0;
-    long kib = 0;
-    int ok = 0;
-    const bool got = child && std::fscanf(child, "%lf %lf %ld %d", &wall, &cpu, &kib, &ok) == 4;
-    if (child) pclose(child);
-    if (!got || !ok) {
+    const std::optional<bench::StepFigures> figures = bench::runStepInFreshProcess(step, folder);
+    if (!figures) {
         std::printf("  %-40s FAILED\n", name);
         return false;
     }
-    const double mib = double(kib) / 1024.0;
+    const double wall = figures->wallMs, cpu = figures->cpuMs, mib = double(figures->peakKiB) / 1024.0;
     if (budgeted)
         std::printf(
             "  %-40s %7.1f ms (cpu %6.1f ms; budget %.0f ms, %s)  peak memory +%5.1f MiB (budget %.0f MiB, %s)\n", name,

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,33 +25,20 @@
 #include "database/text_file.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
+#include "step_process.h"
 #include "unit/database_reader.h"
 #include "unit/stuapi.h"
 
 namespace {
 
 using namespace gpsu;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::cpuMs;
+using bench::msSince;
 
 constexpr double READ_SPEEDUP_TARGET = 10.0;
 constexpr double TRANSFER_RATIO_TARGET = 1.5;
 constexpr double STEP_BUDGET_MS = 100.0;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-long maxRssKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 constexpr std::uint32_t FULL_ROWS = db::DB_MAX_BLOCKS * db::RECORDS_PER_BLOCK;
 
@@ -131,9 +119,7 @@ int runStep(const std::string& step, const std::filesystem::path& folder) {
     const auto kml = folder / "db.kml";
     std::vector<db::DatabaseRow> rows;
     if (step != "import") rows = fullRows();
-    const long startKiB = maxRssKiB();
-    const double startCpu = cpuMs();
-    const auto start = Clock::now();
+    const bench::StepMeter meter;
     bool ok = false;
     if (step == "export") {
         ok = db::exportDatabaseText(folder / "export.txt", rows).empty();
@@ -145,27 +131,19 @@ int runStep(const std::string& step, const std::filesystem::path& folder) {
     } else if (step == "image") {
         ok = db::writeDatabaseDfu(rows, {2014, 3, 5}, kml).ok();
     }
-    const double wall = msSince(start), cpu = cpuMs() - startCpu;
-    std::printf("%f %f %ld %d\n", wall, cpu, maxRssKiB() - startKiB, ok ? 1 : 0);
-    return ok ? 0 : 1;
+    return meter.finish(ok);
 }
 
 bool measureStep(const char* name, const char* step, const std::filesystem::path& folder, double budgetMs) {
-    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "'" + self + "' --step " + std::string(step) + " '" + folder.string() + "'";
-    std::FILE* child = popen(command.c_str(), "r");
-    double wall = 0, cpu = 0;
-    long kib = 0;
-    int ok = 0;
-    const bool got = child && std::fscanf(child, "%lf %lf %ld %d", &wall, &cpu, &kib, &ok) == 4;
-    if (child) pclose(child);
-    if (!got || !ok) {
+    const std::optional<bench::StepFigures> figures = bench::runStepInFreshProcess(step, folder);
+    if (!figures) {
         std::printf("  %-34s FAILED\n", name);
         return false;
     }
     // The CPU time beside the wall time tells a slow step from a busy machine.
-    std::printf("  %-34s %7.1f ms (cpu %5.1f ms; budget %.0f ms, %s)  peak memory +%5.1f MiB\n", name, wall, cpu,
-                budgetMs, wall <= budgetMs ? "ok" : "OVER", double(kib) / 1024.0);
+    const double wall = figures->wallMs;
+    std::printf("  %-34s %7.1f ms (cpu %5.1f ms; budget %.0f ms, %s)  peak memory +%5.1f MiB\n", name, wall,
+                figures->cpuMs, budgetMs, wall <= budgetMs ? "ok" : "OVER", double(figures->peakKiB) / 1024.0);
     return true;
 }
 

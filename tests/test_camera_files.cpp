@@ -16,6 +16,7 @@
 #include "database/kml_export.h"
 #include "database/kml_import.h"
 #include "database/text_file.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -25,18 +26,14 @@ void PrintTo(const SkippedLine& skipped, std::ostream* out) { *out << skippedLin
 } // namespace gpsu::db
 
 using namespace gpsu::db;
+using gpsu::test::readAll;
 using gpsu::test::TempDir;
+using gpsu::test::writeAll;
 using Cells = std::array<std::string, COLUMN_COUNT>;
 namespace fs = std::filesystem;
 
 namespace {
 
-void writeAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<Cells> cellsOf(const std::vector<DatabaseRow>& rows) {
     std::vector<Cells> cells;

@@ -11,22 +11,19 @@
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu::db;
 using gpsu::test::runCli;
+using gpsu::test::readAll;
 using gpsu::test::TempDir;
+using gpsu::test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
 
-void writeAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return {std::move(cells), RowOrigin::Camera}; }
 

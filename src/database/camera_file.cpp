@@ -172,21 +172,8 @@ CameraFileRead readCameraFile(const std::filesystem::path& path) {
         read.error = "Cannot open " + path.string() + ": " + std::strerror(errno) + ".";
         return read;
     }
-    // The whole file at once where its size is known: growing step by step would touch
-    // twice the memory for a file of 100,000 lines. A file that changes meanwhile is read
-    // on to its end.
     std::string bytes;
-    std::error_code unknownSize;
-    const auto size = std::filesystem::file_size(path, unknownSize);
-    if (!unknownSize && size < (1u << 30)) bytes.resize(std::size_t(size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    char chunk[65536];
-    for (;;) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.append(chunk, n);
-        if (n < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) {
+    if (!readToEnd(file.get(), path, bytes)) {
         read.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";
         return read;
     }

@@ -91,13 +91,7 @@ TextImportResult importDatabaseText(const std::filesystem::path& path, std::size
         return result;
     }
     std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.append(chunk, n);
-        if (n < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) {
+    if (!readToEnd(file.get(), path, bytes)) {
         // Half a file would pass for a whole database: take none of it.
         result.status = TextImportResult::Status::ReadError;
         result.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace gpsu {
 
@@ -15,5 +16,9 @@ using ReadFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Null when the file cannot be opened; errno says why.
 ReadFile openForReading(const std::filesystem::path& path);
+
+// Reads the opened file at path to its end into bytes. False on a read error (errno says
+// why); bytes then hold what was read before it.
+bool readToEnd(std::FILE* file, const std::filesystem::path& path, std::string& bytes);
 
 } // namespace gpsu
