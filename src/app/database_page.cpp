@@ -4,12 +4,15 @@
 // the worker behind the wait box, and its results reach the list in one go afterwards.
 
 #include <QFileInfo>
+#include <QLocale>
 #include <fstream>
 
 #include "app/database_list_rows.h"
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
+#include "database/camera_import.h"
 #include "database/convert.h"
+#include "database/db_image.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
@@ -43,7 +46,8 @@ void COskeltDlg::OnBnClickedUpload() {
 
     m_strTextFolder.clear();
     m_bUploading = 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen, &m_btnImport})
+        w->setEnabled(false);
     m_listDatabase.DeleteAllRows();
 
     struct Upload {
@@ -71,6 +75,7 @@ void COskeltDlg::OnBnClickedUpload() {
             if (!upload->done) {
                 m_bUploading = 0;
                 m_btnOpen.setEnabled(true);
+                m_btnImport.setEnabled(true);
                 ui::prompts().message(this, QStringLiteral("The database could not be read (%1).")
                                                 .arg(QString::fromStdString(upload->failure)));
                 return;
@@ -80,6 +85,7 @@ void COskeltDlg::OnBnClickedUpload() {
             const bool any = m_listDatabase.GetItemCount() > 0;
             for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen})
                 w->setEnabled(any);
+            m_btnImport.setEnabled(true);
             // Blocks the unit refuses are left out without a word, as the unit may hold
             // unreadable blocks; a unit that is gone is worth saying.
             if (upload->read.unitLost)
@@ -108,10 +114,34 @@ void COskeltDlg::OnBnClickedSave() {
         });
 }
 
+namespace {
+
+// The file dialogs of Open and Import offer every format the page reads.
+const QString CAMERA_FILES_FILTER =
+    QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml);;Database text (*.txt);;All files (*)");
+
+// The rows a file gives the list, sorted as every load is. The unit's own text file gives
+// every line as a row, as it always has; the other formats only the lines that are cameras.
+struct OpenedFile {
+    db::CameraFileRead read;
+    std::vector<db::DatabaseRow> rows;
+};
+
+OpenedFile openCameraFile(const std::filesystem::path& path) {
+    OpenedFile opened{db::readCameraFile(path), {}};
+    if (!opened.read.ok()) return opened;
+    opened.rows = opened.read.format == db::CameraFormat::DatabaseText ? std::move(opened.read.rows)
+                                                                         : db::cameraRowsOf(opened.read);
+    db::sortRowsByY(opened.rows);
+    return opened;
+}
+
+} // namespace
+
 void COskeltDlg::OnBnClickedOpen() {
     const QString chosen =
         ui::prompts().openFile(this, QStringLiteral("Open a database text file"), QStringLiteral("*.txt"),
-                               QStringLiteral("*.txt"));
+                               CAMERA_FILES_FILTER);
     if (chosen.isEmpty()) return;
     m_strTextFolder.clear();
     const std::filesystem::path path = localPath(chosen);
@@ -120,40 +150,117 @@ void COskeltDlg::OnBnClickedOpen() {
     m_strTextFolder = QFileInfo(chosen).absolutePath().toStdString() + "/";
     m_btnConvert.setEnabled(false);
     m_btnUpdate.setEnabled(false);
-    m_listDatabase.DeleteAllRows();
 
-    struct Import {
-        db::TextImportResult file;
+    struct Open {
+        std::filesystem::path path;
+        OpenedFile file;
         std::vector<CXListRow> rows;
+        std::string failure;
     };
-    auto import = std::make_shared<Import>();
+    auto open = std::make_shared<Open>();
+    open->path = path;
     const COLORREF crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
     m_workers.runBehindWaitBox(
         m_waitDlg,
-        [import, path, crText, crBack] {
+        [open, path, crText, crBack] {
             std::string failure;
             const bool done = runGuarded(
                 [&] {
-                    import->file = db::importDatabaseText(path);
-                    import->rows = makeDatabaseListRows(import->file.rows, crText, crBack);
+                    open->file = openCameraFile(path);
+                    open->rows = makeDatabaseListRows(open->file.rows, crText, crBack);
                 },
                 failure);
+            // Nothing half-read is shown as the file's content.
             if (!done) {
-                // Nothing half-read is shown as the file's content.
-                import->rows.clear();
-                import->file.rows.clear();
-                import->file.status = db::TextImportResult::Status::ReadError;
-                import->file.error = path.string() + " could not be read (" + failure + ").";
+                open->rows.clear();
+                open->failure = path.string() + " could not be read (" + failure + ").";
+            } else if (!open->file.read.ok()) {
+                open->failure = open->file.read.error;
             }
         },
-        [this, import] {
-            fillDatabaseList(std::move(import->rows));
-            const bool any = m_listDatabase.GetItemCount() > 0;
-            m_btnConvert.setEnabled(any);
-            m_btnUpdate.setEnabled(any);
-            if (import->file.status == db::TextImportResult::Status::ReadError)
-                ui::prompts().message(this, QString::fromStdString(import->file.error));
+        [this, open] {
+            // A file that is no camera file, or could not be read to its end, leaves the
+            // list as it was.
+            if (open->failure.empty()) fillDatabaseList(std::move(open->rows));
+            else m_strTextFolder.clear();
+            databaseListChanged();
+            if (!open->failure.empty()) {
+                ui::prompts().message(this, QString::fromStdString(open->failure));
+            } else if (!open->file.read.skipped.empty()) {
+                std::vector<db::FileSkippedLine> skipped;
+                for (const db::SkippedLine& line : open->file.read.skipped) skipped.push_back({open->path, line});
+                const std::size_t rows = open->file.rows.size();
+                ui::prompts().message(this, QStringLiteral("%1 %2 read, %3.")
+                                                .arg(rows)
+                                                .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                                                .arg(QString::fromStdString(db::skippedLinesSummary(skipped))));
+            }
         });
+}
+
+void COskeltDlg::OnBnClickedImport() {
+    if (m_bUploading) return;
+    const QStringList chosen =
+        ui::prompts().openFiles(this, QStringLiteral("Import camera files"), QString(), CAMERA_FILES_FILTER);
+    if (chosen.isEmpty()) return;
+    std::vector<std::filesystem::path> paths;
+    for (const QString& file : chosen) paths.push_back(localPath(file));
+
+    struct Import {
+        std::vector<db::DatabaseRow> list;
+        db::CameraImport result;
+        std::vector<CXListRow> rows;
+        std::string failure;
+    };
+    auto import = std::make_shared<Import>();
+    import->list = databaseRowsOfList(m_listDatabase);
+    const COLORREF crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
+    m_workers.runBehindWaitBox(
+        m_waitDlg,
+        [import, paths, crText, crBack] {
+            std::string failure;
+            const bool done = runGuarded(
+                [&] {
+                    import->result = db::importCameraFiles(import->list, paths);
+                    if (!import->result.ok()) return;
+                    db::sortRowsByY(import->list);
+                    import->rows = makeDatabaseListRows(import->list, crText, crBack);
+                },
+                failure);
+            if (!done) import->failure = "The files could not be imported (" + failure + ").";
+            else if (!import->result.ok()) import->failure = import->result.error;
+        },
+        [this, import] {
+            // All files or none: the list changes only when every file was read.
+            if (!import->failure.empty()) {
+                ui::prompts().message(this, QString::fromStdString(import->failure));
+                return;
+            }
+            fillDatabaseList(std::move(import->rows));
+            databaseListChanged();
+            ui::prompts().message(this, QString::fromStdString(db::importSummary(import->result)));
+        });
+}
+
+void COskeltDlg::databaseListChanged() {
+    const bool any = m_listDatabase.GetItemCount() > 0;
+    m_btnConvert.setEnabled(any);
+    m_btnUpdate.setEnabled(any);
+}
+
+void COskeltDlg::ShowRowCount() {
+    const QLocale locale;
+    const qsizetype rows = m_listDatabase.GetItemCount();
+    const auto room = qsizetype(db::DB_IMAGE_MAX_ROWS);
+    QString text = QStringLiteral("%1 of %2 rows").arg(locale.toString(rows), locale.toString(room));
+    // Convert refuses such a list; say so before the user gets there.
+    if (rows > room)
+        text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(rows - room));
+    m_lblRowCount.setText(text);
+    m_lblRowCount.setAccessibleName(text);
+    QPalette palette = m_lblRowCount.palette();
+    palette.setColor(QPalette::WindowText, rows > room ? QColor(0xC0, 0x1C, 0x28) : QColor(0x4B, 0x55, 0x63));
+    m_lblRowCount.setPalette(palette);
 }
 
 void COskeltDlg::OnBnClickedConvert() {

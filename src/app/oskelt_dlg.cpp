@@ -60,7 +60,7 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     // lists take the extra room, the buttons on the right stay on the right, the banner
     // and the picture stay centred, the page buttons where they are.
     constexpr Anchor FIXED{}, RIGHT{1, 0, 0, 0}, GROW_WIDE{0, 0, 1, 0}, GROW{0, 0, 1, 1};
-    constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0};
+    constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0}, BOTTOM_WIDE{0, 1, 1, 0};
     struct Place {
         QWidget* widget;
         int id;
@@ -75,7 +75,8 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
         {&m_btnPageSettings, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
         {&m_listUpdate, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
         {&m_listSettings, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
-        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 148, nullptr, GROW},
+        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 138, nullptr, GROW},
+        {&m_lblRowCount, IDC_ROW_COUNT, 69, 165, 300, 8, nullptr, BOTTOM_WIDE},
         {&m_btnPicture, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&m_btnLamp, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
         {&m_btnUpdate, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
@@ -85,8 +86,9 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
         {&m_btnApply, IDC_APPLY, 315, 7, 50, 16, "Apply", RIGHT},
         {&m_btnUpload, IDC_UPLOAD, 315, 7, 50, 16, "Upload", RIGHT},
         {&m_btnSave, IDC_SAVE, 262, 7, 50, 16, "Save", RIGHT},
-        {&m_btnConvert, IDC_CONVERT, 122, 7, 50, 16, "Convert", FIXED},
-        {&m_btnOpen, IDC_OPEN, 69, 7, 50, 16, "Open", FIXED},
+        {&m_btnConvert, IDC_CONVERT, 163, 7, 48, 16, "Convert", FIXED},
+        {&m_btnOpen, IDC_OPEN, 69, 7, 44, 16, "Open", FIXED},
+        {&m_btnImport, IDC_IMPORT, 116, 7, 44, 16, "Import", FIXED},
         {&m_chkDb, IDC_CHECK_DB, 220, 7, 38, 8, "DB", RIGHT},
         {&m_chkUser, IDC_CHECK_USER, 220, 15, 38, 8, "USER", RIGHT},
     };
@@ -104,10 +106,10 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     m_seedClientSize = ClientRect().size();
     setMinimumSize(size());
     for (QPushButton* b : {&m_btnUpdate, &m_btnExit, &m_btnMode, &m_btnDefault, &m_btnApply, &m_btnUpload, &m_btnSave,
-                           &m_btnConvert, &m_btnOpen})
+                           &m_btnConvert, &m_btnOpen, &m_btnImport})
         b->setAutoDefault(false);
     // Created disabled, as the window's template has them.
-    for (QPushButton* b : {&m_btnUpload, &m_btnSave, &m_btnConvert, &m_btnOpen}) b->setEnabled(false);
+    for (QPushButton* b : {&m_btnUpload, &m_btnSave, &m_btnConvert, &m_btnOpen, &m_btnImport}) b->setEnabled(false);
 
     m_updateHost = std::make_unique<UpdateHostForWindow>(*this);
     m_sequence = std::make_unique<UpdateSequence>(m_Device, m_nDeviceState, m_nModel, m_ModelId, *m_updateHost);
@@ -122,6 +124,7 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     connect(&m_btnUpload, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedUpload);
     connect(&m_btnSave, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedSave);
     connect(&m_btnOpen, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedOpen);
+    connect(&m_btnImport, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedImport);
     connect(&m_btnConvert, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedConvert);
     connect(&m_btnDefault, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedDefault);
     connect(&m_btnApply, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedApply);
@@ -173,6 +176,10 @@ void COskeltDlg::OnInitDialog() {
     SetupListColumns(m_listDatabase, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
     SetColumnWidths(m_listDatabase, {10, 20, 20, 10, 10, 10, 15});
     m_listDatabase.hide();
+    QAbstractItemModel* rows = m_listDatabase.model();
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(rows, change, this, [this] { ShowRowCount(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { ShowRowCount(); });
 
     // The push buttons' look: the skin's plate, with each command's icon on it.
     const struct {
@@ -182,6 +189,7 @@ void COskeltDlg::OnInitDialog() {
         {&m_btnUpdate, ICO_OK},  {&m_btnExit, ICO_CLOSE},      {&m_btnMode, ICO_SETTING},
         {&m_btnApply, ICO_OK},   {&m_btnDefault, ICO_SETTING}, {&m_btnUpload, ICO_OK},
         {&m_btnSave, ICO_SAVE},  {&m_btnConvert, ICO_CONVERT}, {&m_btnOpen, ICO_OPEN},
+        {&m_btnImport, ICO_IMPORT},
     };
     for (const auto& look : looks) {
         look.button->SetBitmaps(&theGlobal.m_Bitmap[BMP_BTN_BASE].hBitmap, theGlobal.m_crTransparent);
@@ -205,8 +213,10 @@ void COskeltDlg::OnInitDialog() {
         w->setEnabled(false);
     ShowLampState();
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnApply, &m_btnDefault, &m_btnUpload, &m_btnSave,
-                                                      &m_btnConvert, &m_btnOpen, &m_chkDb, &m_chkUser})
+                                                      &m_btnConvert, &m_btnOpen, &m_btnImport, &m_chkDb, &m_chkUser,
+                                                      &m_lblRowCount})
         w->hide();
+    ShowRowCount();
 
     m_nDeviceState = DS_NODEVICE;
     m_nShownState = DS_NODEVICE;
@@ -255,7 +265,7 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
     // from left to right, then the list, then the banner. Hidden controls are passed over.
     const std::initializer_list<QWidget*> order{
         &m_btnPageUpdate, &m_btnPageDatabase, &m_btnPageSettings, &m_btnMode, &m_btnDefault, &m_btnOpen,
-        &m_btnConvert,    &m_btnSave,         &m_btnUpload,       &m_btnApply, &m_btnUpdate, &m_btnExit,
+        &m_btnImport,     &m_btnConvert,    &m_btnSave,         &m_btnUpload,       &m_btnApply, &m_btnUpdate, &m_btnExit,
         &m_listUpdate,    &m_listSettings,    &m_listDatabase,    &m_btnBanner};
     for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
@@ -317,7 +327,12 @@ void COskeltDlg::showPage(int page) {
     m_btnSave.setVisible(database);
     m_btnConvert.setVisible(database);
     m_btnOpen.setVisible(database);
-    if (database) m_btnOpen.setEnabled(true);
+    m_btnImport.setVisible(database);
+    m_lblRowCount.setVisible(database);
+    if (database) {
+        m_btnOpen.setEnabled(true);
+        m_btnImport.setEnabled(!m_bUploading);
+    }
 }
 
 void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }

@@ -4,6 +4,7 @@
 // page's commands live in a file of their own; their logic lives in the core.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDialog>
 #include <QIcon>
 #include <QPushButton>
@@ -51,6 +52,8 @@ enum ControlId {
     IDC_CHECK_DB = 1019,
     IDC_OPEN = 1020,
     IDC_CHECK_USER = 1021,
+    IDC_IMPORT = 1022,
+    IDC_ROW_COUNT = 1023,
 };
 
 inline constexpr int TIMER_OPERATION = 0;
@@ -123,6 +126,7 @@ public slots:
     void OnBnClickedUpload();
     void OnBnClickedSave();
     void OnBnClickedOpen();
+    void OnBnClickedImport();
     void OnBnClickedConvert();
 
     // The settings page (settings_page.cpp).
@@ -169,6 +173,10 @@ private:
     void OnDestroy();
     // The database page's helpers (database_page.cpp).
     void fillDatabaseList(std::vector<CXListRow> rows);
+    // "1,234 of 23,098 rows" under the list, and how far past the unit's room a list is.
+    void ShowRowCount();
+    // The Convert and Update buttons follow whether the list holds rows.
+    void databaseListChanged();
     void handConvertedDfuToUpdatePage();
 
     Workers m_workers;
@@ -186,7 +194,8 @@ private:
 
     CBitmapButton m_btnBanner, m_btnPicture, m_btnPageUpdate, m_btnPageSettings, m_btnPageDatabase, m_btnLamp;
     CSkinButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,
-        m_btnConvert, m_btnOpen;
+        m_btnConvert, m_btnOpen, m_btnImport;
+    QLabel m_lblRowCount;
 };
 
 } // namespace gpsu::app

@@ -22,6 +22,7 @@ const char* const kSkinBitmapFiles[BMP_COUNT] = {
 
 const char* const kSkinIconFiles[ICO_COUNT] = {
     "skin.ico", "skin_inactive.ico", "ok.ico", "close.ico", "setting.ico", "open.ico", "save.ico", "convert.ico",
+    "import.ico",
 };
 
 namespace {

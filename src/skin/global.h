@@ -43,7 +43,18 @@ enum SkinBitmapIndex {
 };
 
 // Icon slots, and the three sizes each icon is loaded at.
-enum SkinIconIndex { ICO_SKIN = 0, ICO_SKIN_INACTIVE, ICO_OK, ICO_CLOSE, ICO_SETTING, ICO_OPEN, ICO_SAVE, ICO_CONVERT, ICO_COUNT };
+enum SkinIconIndex {
+    ICO_SKIN = 0,
+    ICO_SKIN_INACTIVE,
+    ICO_OK,
+    ICO_CLOSE,
+    ICO_SETTING,
+    ICO_OPEN,
+    ICO_SAVE,
+    ICO_CONVERT,
+    ICO_IMPORT,
+    ICO_COUNT
+};
 enum SkinIconSize { ICON_16 = 0, ICON_24, ICON_32, ICON_SIZES };
 
 // The skin's file names, relative to the skin folder.

@@ -22,6 +22,10 @@ public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
+    QStringList openFiles(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filter) override {
+        return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+    }
     QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                      const QString& defaultSuffix) override {
         QFileDialog dialog(parent, title, suggested, filter);

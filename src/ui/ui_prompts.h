@@ -21,6 +21,9 @@ public:
     // A file to open; empty when the user cancels.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QString& filter) = 0;
+    // Files to open, one or more; empty when the user cancels.
+    virtual QStringList openFiles(QWidget* parent, const QString& title, const QString& folder,
+                                  const QString& filter) = 0;
     // A file to save to; empty when the user cancels. A name typed without a suffix gets
     // defaultSuffix (without its dot; empty: none), and replacing a file is confirmed.
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested,

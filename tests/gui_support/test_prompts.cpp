@@ -31,6 +31,14 @@ QString TestPrompts::openFile(QWidget*, const QString& title, const QString& fol
     return answer;
 }
 
+QStringList TestPrompts::openFiles(QWidget*, const QString& title, const QString& folder, const QString& filter) {
+    fileDialogs.push_back({false, title, folder, filter, {}});
+    if (fileListAnswers.empty()) return {};
+    QStringList answer = fileListAnswers.front();
+    fileListAnswers.pop_front();
+    return answer;
+}
+
 QString TestPrompts::saveFile(QWidget*, const QString& title, const QString& suggested, const QString& filter,
                               const QString& defaultSuffix) {
     fileDialogs.push_back({true, title, suggested, filter, defaultSuffix});

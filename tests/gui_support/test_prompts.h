@@ -17,6 +17,8 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QStringList openFiles(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                      const QString& defaultSuffix) override;
 
@@ -27,6 +29,8 @@ public:
 
     QStringList messages;              // every message shown, in order
     std::deque<QString> fileAnswers;   // answers for the next file dialogs
+    // Answers for the next dialogs that choose several files (an empty list is a Cancel).
+    std::deque<QStringList> fileListAnswers;
     QStringList questions;             // every question asked, in order
     std::deque<bool> confirmAnswers;   // answers for the next questions (none left: No)
     std::vector<FileDialog> fileDialogs; // every file dialog asked for, in order
@@ -34,6 +38,7 @@ public:
     void clear() {
         messages.clear();
         fileAnswers.clear();
+        fileListAnswers.clear();
         fileDialogs.clear();
         questions.clear();
         confirmAnswers.clear();

@@ -126,6 +126,31 @@ void drawConvert(QPainter& p) {
     arrow(p, 11.2, false, orange);
 }
 
+// A page of rows with a green plus: rows added to those already in the list.
+void drawImport(QPainter& p) {
+    QPainterPath page;
+    page.moveTo(2, 1.5);
+    page.lineTo(9.5, 1.5);
+    page.lineTo(12.5, 4.5);
+    page.lineTo(12.5, 14.5);
+    page.lineTo(2, 14.5);
+    page.closeSubpath();
+    p.setPen(QPen(blueDark, 0.9));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.setPen(roundPen(blueLight, 1.1));
+    for (const qreal y : {5.0, 7.5, 10.0}) p.drawLine(QPointF(4, y), QPointF(y < 6 ? 8.5 : 10.5, y));
+    p.setPen(QPen(QColor(0x1D, 0x78, 0x42), 0.8));
+    QLinearGradient fill(0, 8, 0, 16);
+    fill.setColorAt(0, QColor(0x4C, 0xC2, 0x7D));
+    fill.setColorAt(1, QColor(0x23, 0x8E, 0x4E));
+    p.setBrush(fill);
+    p.drawEllipse(QPointF(11.6, 11.6), 3.9, 3.9);
+    p.setPen(roundPen(Qt::white, 1.5));
+    p.drawLine(QPointF(11.6, 9.5), QPointF(11.6, 13.7));
+    p.drawLine(QPointF(9.5, 11.6), QPointF(13.7, 11.6));
+}
+
 // The inactive window's icon: no colour and less contrast, like the disabled page tiles.
 QImage greyed(const QImage& source) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
@@ -160,6 +185,7 @@ QImage icon(Icon which, int size) {
             case Icon::Open: drawOpen(p); break;
             case Icon::Save: drawSave(p); break;
             case Icon::Convert: drawConvert(p); break;
+            case Icon::Import: drawImport(p); break;
             default: break;
             }
         }

@@ -7,7 +7,7 @@
 
 namespace gpsu::skin_art {
 
-enum class Icon { Skin, SkinInactive, Ok, Close, Setting, Open, Save, Convert };
+enum class Icon { Skin, SkinInactive, Ok, Close, Setting, Open, Save, Convert, Import };
 
 QImage icon(Icon which, int size);
 

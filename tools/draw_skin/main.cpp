@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     const std::vector<IconFile> icons{
         {"skin", Icon::Skin}, {"skin_inactive", Icon::SkinInactive}, {"ok", Icon::Ok},     {"close", Icon::Close},
         {"setting", Icon::Setting}, {"open", Icon::Open},           {"save", Icon::Save}, {"convert", Icon::Convert},
+        {"import", Icon::Import},
     };
 
     bool ok = true;

@@ -43,6 +43,10 @@ public:
     }
     bool confirm(QWidget*, const QString&) override { return false; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
+    QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override {
+        const QString answer = next();
+        return answer.isEmpty() ? QStringList() : QStringList{answer};
+    }
     QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return next();
     }

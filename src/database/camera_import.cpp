@@ -1,0 +1,83 @@
+#include "database/camera_import.h"
+
+#include <algorithm>
+
+#include "database/camera_values.h"
+
+namespace gpsu::db {
+
+std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read) {
+    std::vector<DatabaseRow> rows;
+    rows.reserve(read.rows.size());
+    std::vector<SkippedLine> refused;
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        if (std::string problem = cameraRowProblem(read.rows[i]); !problem.empty()) {
+            refused.push_back({read.rowLines[i], std::move(problem)});
+            continue;
+        }
+        rows.push_back(std::move(read.rows[i]));
+    }
+    read.rows.clear();
+    read.rowLines.clear();
+    if (!refused.empty()) {
+        std::vector<SkippedLine> all;
+        all.reserve(read.skipped.size() + refused.size());
+        std::merge(read.skipped.begin(), read.skipped.end(), refused.begin(), refused.end(), std::back_inserter(all),
+                   [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+        read.skipped = std::move(all);
+    }
+    return rows;
+}
+
+CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const std::filesystem::path> files,
+                               const MergeOptions& options) {
+    CameraImport result;
+    std::vector<std::vector<DatabaseRow>> rowsOfFiles;
+    rowsOfFiles.reserve(files.size());
+    for (const std::filesystem::path& file : files) {
+        CameraFileRead read = readCameraFile(file);
+        if (!read.ok()) return {.counts = {}, .skipped = {}, .error = read.error};
+        rowsOfFiles.push_back(cameraRowsOf(read));
+        for (SkippedLine& line : read.skipped) result.skipped.push_back({file, std::move(line)});
+    }
+    for (std::vector<DatabaseRow>& rows : rowsOfFiles) {
+        const MergeCounts counts = mergeRows(list, std::move(rows), options);
+        result.counts.added += counts.added;
+        result.counts.duplicates += counts.duplicates;
+    }
+    return result;
+}
+
+namespace {
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown) {
+    std::string text = counted(skipped.size(), "line", "lines") + " skipped";
+    if (skipped.empty() || shown == 0) return text;
+    text += " (";
+    const std::filesystem::path* file = nullptr;
+    const std::size_t listed = std::min(shown, skipped.size());
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (i > 0) text += ", ";
+        if (!file || *file != skipped[i].file) {
+            file = &skipped[i].file;
+            text += skipped[i].file.filename().string() + " ";
+        }
+        text += "line " + std::to_string(skipped[i].line.line);
+    }
+    if (listed < skipped.size()) text += ", …";
+    return text + ")";
+}
+
+std::string importSummary(const CameraImport& result, std::size_t shown) {
+    return counted(result.counts.added, "row", "rows") + " added, " +
+           counted(result.counts.duplicates, "duplicate", "duplicates") + " left out, " +
+           skippedLinesSummary(result.skipped, shown) + ".";
+}
+
+} // namespace gpsu::db

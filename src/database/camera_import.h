@@ -1,0 +1,46 @@
+#pragma once
+// Camera files of any format added to a list of rows: what the database page's Import and
+// the command line's db import share. Every file is read before the list changes, so a
+// file that cannot be read leaves the list as it was.
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "database/camera_file.h"
+#include "database/database_row.h"
+#include "database/row_merge.h"
+
+namespace gpsu::db {
+
+// The rows of a read that can stand for cameras. The unit's own text file gives every
+// line as a row; its rows are checked here by the rules the other readers apply, and
+// those left out join read.skipped, which stays in line order.
+std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read);
+
+struct FileSkippedLine {
+    std::filesystem::path file;
+    SkippedLine line;
+};
+
+struct CameraImport {
+    MergeCounts counts;
+    std::vector<FileSkippedLine> skipped; // file by file, in line order
+    // Set when a file could not be read: it names the file and why. Nothing was added.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads files in order and merges their rows into list (mergeRows; the caller sorts).
+CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const std::filesystem::path> files,
+                               const MergeOptions& options = {});
+
+// "2 lines skipped (cams.csv line 4, line 9)", naming at most `shown` lines.
+std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown = 5);
+
+// One message for the user: "3 rows added, 1 duplicate left out, 2 lines skipped
+// (cams.csv line 4, line 9)."
+std::string importSummary(const CameraImport& result, std::size_t shown = 5);
+
+} // namespace gpsu::db
