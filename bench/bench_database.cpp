@@ -37,7 +37,7 @@ using bench::cpuMs;
 using bench::msSince;
 
 constexpr double READ_SPEEDUP_TARGET = 10.0;
-constexpr double TRANSFER_RATIO_TARGET = 1.5;
+constexpr double TRANSFER_RATIO_TARGET = 1.1;
 constexpr double STEP_BUDGET_MS = 100.0;
 
 constexpr std::uint32_t FULL_ROWS = db::DB_MAX_BLOCKS * db::RECORDS_PER_BLOCK;
@@ -190,10 +190,13 @@ int main(int argc, char** argv) {
     const std::uint64_t minimum = (db::DB_MAX_BLOCKS * db::DB_RECORD::BLOCK_SIZE + transferSize - 1) / transferSize +
                                   (db::USER_MAX_BLOCKS * db::USER_RECORD::BLOCK_SIZE + transferSize - 1) / transferSize;
     const double ratio = double(fast.transfers) / double(minimum);
+    // A count, not a time, so missing it fails the run on any machine: the reader has
+    // gained requests.
+    const bool fewTransfers = ratio <= TRANSFER_RATIO_TARGET;
     std::printf("  fast reader's control transfers %llu vs the %llu uploads of %u bytes the areas need at least: "
-                "%.2f x (target <= %.1f x, %s)\n",
+                "%.3f x (target <= %.1f x, %s)\n",
                 static_cast<unsigned long long>(fast.transfers), static_cast<unsigned long long>(minimum),
-                transferSize, ratio, TRANSFER_RATIO_TARGET, ratio <= TRANSFER_RATIO_TARGET ? "ok" : "MISSED");
+                transferSize, ratio, TRANSFER_RATIO_TARGET, fewTransfers ? "ok" : "MISSED");
     if (fastResult.rows != reference || reference.size() != 16160) {
         std::printf("  the two readers disagree (%zu and %zu rows)\n", reference.size(), fastResult.rows.size());
         return 1;
@@ -208,7 +211,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("16000 rows, each step in a fresh process of this run\n");
-    bool ok = true;
+    bool ok = fewTransfers;
     ok &= measureStep("text export", "export", folder, STEP_BUDGET_MS);
     ok &= measureStep("text import (read, parse, sort)", "import", folder, STEP_BUDGET_MS);
     ok &= measureStep("KML export", "kml", folder, STEP_BUDGET_MS);

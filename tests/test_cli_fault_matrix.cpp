@@ -121,9 +121,9 @@ TEST_F(CliFaultMatrix, EveryJobSurvivesEveryFaultOfTheUnit) {
         {"memory/silent", "silent:upload:3", memoryRead, 1, "Reading 2048 bytes at 0x00001000 failed", {}},
         {"memory/dfuERROR", "fail-upload:1:0x1800-0x1800", memoryRead, 1, "at 0x00001800 failed", {}},
         // The database read; a block the unit refuses is left out, as the window does.
-        {"database/vanish", "vanish:upload:3", dbRead, 1, "the unit could not be read", {}},
+        {"database/vanish", "vanish:upload:2", dbRead, 1, "the unit could not be read", {}},
         {"database/stop", "stop:set-address:2", dbRead, 1, "the unit could not be read", {}},
-        {"database/silent", "silent:upload:3", dbRead, 1, "the unit could not be read", {}},
+        {"database/silent", "silent:upload:2", dbRead, 1, "the unit could not be read", {}},
         {"database/dfuERROR", "fail-upload:1:20-20", dbRead, 0, "1 blocks of 40 records could not be read", {}},
         // The update's erase and write of one image.
         {"erase/vanish", "vanish:erase:2", update, 1, LOST, IMAGE_SECTORS},

@@ -131,6 +131,13 @@ TEST_P(DatabaseReader, ANewUnitShowsItsSampleRows) {
     EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
+TEST_P(DatabaseReader, AUnitThatStartsInDfuErrorIsClearedAndRead) {
+    SimFixture sim{unitOptions()};
+    sim.unit().forceError(errUNKNOWN);
+    EXPECT_EQ(readDatabase(sim.path(), BOTH).rows, expectedRows(sim.flash(1, 0, sim::SIM_ALT1_SIZE), BOTH));
+    EXPECT_TRUE(noErrorStates(sim.unit()));
+}
+
 TEST_P(DatabaseReader, OnlyTheChosenTablesAreRead) {
     SimFixture sim{unitOptions()};
     const Bytes flash = sim.flash(1, 0, sim::SIM_ALT1_SIZE);
@@ -148,12 +155,13 @@ TEST_P(DatabaseReader, OnlyTheChosenTablesAreRead) {
     EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
-TEST_P(DatabaseReader, TheFastReaderStopsSoonAfterTheEndMark) {
+TEST_P(DatabaseReader, TheFastReaderStopsAtTheTransferHoldingTheEndMark) {
     SimFixture sim{unitOptions()};
     const auto before = sim.unit().counters().uploads;
     readDatabase(sim.path(), BOTH);
-    // 30 camera records lie in the first transfer; the user points in one more
-    EXPECT_LE(sim.unit().counters().uploads - before, 3u);
+    // 30 camera records and their end mark lie in the first transfer, the 5 user points
+    // and theirs in the next
+    EXPECT_EQ(sim.unit().counters().uploads - before, 2u);
     EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
@@ -268,19 +276,26 @@ TEST_P(DatabaseReader, CellTextsOfTheSpecialValues) {
     EXPECT_TRUE(noErrorStates(unit.unit()));
 }
 
-TEST_P(DatabaseReader, AFullDatabaseIsReadInFewTransfers) {
+TEST_P(DatabaseReader, AFullDatabaseIsReadInAtMostATenthMoreTransfersThanItsUploads) {
     Bytes flash = erasedExternalFlash();
     putCameras(flash, 16000);
     putUserPoints(flash, 160);
-    CraftedUnit unit(flash, unitOptions());
-    const auto before = unit.unit().counters();
-    const DatabaseReadResult fast = readDatabase(unit.path(), BOTH);
-    ASSERT_EQ(fast.rows.size(), 16160u);
-    const auto after = unit.unit().counters();
-    // 272000 + 1760 bytes need 133 + 1 uploads of 2048 bytes at least
-    EXPECT_LE(after.uploads - before.uploads, 134u + 4u);
-    EXPECT_LE(after.controlTransfers - before.controlTransfers, 134u * 3 / 2);
-    EXPECT_EQ(after.errorStates, 0u);
+    for (std::uint16_t transferSize : {2048, 1024}) {
+        sim::SimOptions options = unitOptions();
+        options.transferSize = transferSize;
+        CraftedUnit unit(flash, options);
+        const auto before = unit.unit().counters();
+        const DatabaseReadResult fast = readDatabase(unit.path(), BOTH);
+        EXPECT_EQ(fast.rows, expectedRows(flash, BOTH)) << transferSize;
+        const auto after = unit.unit().counters();
+        // each table in transfers of transferSize bytes, none read twice
+        const std::uint64_t uploads = (DB_MAX_BLOCKS * DB_RECORD::BLOCK_SIZE + transferSize - 1) / transferSize +
+                                      (USER_MAX_BLOCKS * USER_RECORD::BLOCK_SIZE + transferSize - 1) / transferSize;
+        EXPECT_EQ(after.uploads - before.uploads, uploads) << transferSize;
+        EXPECT_LE((after.controlTransfers - before.controlTransfers) * 10, uploads * 11) << transferSize;
+        EXPECT_EQ(after.errorStates, 0u);
+        EXPECT_EQ(unit.unit().state(), dfuIDLE);
+    }
 }
 
 struct Faulty {
@@ -353,22 +368,28 @@ TEST_P(DatabaseReader, AUnitThatGoesAwayEndsTheReadWithTheRowsSoFar) {
         return rows.size() <= all.size() && rows.size() % RECORDS_PER_BLOCK == 0 &&
                std::equal(rows.begin(), rows.end(), all.begin());
     };
+    using sim::SimPhase;
+    using Vanish = sim::SimFaults::Vanish;
+    std::vector<sim::SimFaults> cases;
+    for (std::uint64_t upload : {1u, 2u, 5u, 40u, 134u}) cases.emplace_back().vanish = Vanish{SimPhase::Upload, upload};
+    // between the tables, and in the wait for the first pointer
+    cases.emplace_back().vanish = Vanish{SimPhase::SetAddress, 2};
+    cases.emplace_back().vanish = Vanish{SimPhase::GetStatus, 3};
+    // a unit that stops answering rather than going away
+    cases.emplace_back().unresponsive = sim::SimFaults::Unresponsive{SimPhase::Upload, 40};
     CraftedUnit unit(flash, unitOptions()), other(flash, unitOptions());
-    sim::SimFaults faults;
-    for (std::uint64_t upload : {1u, 2u, 5u, 40u, 134u}) {
-        faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Upload, upload};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         unit.unit().reappear();
-        unit.unit().setFaults(faults);
+        unit.unit().setFaults(cases[i]);
         const DatabaseReadResult fast = readDatabase(unit.path(), BOTH);
-        EXPECT_TRUE(fast.unitLost) << upload;
+        EXPECT_TRUE(fast.unitLost) << i;
         EXPECT_FALSE(fast.error.empty());
-        EXPECT_TRUE(isWholeBlocksFromTheStart(fast.rows)) << upload << ": " << fast.rows.size();
-        EXPECT_FALSE(unit.unit().present());
+        EXPECT_TRUE(isWholeBlocksFromTheStart(fast.rows)) << i << ": " << fast.rows.size();
 
         other.unit().reappear();
-        other.unit().setFaults(faults);
+        other.unit().setFaults(cases[i]);
         const auto rows = byBlocks(other.path(), BOTH);
-        EXPECT_TRUE(isWholeBlocksFromTheStart(rows)) << upload << ": " << rows.size();
+        EXPECT_TRUE(isWholeBlocksFromTheStart(rows)) << i << ": " << rows.size();
     }
 }
 

@@ -69,6 +69,61 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
     return device.toIdle();
 }
 
+DWORD UploadCursor::pointAt(std::uint32_t address) {
+    // DNLOAD is taken only in dfuIDLE or dfuDNLOAD-IDLE, and ABORT takes an upload back
+    // to dfuIDLE without a status to wait for.
+    DWORD code = state_ == UnitState::Unknown ? device_.toIdle()
+               : state_ == UnitState::Uploading ? device_.abort()
+                                                : DFU_OK;
+    state_ = UnitState::Unknown;
+    block_ = 0;
+    if (code != DFU_OK || (code = device_.setAddress(address)) != DFU_OK) return code;
+    // The command left dfuDNLOAD-IDLE; uploads start from dfuIDLE.
+    if ((code = device_.abort()) != DFU_OK) return code;
+    state_ = UnitState::Idle;
+    address_ = address;
+    block_ = 2;
+    return DFU_OK;
+}
+
+DWORD UploadCursor::next(std::span<std::uint8_t> out, std::size_t* received) {
+    *received = 0;
+    if (out.size() > device_.transferSize())
+        return dfuFail(DFU_ERR_BAD_PARAMETER, "An upload asks for at most " + std::to_string(device_.transferSize()) +
+                                                  " bytes, not " + std::to_string(out.size()) + ".");
+    DWORD code = DFU_OK;
+    // Block numbers are 16 bits: past the last one the pointer is set again where the
+    // stretch has got to.
+    if ((block_ == 0 || block_ > 0xFFFF) && (code = pointAt(address_)) != DFU_OK) return code;
+    code = device_.upload(std::uint16_t(block_), out, received);
+    if (code != DFU_OK) {
+        state_ = UnitState::Unknown;
+        block_ = 0;
+        return dfuFail(code, "Reading " + std::to_string(out.size()) + " bytes at " + hexNumber(address_) +
+                                 " failed: " + dfuLastError());
+    }
+    address_ += std::uint32_t(*received);
+    if (*received < out.size()) {
+        // A short answer ends the upload, and units differ in the state it leaves.
+        state_ = UnitState::Unknown;
+        block_ = 0;
+    } else {
+        state_ = UnitState::Uploading;
+        // The unit moves on a whole wTransferSize whatever was asked: after a shorter
+        // transfer the pointer has to be set again.
+        block_ = out.size() == device_.transferSize() ? block_ + 1 : 0;
+    }
+    return DFU_OK;
+}
+
+DWORD UploadCursor::finish() {
+    DWORD code = state_ == UnitState::Unknown ? device_.toIdle()
+               : state_ == UnitState::Uploading ? device_.abort()
+                                                : DFU_OK;
+    state_ = code == DFU_OK ? UnitState::Idle : UnitState::Unknown;
+    return code;
+}
+
 DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
                          std::uint32_t length) {
     const auto text = transport.alternateName(alternate);

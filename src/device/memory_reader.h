@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,33 @@ using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)
 DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address,
                       std::uint32_t length, std::vector<std::uint8_t>& out,
                       const ReadProgress& progress = {});
+
+// Reads stretches of the selected memory transfer after transfer with no request the
+// unit does not need: the pointer is set once per stretch, then each upload counts the
+// block number up so the unit moves its address on by itself, with no status asked
+// between uploads. Leaving dfuUPLOAD-IDLE for a new command is a lone ABORT.
+class UploadCursor {
+public:
+    explicit UploadCursor(DfuDevice& device) : device_(device) {}
+
+    // Sets the pointer at address and brings the unit to dfuIDLE, ready to upload. After
+    // a failure the unit's state is not known, and the next call recovers it first.
+    DWORD pointAt(std::uint32_t address);
+    // The next out.size() bytes (at most wTransferSize), *received of them given. Only
+    // whole wTransferSize transfers follow one another on one pointer; after a shorter
+    // one, or a short answer, the next call sets the pointer again.
+    DWORD next(std::span<std::uint8_t> out, std::size_t* received);
+    // Back to dfuIDLE, as a unit is best left.
+    DWORD finish();
+
+private:
+    enum class UnitState { Unknown, Idle, Uploading };
+
+    DfuDevice& device_;
+    UnitState state_ = UnitState::Unknown;
+    std::uint32_t address_ = 0; // where the next upload reads
+    std::uint32_t block_ = 0;   // its block number; 0 while no pointer is set
+};
 
 // Refuses (DFU_ERR_OUT_OF_RANGE, saying where the memory ends) a range the alternate
 // setting's own memory description says is not all readable memory. A unit that does not

@@ -13,11 +13,6 @@ namespace gpsu::db {
 namespace {
 
 constexpr std::uint8_t EXTERNAL_FLASH = 1;
-// The first run is a couple of transfers, so a small table costs little; each run after
-// is four times longer, so a full table takes four runs and the pointer setting and
-// status polls around each run stay a small share of the transfers.
-constexpr std::uint32_t FIRST_RUN_TRANSFERS = 2;
-constexpr std::uint32_t RUN_GROWTH = 4;
 
 // A unit that is gone or no longer answers gives nothing more: reading on would only
 // pile up failures (and time-outs) for the blocks left.
@@ -27,56 +22,70 @@ class AreaReader {
 public:
     AreaReader(DfuDevice& device, DatabaseReadResult& result, std::uint32_t& blocksDone,
                std::uint32_t blocksTotal, const DatabaseReadProgress& progress)
-        : device_(device), result_(result), blocksDone_(blocksDone), blocksTotal_(blocksTotal), progress_(progress) {}
+        : device_(device), cursor_(device), result_(result), blocksDone_(blocksDone), blocksTotal_(blocksTotal),
+          progress_(progress) {}
 
+    // The whole area is one stretch of uploads on one pointer, its blocks taken as soon
+    // as they are wholly in hand, so an end mark stops the reading within a transfer.
     // False when the unit was lost.
     bool read(DatabaseArea area) {
         area_ = area;
         layout_ = layoutOf(area);
-        const std::uint32_t transferSize = std::max<std::uint32_t>(1, device_.transferSize());
-        std::uint64_t runBytes = std::uint64_t(FIRST_RUN_TRANSFERS) * transferSize;
-        std::uint32_t next = 0;
+        const std::uint32_t transferSize = device_.transferSize();
+        const std::uint64_t areaEnd = std::uint64_t(layout_.maxBlocks) * layout_.blockSize;
+        std::uint32_t next = 0; // the first block neither taken nor skipped
         while (next < layout_.maxBlocks) {
-            const std::uint32_t runBlocks = std::min<std::uint64_t>(
-                std::max<std::uint64_t>(1, runBytes / layout_.blockSize), layout_.maxBlocks - next);
-            std::uint64_t readBytes = 0;
-            const DWORD code = readMemoryRange(device_, EXTERNAL_FLASH, layout_.blockAddress(next),
-                                               runBlocks * layout_.blockSize, buffer_,
-                                               [&](std::uint64_t done, std::uint64_t) { readBytes = done; });
-            // The blocks wholly read before a failing transfer are as good as any.
-            const std::uint32_t good = code == DFU_OK ? runBlocks : std::uint32_t(readBytes / layout_.blockSize);
-            makeRoom(good);
-            for (std::uint32_t b = 0; b < good; ++b) {
-                if (!take(std::span(buffer_).subspan(b * layout_.blockSize, layout_.blockSize), next + b))
-                    return true;
+            held_.clear(); // the bytes from block next on
+            std::uint64_t reached = std::uint64_t(next) * layout_.blockSize;
+            DWORD code = cursor_.pointAt(layout_.blockAddress(next));
+            while (code == DFU_OK && reached < areaEnd) {
+                const std::uint32_t want = std::uint32_t(std::min<std::uint64_t>(transferSize, areaEnd - reached));
+                const std::size_t before = held_.size();
+                held_.resize(before + want);
+                std::size_t received = 0;
+                code = cursor_.next(std::span(held_).subspan(before), &received);
+                // An answer cut short leaves a block the list's reading could not read
+                // either; it is read again below like a failing one.
+                if (code == DFU_OK && received < want) code = DFU_ERR_OUT_OF_RANGE;
+                if (code != DFU_OK) {
+                    held_.resize(before);
+                    break;
+                }
+                reached += want;
+                const std::uint32_t whole = std::uint32_t(held_.size() / layout_.blockSize);
+                makeRoom(whole);
+                for (std::uint32_t b = 0; b < whole; ++b, ++next) {
+                    if (!take(std::span(held_).subspan(std::size_t(b) * layout_.blockSize, layout_.blockSize), next))
+                        return true;
+                }
+                held_.erase(held_.begin(), held_.begin() + std::ptrdiff_t(whole) * layout_.blockSize);
             }
-            const std::uint32_t runStart = next;
-            next += good;
-            if (code != DFU_OK) {
-                if (unitGone(code)) return lose();
-                // The blocks the failing transfer touched, one at a time as the list reads
-                // them: those the unit gives are kept, the others skipped.
-                const std::uint64_t failedEnd =
-                    std::min<std::uint64_t>(readBytes + transferSize, std::uint64_t(runBlocks) * layout_.blockSize);
-                const std::uint32_t last = runStart + std::uint32_t((failedEnd - 1) / layout_.blockSize);
-                for (; next <= last; ++next) {
-                    const DWORD one = readMemoryRange(device_, EXTERNAL_FLASH, layout_.blockAddress(next),
-                                                      layout_.blockSize, buffer_);
-                    if (one == DFU_OK) {
-                        makeRoom(1);
-                        if (!take(buffer_, next)) return true;
-                    } else if (unitGone(one)) {
-                        return lose();
-                    } else {
-                        ++result_.skippedBlocks;
-                        advance(1);
-                    }
+            if (code == DFU_OK) break;
+            if (unitGone(code)) return lose();
+            // The blocks the failing transfer touched, one at a time as the list reads
+            // them: those the unit gives are kept, the others skipped. A new stretch
+            // starts after them.
+            const std::uint64_t failedEnd = std::min<std::uint64_t>(reached + transferSize, areaEnd);
+            const std::uint32_t last = std::uint32_t((failedEnd - 1) / layout_.blockSize);
+            for (; next <= last; ++next) {
+                const DWORD one =
+                    readMemoryRange(device_, EXTERNAL_FLASH, layout_.blockAddress(next), layout_.blockSize, block_);
+                if (one == DFU_OK) {
+                    makeRoom(1);
+                    if (!take(block_, next)) return true;
+                } else if (unitGone(one)) {
+                    return lose();
+                } else {
+                    ++result_.skippedBlocks;
+                    advance(1);
                 }
             }
-            runBytes *= RUN_GROWTH;
         }
         return true;
     }
+
+    // Leaves the unit idle after a read it did not lose.
+    void finish() { cursor_.finish(); }
 
 private:
     // Growing the rows record by record would move 16000 of them again and again.
@@ -108,13 +117,15 @@ private:
     }
 
     DfuDevice& device_;
+    UploadCursor cursor_;
     DatabaseReadResult& result_;
     std::uint32_t& blocksDone_;
     std::uint32_t blocksTotal_;
     const DatabaseReadProgress& progress_;
     DatabaseArea area_ = DatabaseArea::Camera;
     AreaLayout layout_{};
-    std::vector<std::uint8_t> buffer_;
+    std::vector<std::uint8_t> held_;
+    std::vector<std::uint8_t> block_;
 };
 
 } // namespace
@@ -135,10 +146,18 @@ DatabaseReadResult readDatabase(const std::string& devicePath, UploadSelection s
         return result;
     }
     DfuDevice device(std::move(transport));
+    // Both tables lie in the external flash, selected once for the whole read; a unit that
+    // will not select it has nothing to give.
+    if (device.selectAlternate(EXTERNAL_FLASH, "the external flash") != DFU_OK) {
+        result.unitLost = true;
+        result.error = dfuLastError();
+        return result;
+    }
     std::uint32_t blocksDone = 0;
     AreaReader reader(device, result, blocksDone, blocksTotal, progress);
     if (selection.db && !reader.read(DatabaseArea::Camera)) return result;
-    if (selection.user) reader.read(DatabaseArea::UserPoints);
+    if (selection.user && !reader.read(DatabaseArea::UserPoints)) return result;
+    reader.finish();
     return result;
 }
 

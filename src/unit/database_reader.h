@@ -38,11 +38,12 @@ struct DatabaseReadResult {
 // not needed after an end mark).
 using DatabaseReadProgress = std::function<void(std::uint32_t blocksDone, std::uint32_t blocksTotal)>;
 
-// The same rows as readDatabaseByBlocks, read with the unit opened once and in runs of
-// its transfer size, stopping soon after an end mark. A run that fails is read again
-// block by block, skipping the blocks that fail, so a unit that cannot give some blocks
-// gives the same rows either way. A unit that goes away ends the read with the rows
-// read so far.
+// The same rows as readDatabaseByBlocks, read with the unit opened once: each table is
+// one stretch of uploads of the unit's transfer size on a pointer set once, stopping at
+// the transfer that holds its end mark. A transfer that fails is read again block by
+// block, skipping the blocks that fail, and the stretch goes on after them, so a unit
+// that cannot give some blocks gives the same rows either way. A unit that goes away
+// ends the read with the rows read so far.
 DatabaseReadResult readDatabase(const std::string& devicePath, UploadSelection selection,
                                 const DatabaseReadProgress& progress = {});
 
