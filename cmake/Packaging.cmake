@@ -78,8 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(GPSU_BUILD_GUI)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-    # Metric-compatible "Arial" for the window's fonts.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+    # Metric-compatible "Arial" for the window's fonts; the certificates HTTPS tile servers
+    # are checked against.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, ca-certificates")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "dfu-util")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

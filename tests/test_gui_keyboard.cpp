@@ -55,11 +55,12 @@ protected:
         }
         return seen;
     }
-    // The controls a keyboard user must be able to reach on the page shown now.
+    // The controls a keyboard user must be able to reach on the page shown now (the
+    // database list sits in a splitter with its map).
     std::set<QWidget*> reachable() {
         std::set<QWidget*> controls;
-        for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->objectName().toInt() != 0 && child->isVisible() && child->isEnabled() &&
+        for (QWidget* child : w.findChildren<QWidget*>())
+            if (child->window() == &w && child->objectName().toInt() != 0 && child->isVisible() && child->isEnabled() &&
                 (child->focusPolicy() & Qt::TabFocus))
                 controls.insert(child);
         return controls;
@@ -75,7 +76,7 @@ TEST_F(Keyboard, TabAloneReachesEveryControlOfEveryPage) {
         std::vector<int> mustReach;
     } pages[] = {
         {IDC_PAGE_UPDATE, {IDC_PAGE_UPDATE, IDC_PAGE_DATABASE, IDC_PAGE_SETTINGS, IDC_MODE, IDC_UPDATE, IDC_EXIT, IDC_LIST_UPDATE}},
-        {IDC_PAGE_DATABASE, {IDC_OPEN, IDC_UPLOAD, IDC_EXIT, IDC_LIST_DATABASE}},
+        {IDC_PAGE_DATABASE, {IDC_OPEN, IDC_IMPORT, IDC_UPLOAD, IDC_EXIT, IDC_LIST_DATABASE, IDC_MAP}},
         {IDC_PAGE_SETTINGS, {IDC_DEFAULT, IDC_APPLY, IDC_EXIT, IDC_LIST_SETTINGS}},
     };
     for (const auto& p : pages) {
@@ -88,6 +89,16 @@ TEST_F(Keyboard, TabAloneReachesEveryControlOfEveryPage) {
         EXPECT_EQ(reached, reachable()) << "page " << p.page;
         for (int id : p.mustReach) EXPECT_TRUE(reached.count(at(id))) << "page " << p.page << " control " << id;
     }
+    // The map, once shown, is on the way too, and Space on Tiles switches them.
+    QTest::mouseClick(at(IDC_PAGE_DATABASE), Qt::LeftButton);
+    w.m_tileSettings = tiles::TileSettings();
+    w.m_tileSettings->enabled = false;
+    at(IDC_MAP)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(at(IDC_MAP), Qt::Key_Space);
+    const std::vector<QWidget*> walk = tabWalk();
+    EXPECT_EQ(std::set<QWidget*>(walk.begin(), walk.end()), reachable());
+    EXPECT_TRUE(std::count(walk.begin(), walk.end(), at(IDC_MAP_VIEW)));
+    EXPECT_TRUE(std::count(walk.begin(), walk.end(), at(IDC_TILES)));
 }
 
 TEST_F(Keyboard, TheFocusedControlIsMarked) {

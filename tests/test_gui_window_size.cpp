@@ -74,13 +74,13 @@ TEST_F(WindowSize, TheSeedLayoutIsTheMinimumAndTheListsTakeTheRoom) {
     const QSize seed = w.size();
     EXPECT_EQ(w.minimumSize(), seed);
     expectEveryPageReachable(w);
-    const QRect list = w.control(IDC_LIST_DATABASE)->geometry();
+    const QRect list = w.control(IDC_DATABASE_SPLIT)->geometry(); // the list, and the map when shown
     const QRect exit = w.control(IDC_EXIT)->geometry();
     const QRect page = w.control(IDC_PAGE_SETTINGS)->geometry();
     const QRect banner = w.control(IDC_BANNER)->geometry();
 
     w.resize(seed + QSize(300, 200));
-    EXPECT_EQ(w.control(IDC_LIST_DATABASE)->size(), list.size() + QSize(300, 200));
+    EXPECT_EQ(w.control(IDC_DATABASE_SPLIT)->size(), list.size() + QSize(300, 200));
     EXPECT_EQ(w.control(IDC_EXIT)->geometry(), exit.translated(300, 0)) << "right-hand buttons stay on the right";
     EXPECT_EQ(w.control(IDC_PAGE_SETTINGS)->geometry(), page) << "page buttons keep their place";
     EXPECT_EQ(w.control(IDC_BANNER)->geometry(), banner.translated(150, 200)) << "the banner stays centred at the bottom";
@@ -88,7 +88,7 @@ TEST_F(WindowSize, TheSeedLayoutIsTheMinimumAndTheListsTakeTheRoom) {
 
     w.resize(seed - QSize(100, 100));
     EXPECT_EQ(w.size(), seed) << "never smaller than the seed layout";
-    EXPECT_EQ(w.control(IDC_LIST_DATABASE)->geometry(), list);
+    EXPECT_EQ(w.control(IDC_DATABASE_SPLIT)->geometry(), list);
 }
 
 TEST_F(WindowSize, MaximizesAndRestores) {

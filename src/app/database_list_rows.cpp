@@ -32,8 +32,10 @@ std::vector<db::DatabaseRow> databaseRowsOfList(const CXListCtrl& list) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (std::size_t k = 0; k < db::COLUMN_COUNT; ++k)
             rows[i].cells[k] = list.GetItemText(int(i), int(k)).toStdString();
-        // The list tells a row's origin by its colour only; what reads rows back out of
-        // the list (files, KML, the image) treats every row alike.
+        // The list tells a row's origin by its colour only. Files, KML and the image treat
+        // every row alike; the map draws user points apart, and an Import keeps their colour.
+        const XLISTCELL* cells = list.GetItemData(int(i));
+        if (cells && cells[db::COL_X].crText == db::USER_POINT_ROW_TEXT_COLOR) rows[i].origin = db::RowOrigin::UserPoint;
     }
     return rows;
 }

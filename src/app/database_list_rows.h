@@ -18,7 +18,8 @@ namespace gpsu::app {
 std::vector<CXListRow> makeDatabaseListRows(const std::vector<db::DatabaseRow>& rows, COLORREF crText,
                                             COLORREF crBack);
 
-// The list's rows as the cells hold them now, edited ones included, in list order.
+// The list's rows as the cells hold them now, edited ones included, in list order; rows in
+// the user points' colour are user points.
 std::vector<db::DatabaseRow> databaseRowsOfList(const CXListCtrl& list);
 
 } // namespace gpsu::app

@@ -16,6 +16,7 @@
 #include "update/update_messages.h"
 #include "listctrl/xheaderctrl.h"
 #include "skin/global.h"
+#include "tiles/tile_loader.h"
 #include "ui/ui_prompts.h"
 
 namespace gpsu::app {
@@ -50,6 +51,10 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     m_waitDlg.setParent(this, m_waitDlg.windowFlags());
     m_chkDb.setParent(this);
     m_chkUser.setParent(this);
+    m_splitDatabase.addWidget(&m_listDatabase);
+    m_splitDatabase.addWidget(&m_mapDatabase);
+    m_listDatabase.setObjectName(QString::number(IDC_LIST_DATABASE));
+    m_mapDatabase.setObjectName(QString::number(IDC_MAP_VIEW));
 
     const DialogUnits du(font());
     // The template's size is the area inside the frame; the controls sit in it.
@@ -60,7 +65,8 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     // lists take the extra room, the buttons on the right stay on the right, the banner
     // and the picture stay centred, the page buttons where they are.
     constexpr Anchor FIXED{}, RIGHT{1, 0, 0, 0}, GROW_WIDE{0, 0, 1, 0}, GROW{0, 0, 1, 1};
-    constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0}, BOTTOM_WIDE{0, 1, 1, 0};
+    constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0}, BOTTOM_WIDE{0, 1, 1, 0},
+        BOTTOM_RIGHT{1, 1, 0, 0};
     struct Place {
         QWidget* widget;
         int id;
@@ -75,8 +81,10 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
         {&m_btnPageSettings, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
         {&m_listUpdate, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
         {&m_listSettings, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
-        {&m_listDatabase, IDC_LIST_DATABASE, 69, 25, 350, 138, nullptr, GROW},
-        {&m_lblRowCount, IDC_ROW_COUNT, 69, 165, 300, 8, nullptr, BOTTOM_WIDE},
+        {&m_splitDatabase, IDC_DATABASE_SPLIT, 69, 25, 350, 138, nullptr, GROW},
+        {&m_lblRowCount, IDC_ROW_COUNT, 69, 165, 240, 8, nullptr, BOTTOM_WIDE},
+        {&m_chkMap, IDC_MAP, 339, 165, 36, 8, "Map", BOTTOM_RIGHT},
+        {&m_chkTiles, IDC_TILES, 379, 165, 40, 8, "Tiles", BOTTOM_RIGHT},
         {&m_btnPicture, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&m_btnLamp, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
         {&m_btnUpdate, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
@@ -175,11 +183,12 @@ void COskeltDlg::OnInitDialog() {
 
     SetupListColumns(m_listDatabase, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
     SetColumnWidths(m_listDatabase, {10, 20, 20, 10, 10, 10, 15});
-    m_listDatabase.hide();
+    m_splitDatabase.hide();
     QAbstractItemModel* rows = m_listDatabase.model();
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(rows, change, this, [this] { ShowRowCount(); });
     connect(rows, &QAbstractItemModel::modelReset, this, [this] { ShowRowCount(); });
+    SetUpDatabaseMap();
 
     // The push buttons' look: the skin's plate, with each command's icon on it.
     const struct {
@@ -214,7 +223,7 @@ void COskeltDlg::OnInitDialog() {
     ShowLampState();
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnApply, &m_btnDefault, &m_btnUpload, &m_btnSave,
                                                       &m_btnConvert, &m_btnOpen, &m_btnImport, &m_chkDb, &m_chkUser,
-                                                      &m_lblRowCount})
+                                                      &m_lblRowCount, &m_chkMap, &m_chkTiles})
         w->hide();
     ShowRowCount();
 
@@ -266,7 +275,8 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
     const std::initializer_list<QWidget*> order{
         &m_btnPageUpdate, &m_btnPageDatabase, &m_btnPageSettings, &m_btnMode, &m_btnDefault, &m_btnOpen,
         &m_btnImport,     &m_btnConvert,    &m_btnSave,         &m_btnUpload,       &m_btnApply, &m_btnUpdate, &m_btnExit,
-        &m_listUpdate,    &m_listSettings,    &m_listDatabase,    &m_btnBanner};
+        &m_listUpdate,    &m_listSettings,    &m_listDatabase,    &m_mapDatabase,
+        &m_chkMap,        &m_chkTiles,        &m_btnBanner};
     for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
 
@@ -316,7 +326,7 @@ void COskeltDlg::showPage(int page) {
                database = page == IDC_PAGE_DATABASE;
     m_listUpdate.setVisible(update);
     m_listSettings.setVisible(settings);
-    m_listDatabase.setVisible(database);
+    m_splitDatabase.setVisible(database);
     m_btnMode.setVisible(update);
     m_btnDefault.setVisible(settings);
     m_btnApply.setVisible(settings);
@@ -329,6 +339,8 @@ void COskeltDlg::showPage(int page) {
     m_btnOpen.setVisible(database);
     m_btnImport.setVisible(database);
     m_lblRowCount.setVisible(database);
+    m_chkMap.setVisible(database);
+    m_chkTiles.setVisible(database);
     if (database) {
         m_btnOpen.setEnabled(true);
         m_btnImport.setEnabled(!m_bUploading);

@@ -8,25 +8,33 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/bitmap_button.h"
+#include "app/map_view.h"
 #include "app/wait_dlg.h"
 #include "app/window_layout.h"
 #include "app/workers.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
 #include "skin/skin_dialog.h"
+#include "tiles/tile_settings.h"
 #include "unit/presence.h"
 #include "unit/stuapi.h"
 #include "update/update_sequence.h"
+
+namespace gpsu::tiles {
+class TileLoader;
+}
 
 namespace gpsu::app {
 
@@ -54,6 +62,10 @@ enum ControlId {
     IDC_CHECK_USER = 1021,
     IDC_IMPORT = 1022,
     IDC_ROW_COUNT = 1023,
+    IDC_DATABASE_SPLIT = 1024,
+    IDC_MAP = 1025,
+    IDC_MAP_VIEW = 1026,
+    IDC_TILES = 1027,
 };
 
 inline constexpr int TIMER_OPERATION = 0;
@@ -86,6 +98,15 @@ public:
     std::array<std::uint8_t, 2> m_ModelId{0, 0};
     int m_bUploading = 0;
     std::string m_strConvertedDfu;
+    // The database list and its map share the list's place; declared before them, so that
+    // they leave it before it goes.
+    QSplitter m_splitDatabase;
+    // The map's tiles, made when the map is first shown; before the map, which paints them.
+    std::unique_ptr<tiles::TileLoader> m_tiles;
+    // Where the tiles come from: the settings file's, unless a test set its own before the
+    // map was shown.
+    std::optional<tiles::TileSettings> m_tileSettings;
+    MapView m_mapDatabase;
     CXListCtrl m_listUpdate;
     CXListCtrl m_listSettings;
     CXListCtrl m_listDatabase;
@@ -94,6 +115,8 @@ public:
     std::string m_strTextFolder;
     QCheckBox m_chkDb;
     QCheckBox m_chkUser;
+    QCheckBox m_chkMap;
+    QCheckBox m_chkTiles;
     // The model read keeps its wait box up for a second and the update's load step pauses
     // 400 ms, as the unit expects; tests switch the pauses off.
     bool m_bPauses = true;
@@ -177,6 +200,17 @@ private:
     void ShowRowCount();
     // The Convert and Update buttons follow whether the list holds rows.
     void databaseListChanged();
+    // The map beside the database list (database_map.cpp).
+    void SetUpDatabaseMap();
+    void OnMapToggled(bool shown);
+    void OnTilesToggled(bool on);
+    // The map shows the list's rows as they are now (when it is shown; else when it is).
+    void refreshMapRows();
+    void OnMapRowClicked(std::size_t row);
+    void OnMapRowMoved(std::size_t row, double x, double y);
+    void OnDatabaseRowSelected(int row);
+    bool m_bMapRowsStale = true;
+    bool m_bSelectingFromMap = false;
     void handConvertedDfuToUpdatePage();
 
     Workers m_workers;

@@ -2,6 +2,8 @@
 // test prompts installed so that no real dialog ever waits for a user.
 
 #include <QApplication>
+#include <QNetworkProxy>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Settings and caches of their own (under ~/.qttest): a test never reads or changes the
+    // user's.
+    QStandardPaths::setTestModeEnabled(true);
+    // The map's tile server in tests is on the loopback address, never behind a proxy.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     gpsu::test::TestPrompts prompts;
     gpsu::ui::setPrompts(&prompts);
     const int result = RUN_ALL_TESTS();

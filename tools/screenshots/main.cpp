@@ -177,6 +177,13 @@ int main(int argc, char** argv) {
         click(w, IDC_PAGE_DATABASE);
         w.resize(w.minimumSize() + QSize(340, 220));
         ok = save(w, out, "database-large.png") && ok;
+
+        // The map beside the list, as it looks offline: the graticule under the points.
+        w.m_tileSettings = tiles::TileSettings();
+        w.m_tileSettings->enabled = false;
+        w.resize(w.minimumSize() + QSize(520, 260));
+        w.m_chkMap.setChecked(true);
+        ok = save(w, out, "database-map.png") && ok;
         w.OnBnClickedExit();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gps-update-screenshots: %s\n", e.what());

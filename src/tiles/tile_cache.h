@@ -1,0 +1,69 @@
+#pragma once
+// Tiles kept on disk between runs, as the tile servers ask: each for as long as its
+// server's caching headers allow (a week when they say nothing), then asked again with
+// its validators so that an unchanged tile costs the server an empty answer.
+//
+// One file per tile, DIR/z/x/y.tile: a short text header (expiry, ETag, Last-Modified,
+// length) and the image as the server sent it. A file is written whole or not at all; one
+// that does not read back whole (a crash on a system without atomic renames, a disk
+// error, someone's editor) counts as missing and is fetched again.
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "tiles/tile_url.h"
+
+namespace gpsu::tiles {
+
+// Now, for expiry. Tests pass a clock of their own rather than waiting.
+using Clock = std::function<QDateTime()>;
+QDateTime systemNow();
+
+// Response headers as QNetworkReply::rawHeaderPairs gives them.
+using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
+
+struct Freshness {
+    QDateTime expires;    // stale from this moment on
+    bool storable = true; // false: "no-store", keep it out of the disk cache
+};
+
+// When a tile received at now with these headers goes stale: Cache-Control max-age (less
+// Age), "no-cache" and "no-store" at once; else Expires (measured against the server's
+// Date, so that a wrong clock on either side does not matter); else a week.
+Freshness freshnessOf(const HeaderList& headers, const QDateTime& now);
+
+inline constexpr qint64 DEFAULT_EXPIRY_SECONDS = 7 * 24 * 3600;
+
+struct CachedTile {
+    QByteArray data; // the image file as the server sent it
+    QDateTime expires;
+    QByteArray etag;
+    QByteArray lastModified;
+};
+
+class TileCache {
+public:
+    // An empty dir: a cache that keeps nothing.
+    explicit TileCache(QString dir);
+
+    const QString& dir() const { return dir_; }
+    QString pathOf(TileId tile) const;
+
+    // Nothing for a tile not on disk or whose file does not read back whole.
+    std::optional<CachedTile> load(TileId tile) const;
+    bool store(TileId tile, const CachedTile& cached);
+    void remove(TileId tile);
+    // Removes the files written longest ago until the cache holds at most maxBytes.
+    void prune(qint64 maxBytes);
+
+private:
+    QString dir_;
+};
+
+} // namespace gpsu::tiles

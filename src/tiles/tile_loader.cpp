@@ -1,0 +1,315 @@
+#include "tiles/tile_loader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QtGlobal>
+
+namespace gpsu::tiles {
+
+namespace {
+
+constexpr int TILE_SIZE = 256;
+// Servers for high-density screens send 512 pixels a side; nothing sends more.
+constexpr int MAX_TILE_SIDE = 1024;
+// Decoded tiles kept, in KiB: a few screens' worth; a larger view raises it (paint).
+constexpr int MEMORY_KIB = 96 * 1024;
+constexpr qint64 DISK_BYTES = 512LL << 20;
+// The deepest ancestor that stands in for a missing tile: beyond, a tile's share of it
+// is a pixel or less.
+constexpr int PLACEHOLDER_LEVELS = 8;
+constexpr int TRANSFER_TIMEOUT_MS = 30'000;
+// A tile the server must confirm at every use ("no-cache") is confirmed at most this
+// often: a view repaints many times a second while it is dragged.
+constexpr qint64 RECHECK_SECONDS = 60;
+constexpr qint64 TILE_RETRY_SECONDS = 60, TILE_RETRY_MAX_SECONDS = 3600;
+constexpr qint64 SERVER_RETRY_SECONDS = 15, SERVER_RETRY_MAX_SECONDS = 600;
+
+qint64 backoff(int failures, qint64 first, qint64 most) {
+    const int doublings = std::clamp(failures - 1, 0, 20);
+    return std::min(most, first << doublings);
+}
+
+int wrapTile(int x, int n) { return ((x % n) + n) % n; }
+
+bool isOsmServer(const QString& host) {
+    return host == QLatin1String("openstreetmap.org") || host.endsWith(QLatin1String(".openstreetmap.org"));
+}
+
+} // namespace
+
+TileLoader::TileLoader(TileSettings settings, Clock clock, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)), clock_(clock ? std::move(clock) : Clock(systemNow)),
+      disk_(settings_.cacheDir), memory_(MEMORY_KIB) {
+    if (settings_.enabled) {
+        url_ = TileUrlTemplate::parse(settings_.urlTemplate);
+        if (!url_)
+            qWarning("gps-update: map tiles are off: the tile address is not an http(s) address with {z}, {x} and {y}");
+    }
+    active_ = url_.has_value();
+    if (settings_.userAgent.isEmpty()) settings_.userAgent = tileUserAgent();
+    settings_.maxConnections = std::max(1, settings_.maxConnections);
+    retryTimer_.setSingleShot(true);
+    connect(&retryTimer_, &QTimer::timeout, this, [this] { requestRepaint(); });
+    // Once a run, after the window is up; tiles seldom come in faster than this trims them.
+    if (active_ && !disk_.dir().isEmpty()) QTimer::singleShot(0, this, [this] { disk_.prune(DISK_BYTES); });
+}
+
+TileLoader::~TileLoader() {
+    // The replies' finished() must not reach a loader whose members are gone.
+    for (QNetworkReply* reply : inFlight_.keys()) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+    delete network_;
+}
+
+int TileLoader::tileZoomFor(double viewZoom) {
+    if (!std::isfinite(viewZoom)) return 0;
+    return std::clamp(int(std::lround(viewZoom)), 0, MAX_TILE_ZOOM);
+}
+
+QString TileLoader::attribution() const {
+    if (!active_) return {};
+    if (!settings_.attribution.isEmpty()) return settings_.attribution;
+    return isOsmServer(url_->host()) ? QString::fromUtf8(OSM_ATTRIBUTION) : QString();
+}
+
+void TileLoader::setRepaintRequest(std::function<void()> request) { repaint_ = std::move(request); }
+
+bool TileLoader::paint(QPainter& painter, const map::MapViewport& view) {
+    if (!active_) return false;
+    const QDateTime now = clock_();
+    const int z = tileZoomFor(view.zoom());
+    const int n = 1 << z;
+    const double scale = view.worldPixels(); // pixels across the world at the view's zoom
+    const map::WorldPoint centre = view.centreWorld();
+    const QSize size = view.size();
+    const map::WorldPoint topLeft = view.pixelToWorldUnwrapped(QPointF(0, 0));
+    const map::WorldPoint bottomRight = view.pixelToWorldUnwrapped(QPointF(size.width(), size.height()));
+    const int firstX = int(std::floor(topLeft.x * n)), lastX = int(std::ceil(bottomRight.x * n)) - 1;
+    const int firstY = std::max(0, int(std::floor(topLeft.y * n)));
+    const int lastY = std::min(n - 1, int(std::ceil(bottomRight.y * n)) - 1);
+    // Edges rounded the same way for both neighbours: no seams, no overlaps.
+    const auto edgeX = [&](int tx) {
+        return int(std::lround((double(tx) / n - centre.x) * scale + size.width() / 2.0));
+    };
+    const auto edgeY = [&](int ty) {
+        return int(std::lround((double(ty) / n - centre.y) * scale + size.height() / 2.0));
+    };
+
+    const int tilesInView = std::max(0, lastX - firstX + 1) * std::max(0, lastY - firstY + 1);
+    const int tileKib = TILE_SIZE * TILE_SIZE * 4 / 1024;
+    memory_.setMaxCost(std::max<qsizetype>(memory_.maxCost(), qsizetype(3) * tilesInView * tileKib));
+
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(view.zoom() - z) > 1e-9);
+    bool complete = true;
+    struct Want {
+        TileId tile;
+        bool missing;
+        double distance;
+    };
+    std::vector<Want> wants;
+    QSet<quint64> seen;
+    const double middleX = centre.x * n - 0.5, middleY = centre.y * n - 0.5;
+    for (int ty = firstY; ty <= lastY; ++ty) {
+        for (int tx = firstX; tx <= lastX; ++tx) {
+            const TileId tile{z, wrapTile(tx, n), ty};
+            const QRect target(QPoint(edgeX(tx), edgeY(ty)), QPoint(edgeX(tx + 1) - 1, edgeY(ty + 1) - 1));
+            bool missing = false;
+            if (const MemoryTile* found = tileFor(tile)) {
+                painter.drawImage(target, found->image);
+                if (!stale(*found, now)) continue;
+            } else {
+                complete = false;
+                missing = true;
+                paintAncestor(painter, tile, target);
+            }
+            if (waiting(tile, now) || seen.contains(tile.key())) continue;
+            seen.insert(tile.key());
+            wants.push_back({tile, missing, std::hypot(tx - middleX, ty - middleY)});
+        }
+    }
+    painter.restore();
+
+    // Missing tiles before expired ones (which show meanwhile), the middle of the view first.
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        return a.missing != b.missing ? a.missing : a.distance < b.distance;
+    });
+    wanted_.clear();
+    for (const Want& want : wants) wanted_.push_back(want.tile);
+    pump();
+    return complete;
+}
+
+TileLoader::MemoryTile* TileLoader::tileFor(TileId tile) {
+    if (MemoryTile* found = memory_.object(tile.key())) return found;
+    const std::optional<CachedTile> cached = disk_.load(tile);
+    if (!cached) return nullptr;
+    return remember(tile, cached->data, *cached, QDateTime());
+}
+
+TileLoader::MemoryTile* TileLoader::remember(TileId tile, const QByteArray& data, const CachedTile& meta,
+                                             const QDateTime& checked) {
+    // The server is whatever the settings name: a picture it claims to be huge is
+    // refused before anything is allocated for it.
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MAX_TILE_SIDE || size.height() > MAX_TILE_SIDE) return nullptr;
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    // Palette PNGs would be converted at every paint otherwise.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int cost = std::max<int>(1, int(image.sizeInBytes() / 1024));
+    auto* entry = new MemoryTile{std::move(image), meta.expires, meta.etag, meta.lastModified, checked};
+    if (!memory_.insert(tile.key(), entry, cost)) return nullptr; // QCache deleted it
+    return entry;
+}
+
+bool TileLoader::stale(const MemoryTile& tile, const QDateTime& now) const {
+    if (now < tile.expires) return false;
+    return !tile.checked.isValid() || tile.checked.secsTo(now) >= RECHECK_SECONDS;
+}
+
+bool TileLoader::waiting(TileId tile, const QDateTime& now) const {
+    if (inFlightTiles_.contains(tile.key())) return true;
+    const auto failure = failures_.constFind(tile.key());
+    return failure != failures_.cend() && now < failure->retryAt;
+}
+
+bool TileLoader::paintAncestor(QPainter& painter, TileId tile, const QRect& target) {
+    for (int up = 1; up <= std::min(tile.z, PLACEHOLDER_LEVELS); ++up) {
+        const TileId ancestor{tile.z - up, tile.x >> up, tile.y >> up};
+        const MemoryTile* found = memory_.object(ancestor.key());
+        if (!found) continue;
+        const double share = double(found->image.width()) / (1 << up);
+        const int mask = (1 << up) - 1;
+        const QRectF source((tile.x & mask) * share, (tile.y & mask) * share, share, share);
+        painter.drawImage(QRectF(target), found->image, source);
+        return true;
+    }
+    return false;
+}
+
+void TileLoader::pump() {
+    if (!active_) return;
+    const QDateTime now = clock_();
+    if (unreachableUntil_.isValid() && now < unreachableUntil_) return;
+    while (int(inFlight_.size()) < settings_.maxConnections && !wanted_.empty()) {
+        const TileId tile = wanted_.front();
+        wanted_.pop_front();
+        if (waiting(tile, now)) continue;
+        // It may have come in since the paint that wanted it.
+        if (const MemoryTile* found = memory_.object(tile.key()); found && !stale(*found, now)) continue;
+        send(tile);
+    }
+}
+
+void TileLoader::send(TileId tile) {
+    if (!network_) network_ = new QNetworkAccessManager;
+    QNetworkRequest request(url_->url(tile));
+    request.setHeader(QNetworkRequest::UserAgentHeader, settings_.userAgent);
+    request.setTransferTimeout(TRANSFER_TIMEOUT_MS);
+    if (const MemoryTile* stored = memory_.object(tile.key())) {
+        if (!stored->etag.isEmpty()) request.setRawHeader("If-None-Match", stored->etag);
+        if (!stored->lastModified.isEmpty()) request.setRawHeader("If-Modified-Since", stored->lastModified);
+    }
+    QNetworkReply* reply = network_->get(request);
+    inFlight_.insert(reply, tile);
+    inFlightTiles_.insert(tile.key());
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+}
+
+void TileLoader::finished(QNetworkReply* reply) {
+    const TileId tile = inFlight_.take(reply);
+    inFlightTiles_.remove(tile.key());
+    reply->deleteLater();
+    const QDateTime now = clock_();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+
+    if (status == 0 || status == 429 || status == 503) {
+        // No answer at all, or a server asking to be left alone: nothing is asked of it
+        // for a while, whichever tile.
+        serverUnreachable(now);
+    } else {
+        unreachableCount_ = 0;
+        unreachableUntil_ = QDateTime();
+        const HeaderList headers = reply->rawHeaderPairs();
+        const Freshness freshness = freshnessOf(headers, now);
+        const QByteArray etag = reply->rawHeader("ETag"), lastModified = reply->rawHeader("Last-Modified");
+        if (status == 304) {
+            // Unchanged: what we have is good for as long as this answer says.
+            MemoryTile* stored = tileFor(tile);
+            if (stored) {
+                stored->expires = freshness.expires;
+                stored->checked = now;
+                if (!etag.isEmpty()) stored->etag = etag;
+                if (!lastModified.isEmpty()) stored->lastModified = lastModified;
+                failures_.remove(tile.key());
+            }
+            if (std::optional<CachedTile> cached = disk_.load(tile)) {
+                if (!freshness.storable) {
+                    disk_.remove(tile);
+                } else {
+                    cached->expires = freshness.expires;
+                    if (!etag.isEmpty()) cached->etag = etag;
+                    if (!lastModified.isEmpty()) cached->lastModified = lastModified;
+                    disk_.store(tile, *cached);
+                }
+            }
+        } else if (status >= 200 && status < 300 && reply->error() == QNetworkReply::NoError) {
+            const CachedTile fetched{reply->readAll(), freshness.expires, etag, lastModified};
+            if (remember(tile, fetched.data, fetched, now)) {
+                failures_.remove(tile.key());
+                if (freshness.storable) disk_.store(tile, fetched);
+                else disk_.remove(tile);
+                requestRepaint();
+            } else {
+                tileFailed(tile, now); // not an image
+            }
+        } else {
+            tileFailed(tile, now);
+        }
+    }
+    pump();
+}
+
+void TileLoader::tileFailed(TileId tile, const QDateTime& now) {
+    Failure& failure = failures_[tile.key()];
+    ++failure.count;
+    failure.retryAt = now.addSecs(backoff(failure.count, TILE_RETRY_SECONDS, TILE_RETRY_MAX_SECONDS));
+}
+
+void TileLoader::serverUnreachable(const QDateTime& now) {
+    // The other requests out at the time fail alike: one failure, not several.
+    if (unreachableUntil_.isValid() && now < unreachableUntil_) return;
+    ++unreachableCount_;
+    const qint64 seconds = backoff(unreachableCount_, SERVER_RETRY_SECONDS, SERVER_RETRY_MAX_SECONDS);
+    unreachableUntil_ = now.addSecs(seconds);
+    wanted_.clear();
+    // A repaint when the pause ends asks again for what the view then shows.
+    retryTimer_.start(int(seconds * 1000));
+}
+
+void TileLoader::requestRepaint() {
+    if (!repaint_ || repaintPending_) return;
+    repaintPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        repaintPending_ = false;
+        if (repaint_) repaint_();
+    });
+}
+
+} // namespace gpsu::tiles

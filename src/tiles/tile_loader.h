@@ -1,0 +1,105 @@
+#pragma once
+// The map's tiles: what a tile server has for the view, fetched politely and kept.
+//
+// Polite as the OpenStreetMap servers ask: a User-Agent that names the program, at most
+// TileSettings::maxConnections requests at once, only the tiles the latest paint showed
+// (a tile panned out of view before its turn is never asked for), tiles kept on disk for
+// as long as their headers allow and then revalidated rather than downloaded again, and
+// no repeated asking after a failure: a failed tile waits a minute, doubling to an hour;
+// a server that does not answer at all, or says it is overloaded, stops all requests for
+// 15 seconds, doubling to 10 minutes.
+//
+// Everything runs on the thread that paints (the GUI thread); the network requests are
+// asynchronous, and the repaint request tells the view when tiles arrive.
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include <QCache>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include "map/tile_layer.h"
+#include "tiles/tile_cache.h"
+#include "tiles/tile_settings.h"
+#include "tiles/tile_url.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace gpsu::tiles {
+
+class TileLoader : public QObject, public map::TileLayer {
+    Q_OBJECT
+public:
+    // Settings that are disabled or whose address does not parse give a loader that
+    // paints nothing and never touches the network. clock (default the system's) decides
+    // expiry and back-off.
+    explicit TileLoader(TileSettings settings, Clock clock = {}, QObject* parent = nullptr);
+    ~TileLoader() override;
+
+    // Tiles at the whole zoom nearest the view's, scaled to it; a missing tile shows its
+    // nearest loaded ancestor scaled up until it arrives. True when every tile of the
+    // world in view was drawn (expired ones count: they are shown while revalidated).
+    bool paint(QPainter& painter, const map::MapViewport& view) override;
+    // TileSettings::attribution; without one, OpenStreetMap's credit for its servers.
+    QString attribution() const override;
+    // Called once per turn of the event loop in which tiles arrived.
+    void setRepaintRequest(std::function<void()> request) override;
+
+    // Tiles are on and the address is good.
+    bool active() const { return active_; }
+    // Requests sent and not yet answered.
+    int requestsInFlight() const { return int(inFlight_.size()); }
+
+    static int tileZoomFor(double viewZoom);
+
+private:
+    struct MemoryTile {
+        QImage image;
+        QDateTime expires;
+        QByteArray etag;
+        QByteArray lastModified;
+        QDateTime checked; // when the server last confirmed it; invalid: not in this run
+    };
+    struct Failure {
+        int count = 0;
+        QDateTime retryAt;
+    };
+
+    MemoryTile* tileFor(TileId tile);
+    MemoryTile* remember(TileId tile, const QByteArray& data, const CachedTile& meta, const QDateTime& checked);
+    bool stale(const MemoryTile& tile, const QDateTime& now) const;
+    bool waiting(TileId tile, const QDateTime& now) const;
+    bool paintAncestor(QPainter& painter, TileId tile, const QRect& target);
+    void pump();
+    void send(TileId tile);
+    void finished(QNetworkReply* reply);
+    void tileFailed(TileId tile, const QDateTime& now);
+    void serverUnreachable(const QDateTime& now);
+    void requestRepaint();
+
+    TileSettings settings_;
+    Clock clock_;
+    std::optional<TileUrlTemplate> url_;
+    bool active_ = false;
+    TileCache disk_;
+    QCache<quint64, MemoryTile> memory_;
+    QHash<quint64, Failure> failures_;
+    QHash<QNetworkReply*, TileId> inFlight_;
+    QSet<quint64> inFlightTiles_;
+    std::deque<TileId> wanted_; // of the latest paint, the most wanted first
+    QDateTime unreachableUntil_;
+    int unreachableCount_ = 0;
+    QTimer retryTimer_;
+    QNetworkAccessManager* network_ = nullptr; // made on the first request
+    std::function<void()> repaint_;
+    bool repaintPending_ = false;
+};
+
+} // namespace gpsu::tiles

@@ -1,0 +1,68 @@
+#include "tiles/tile_settings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QStandardPaths>
+#include <QUrl>
+#include <memory>
+
+namespace gpsu::tiles {
+
+#ifndef GPSU_VERSION
+#define GPSU_VERSION "0"
+#endif
+#ifndef GPSU_VENDOR_URL
+#define GPSU_VENDOR_URL ""
+#endif
+
+namespace {
+
+// Without an organisation name Qt's default settings file is under "Unknown Organization"
+// and refuses writes; the program's own name stands in for it, giving the same file as an
+// organisation of that name would.
+std::unique_ptr<QSettings> settingsFile() {
+    if (!QCoreApplication::organizationName().isEmpty()) return std::make_unique<QSettings>();
+    const QString app = QCoreApplication::applicationName();
+    return std::make_unique<QSettings>(app, app);
+}
+
+} // namespace
+
+TileSettings loadTileSettings() { return loadTileSettings(*settingsFile()); }
+
+void saveTilesEnabled(bool enabled) { settingsFile()->setValue(QStringLiteral("map/tiles"), enabled); }
+
+TileSettings loadTileSettings(const QSettings& settings) {
+    TileSettings tiles;
+    tiles.enabled = settings.value(QStringLiteral("map/tiles"), true).toBool();
+    tiles.urlTemplate =
+        settings.value(QStringLiteral("map/tileUrl"), QString::fromLatin1(OSM_TILE_URL)).toString().trimmed();
+    if (tiles.urlTemplate.isEmpty()) tiles.enabled = false;
+    tiles.cacheDir = tileCacheDir(tiles.urlTemplate);
+    tiles.userAgent = tileUserAgent();
+    tiles.attribution = settings.value(QStringLiteral("map/tileAttribution")).toString().trimmed();
+    return tiles;
+}
+
+QString tileUserAgent() {
+    QString agent = QStringLiteral("gps-update/") + QStringLiteral(GPSU_VERSION);
+    const QString contact = QStringLiteral(GPSU_VENDOR_URL);
+    if (!contact.isEmpty()) agent += QStringLiteral(" (+%1)").arg(contact);
+    return agent;
+}
+
+QString tileCacheDir(const QString& urlTemplate) {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty()) return {};
+    // The host keeps the folder recognisable; the hash keeps two styles of one server in two folders.
+    QString host = QUrl(urlTemplate).host();
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-')) c = QLatin1Char('_');
+    }
+    const QByteArray hash = QCryptographicHash::hash(urlTemplate.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    const QString name =
+        (host.isEmpty() ? QStringLiteral("server") : host) + QLatin1Char('-') + QString::fromLatin1(hash);
+    return base + QStringLiteral("/tiles/") + name;
+}
+
+} // namespace gpsu::tiles

@@ -1,0 +1,181 @@
+#include "support/tile_server.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include <QBuffer>
+#include <QHostAddress>
+#include <QImage>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace gpsu::test {
+
+struct TileServer::State {
+    QTcpServer listener;
+    Answer answer = Answer::Tile;
+    QByteArray cacheControl;
+    QByteArray etagVersion;
+    bool holding = false;
+    std::vector<Request> requests;
+    struct Held {
+        QPointer<QTcpSocket> socket;
+        std::size_t request;
+    };
+    std::deque<Held> held;
+    int open = 0;
+    int maxOpen = 0;
+
+    void accept();
+    void readFrom(QTcpSocket* socket);
+    void answer_(QTcpSocket* socket, std::size_t index);
+    QByteArray etagOf(const QString& path) const {
+        return '"' + etagVersion + '-' + path.mid(1).chopped(4).replace('/', '-').toLatin1() + '"';
+    }
+};
+
+namespace {
+
+QByteArray png(const QColor& colour) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray headerOf(const QByteArray& head, const char* name) {
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+void TileServer::State::accept() {
+    while (QTcpSocket* socket = listener.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { readFrom(socket); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+            // What was held for a connection the client gave up on is no longer open.
+            for (auto it = held.begin(); it != held.end();) {
+                if (it->socket == socket) {
+                    --open;
+                    it = held.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            socket->deleteLater();
+        });
+    }
+}
+
+void TileServer::State::readFrom(QTcpSocket* socket) {
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    qsizetype end;
+    while ((end = buffer.indexOf("\r\n\r\n")) >= 0) {
+        const QByteArray head = buffer.left(end);
+        buffer.remove(0, end + 4);
+        const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+        Request request;
+        request.path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
+        request.userAgent = headerOf(head, "User-Agent");
+        request.ifNoneMatch = headerOf(head, "If-None-Match");
+        requests.push_back(request);
+        maxOpen = std::max(maxOpen, ++open);
+        if (holding) {
+            held.push_back({socket, requests.size() - 1});
+        } else {
+            answer_(socket, requests.size() - 1);
+        }
+    }
+    socket->setProperty("buffer", buffer);
+}
+
+void TileServer::State::answer_(QTcpSocket* socket, std::size_t index) {
+    --open;
+    Request& request = requests[index];
+    if (answer == Answer::HangUp) {
+        socket->disconnectFromHost();
+        return;
+    }
+    static const QRegularExpression tilePath(QStringLiteral("^/(\\d+)/(\\d+)/(\\d+)\\.png$"));
+    const QRegularExpressionMatch tile = tilePath.match(request.path);
+    QByteArray status, body, headers;
+    if (answer == Answer::ServerError) {
+        request.status = 500;
+        status = "500 Internal Server Error";
+    } else if (answer == Answer::NotFound || !tile.hasMatch()) {
+        request.status = 404;
+        status = "404 Not Found";
+    } else {
+        if (!cacheControl.isEmpty()) headers += "Cache-Control: " + cacheControl + "\r\n";
+        const QByteArray etag = etagVersion.isEmpty() ? QByteArray() : etagOf(request.path);
+        if (!etag.isEmpty()) headers += "ETag: " + etag + "\r\n";
+        if (!etag.isEmpty() && request.ifNoneMatch == etag) {
+            request.status = 304;
+            status = "304 Not Modified";
+        } else {
+            request.status = 200;
+            status = "200 OK";
+            headers += "Content-Type: image/png\r\n";
+            body = png(tileColour(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
+        }
+    }
+    socket->write("HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
+                  "\r\n\r\n" + body);
+}
+
+TileServer::TileServer() : state_(std::make_unique<State>()) {
+    QObject::connect(&state_->listener, &QTcpServer::newConnection, &state_->listener, [this] { state_->accept(); });
+    if (!state_->listener.listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "tile server: cannot listen on 127.0.0.1: %s\n",
+                     qPrintable(state_->listener.errorString()));
+        std::abort();
+    }
+}
+
+TileServer::~TileServer() = default;
+
+QString TileServer::urlTemplate() const {
+    return QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(state_->listener.serverPort());
+}
+
+QColor TileServer::tileColour(int z, int x, int y) {
+    // splitmix64 of the tile's numbers: neighbours and parents come out in clearly different colours.
+    std::uint64_t h = (std::uint64_t(z) << 48) ^ (std::uint64_t(x) << 24) ^ std::uint64_t(y);
+    h += 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    // Kept off black and white, which the map's own drawing uses.
+    return QColor(int(32 + h % 192), int(32 + (h >> 16) % 192), int(32 + (h >> 32) % 192));
+}
+
+void TileServer::setAnswer(Answer answer) { state_->answer = answer; }
+void TileServer::setCacheControl(const QByteArray& value) { state_->cacheControl = value; }
+void TileServer::setETagVersion(const QByteArray& version) { state_->etagVersion = version; }
+
+void TileServer::setHolding(bool holding) {
+    state_->holding = holding;
+    if (holding) return;
+    while (!state_->held.empty()) {
+        const State::Held held = state_->held.front();
+        state_->held.pop_front();
+        if (held.socket) state_->answer_(held.socket, held.request);
+    }
+}
+
+const std::vector<TileServer::Request>& TileServer::requests() const { return state_->requests; }
+int TileServer::openRequests() const { return state_->open; }
+int TileServer::maxOpenRequests() const { return state_->maxOpen; }
+
+} // namespace gpsu::test

@@ -1,0 +1,139 @@
+// The map beside the database list, driven with the mouse: Map shows it, a click on a point
+// selects its row, a selected row centres its point, a point dragged elsewhere changes its
+// row's X and Y; tiles come from a tile server on the loopback address, and with Tiles off
+// the map draws its graticule and asks no server for anything.
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "app/oskelt_dlg.h"
+#include "device/discovery.h"
+#include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
+#include "support/temp_dir.h"
+#include "support/tile_server.h"
+
+using namespace gpsu;
+using namespace gpsu::app;
+using gpsu::test::TestPrompts;
+using gpsu::test::TileServer;
+
+namespace {
+
+const std::string CAMERAS = "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
+                            "1,4.8357,45.7640,1,50,0,90\r\n"
+                            "2,2.3522,48.8566,2,70,1,180\r\n"
+                            "3,5.3698,43.2965,5,90,0,0\r\n";
+
+class DatabaseMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUsbEnabled(false);
+        ASSERT_TRUE(test::showWindowWithUnit(w));
+        w.resize(1100, 700);
+        QTest::mouseClick(w.control(IDC_PAGE_DATABASE), Qt::LeftButton);
+        std::ofstream(files / "cameras.txt", std::ios::binary) << CAMERAS;
+        TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras.txt").string()));
+        QTest::mouseClick(w.control(IDC_OPEN), Qt::LeftButton);
+        w.workers().waitForAll();
+    }
+
+    // Shows the map with tiles from settings (never the user's, never the internet).
+    void showMap(bool tiles) {
+        tiles::TileSettings settings;
+        settings.enabled = tiles;
+        settings.urlTemplate = server.urlTemplate();
+        settings.cacheDir = QString::fromStdString((files / "tiles").string());
+        w.m_tileSettings = settings;
+        QTest::mouseClick(checkBox(IDC_MAP), Qt::LeftButton, {}, QPoint(6, 6));
+        ASSERT_TRUE(map().isVisible());
+        QApplication::processEvents();
+    }
+    QCheckBox* checkBox(int id) { return qobject_cast<QCheckBox*>(w.control(id)); }
+    MapView& map() { return w.m_mapDatabase; }
+    int listRowOf(const char* x) {
+        for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
+            if (w.m_listDatabase.GetItemText(row, 1) == QLatin1String(x)) return row;
+        return -1;
+    }
+    QPoint pixelOf(int row) { return map().pixelOfRow(std::size_t(row)).value_or(QPointF(-1, -1)).toPoint(); }
+    int selectedRow() { return w.m_listDatabase.selectionModel()->currentIndex().row(); }
+    // Paints the map now and says whether the tiles covered it.
+    bool paintedWithTiles() {
+        map().repaint();
+        return map().tilesCoveredLastPaint();
+    }
+
+    TileServer server;
+    test::TempDir files;
+    COskeltDlg w;
+};
+
+TEST_F(DatabaseMap, APointAndItsRowFollowEachOther) {
+    showMap(false);
+    // The map and the list share the list's place.
+    EXPECT_GT(w.m_listDatabase.width(), 200);
+    EXPECT_GT(map().width(), 200);
+
+    // A click on Marseille's point selects its row.
+    const int marseille = listRowOf("5.3698");
+    ASSERT_GE(marseille, 0);
+    QTest::mouseClick(&map(), Qt::LeftButton, {}, pixelOf(marseille));
+    EXPECT_EQ(selectedRow(), marseille);
+
+    // A row clicked in the list brings its point to the map's middle.
+    const int paris = listRowOf("2.3522");
+    QRect cell;
+    ASSERT_TRUE(w.m_listDatabase.GetCellRect(paris, 0, cell));
+    QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(selectedRow(), paris);
+    EXPECT_LE((QPointF(pixelOf(paris)) - QPointF(map().width() / 2.0, map().height() / 2.0)).manhattanLength(), 2);
+}
+
+TEST_F(DatabaseMap, ADraggedPointMovesItsRowKeepingItsColours) {
+    showMap(false);
+    const int lyon = listRowOf("4.8357");
+    ASSERT_GE(lyon, 0);
+    const auto colour = w.m_listDatabase.GetItemData(lyon)[1].crText;
+    const QPoint from = pixelOf(lyon), to = from + QPoint(40, 30);
+    const auto geo = map().viewport().pixelToGeo(QPointF(to));
+
+    QTest::mousePress(&map(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * step / 4), map().mapToGlobal(QPointF(from)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&map(), &move);
+    }
+    QTest::mouseRelease(&map(), Qt::LeftButton, {}, to);
+
+    // The list keeps its order until sorted: the row is where it was, with its new place.
+    EXPECT_NEAR(w.m_listDatabase.GetItemText(lyon, 1).toDouble(), geo.lon, 0.0001);
+    EXPECT_NEAR(w.m_listDatabase.GetItemText(lyon, 2).toDouble(), geo.lat, 0.0001);
+    EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 1).section('.', 1).size(), 4);
+    EXPECT_EQ(w.m_listDatabase.GetItemData(lyon)[1].crText, colour);
+    EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 3), "1");
+}
+
+TEST_F(DatabaseMap, TilesComeFromTheServerAndTilesOffDrawsTheGraticule) {
+    showMap(true);
+    EXPECT_TRUE(checkBox(IDC_TILES)->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedWithTiles(); }, 20000)) << "the tiles never covered the map";
+    ASSERT_FALSE(server.requests().empty());
+    for (const auto& request : server.requests())
+        EXPECT_TRUE(request.userAgent.startsWith("gps-update/")) << request.userAgent.toStdString();
+    EXPECT_LE(server.maxOpenRequests(), 2);
+
+    // Tiles off: the graticule, and no request more.
+    QTest::mouseClick(checkBox(IDC_TILES), Qt::LeftButton, {}, QPoint(6, 6));
+    const std::size_t asked = server.requests().size();
+    EXPECT_FALSE(paintedWithTiles());
+    map().viewport().panBy(QPointF(300, 0));
+    EXPECT_FALSE(paintedWithTiles());
+    QApplication::processEvents();
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
+} // namespace
