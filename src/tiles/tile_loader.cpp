@@ -69,7 +69,6 @@ TileLoader::~TileLoader() {
         reply->abort();
         delete reply;
     }
-    delete network_;
 }
 
 int TileLoader::tileZoomFor(double viewZoom) {
@@ -173,9 +172,12 @@ TileLoader::MemoryTile* TileLoader::remember(TileId tile, const QByteArray& data
     // Palette PNGs would be converted at every paint otherwise.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const int cost = std::max<int>(1, int(image.sizeInBytes() / 1024));
-    auto* entry = new MemoryTile{std::move(image), meta.expires, meta.etag, meta.lastModified, checked};
-    if (!memory_.insert(tile.key(), entry, cost)) return nullptr; // QCache deleted it
-    return entry;
+    auto entry = std::make_unique<MemoryTile>(
+        MemoryTile{std::move(image), meta.expires, meta.etag, meta.lastModified, checked});
+    MemoryTile* kept = entry.get();
+    // The cache owns what it is given, and deletes it at once when it cannot keep it.
+    if (!memory_.insert(tile.key(), entry.release(), cost)) return nullptr;
+    return kept;
 }
 
 bool TileLoader::stale(const MemoryTile& tile, const QDateTime& now) const {
@@ -218,7 +220,7 @@ void TileLoader::pump() {
 }
 
 void TileLoader::send(TileId tile) {
-    if (!network_) network_ = new QNetworkAccessManager;
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url_->url(tile));
     request.setHeader(QNetworkRequest::UserAgentHeader, settings_.userAgent);
     request.setTransferTimeout(TRANSFER_TIMEOUT_MS);

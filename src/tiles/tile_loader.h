@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QCache>
@@ -97,7 +98,7 @@ private:
     QDateTime unreachableUntil_;
     int unreachableCount_ = 0;
     QTimer retryTimer_;
-    QNetworkAccessManager* network_ = nullptr; // made on the first request
+    std::unique_ptr<QNetworkAccessManager> network_; // made on the first request
     std::function<void()> repaint_;
     bool repaintPending_ = false;
 };
