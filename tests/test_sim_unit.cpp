@@ -329,7 +329,7 @@ TEST_F(SimUnitTest, FoldersThatAreNoUnitAreRefused) {
         EXPECT_EQ(SimUnit::open(options, &error), nullptr);
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename().string());
         std::set<std::string> before;
         for (const auto& [name, bytes] : c.files) before.insert(name);
         EXPECT_EQ(left, before) << "a refused folder is left alone";

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/terminal.h"
 #include "device/dfu_error.h"
 
 namespace {
@@ -17,6 +18,7 @@ const CLI::App* chosen(const CLI::App& app) {
 
 int main(int argc, char** argv) {
     using namespace gpsu::cli;
+    useExactStandardStreams();
     CLI::App app{"gps-update-cli: update, read and set up a GPS camera-alert unit over USB (DFU)"};
     app.set_version_flag("--version", std::string(GPSU_VERSION));
     app.require_subcommand(1);

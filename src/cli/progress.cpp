@@ -1,11 +1,11 @@
 #include "cli/progress.h"
 
-#include <unistd.h>
+#include "cli/terminal.h"
 
 namespace gpsu::cli {
 
 Progress::Progress(std::string label, std::FILE* out)
-    : label_(std::move(label)), out_(out), terminal_(isatty(fileno(out)) != 0) {}
+    : label_(std::move(label)), out_(out), terminal_(isTerminal(out)) {}
 
 Progress::~Progress() {
     if (!finished_ && shown_ >= 0 && terminal_) std::fputc('\n', out_);

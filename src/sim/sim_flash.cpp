@@ -1,11 +1,6 @@
 #include "sim/sim_flash.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "util/atomic_file.h"
 
@@ -15,31 +10,6 @@ namespace {
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
-}
-
-std::string systemReason() { return std::strerror(errno); }
-
-bool writeAll(int fd, std::span<const std::uint8_t> data, off_t offset) {
-    while (!data.empty()) {
-        ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data = data.subspan(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return true;
-}
-
-bool readAll(int fd, std::span<std::uint8_t> data) {
-    off_t offset = 0;
-    while (!data.empty()) {
-        ssize_t n = ::pread(fd, data.data(), data.size(), offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data = data.subspan(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return true;
 }
 
 } // namespace
@@ -63,33 +33,31 @@ std::uint32_t FlashGeometry::size() const {
 
 std::unique_ptr<SimFlash> SimFlash::open(const std::filesystem::path& file, FlashGeometry geometry,
                                          std::string* error) {
-    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, "cannot open " + file.string() + ": " + systemReason());
+    FlashFile opened;
+    std::string reason;
+    if (!opened.open(file, reason)) {
+        setError(error, "cannot open " + file.string() + ": " + reason);
         return nullptr;
     }
-    struct stat info {};
     const std::uint32_t expected = geometry.size();
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) != expected) {
-        ::close(fd);
+    std::uint64_t size = 0;
+    if (!opened.regularSize(size) || size != expected) {
         setError(error, file.string() + " is not a flash image of " + std::to_string(expected) +
                             " bytes");
         return nullptr;
     }
     std::vector<std::uint8_t> bytes(expected);
-    if (!readAll(fd, bytes)) {
-        ::close(fd);
-        setError(error, "cannot read " + file.string() + ": " + systemReason());
+    if (!opened.readAll(bytes, reason)) {
+        setError(error, "cannot read " + file.string() + ": " + reason);
         return nullptr;
     }
-    return std::unique_ptr<SimFlash>(new SimFlash(fd, std::move(geometry), std::move(bytes)));
+    return std::unique_ptr<SimFlash>(new SimFlash(std::move(opened), std::move(geometry), std::move(bytes)));
 }
 
-SimFlash::SimFlash(int fd, FlashGeometry geometry, std::vector<std::uint8_t> bytes)
-    : fd_(fd), geometry_(std::move(geometry)), bytes_(std::move(bytes)) {}
+SimFlash::SimFlash(FlashFile file, FlashGeometry geometry, std::vector<std::uint8_t> bytes)
+    : file_(std::move(file)), geometry_(std::move(geometry)), bytes_(std::move(bytes)) {}
 
-SimFlash::~SimFlash() { ::close(fd_); }
+SimFlash::~SimFlash() = default;
 
 bool SimFlash::contains(std::uint64_t address, std::uint64_t length) const {
     return address >= base() && address + length <= std::uint64_t(base()) + size();
@@ -125,7 +93,7 @@ bool SimFlash::program(std::uint32_t address, std::span<const std::uint8_t> data
 }
 
 bool SimFlash::store(std::uint32_t offset, std::span<const std::uint8_t> data) {
-    if (!writeAll(fd_, data, static_cast<off_t>(offset))) return false;
+    if (!file_.writeAt(data, offset)) return false;
     std::copy(data.begin(), data.end(), bytes_.begin() + offset);
     return true;
 }

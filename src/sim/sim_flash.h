@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/flash_file.h"
+
 namespace gpsu::sim {
 
 struct FlashSector {
@@ -52,10 +54,10 @@ public:
     bool program(std::uint32_t address, std::span<const std::uint8_t> data);
 
 private:
-    SimFlash(int fd, FlashGeometry geometry, std::vector<std::uint8_t> bytes);
+    SimFlash(FlashFile file, FlashGeometry geometry, std::vector<std::uint8_t> bytes);
     bool store(std::uint32_t offset, std::span<const std::uint8_t> data);
 
-    int fd_;
+    FlashFile file_;
     FlashGeometry geometry_;
     std::vector<std::uint8_t> bytes_;
 };

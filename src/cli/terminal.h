@@ -1,0 +1,14 @@
+#pragma once
+// The standard streams as the system has them (terminal_posix.cpp, terminal_windows.cpp).
+
+#include <cstdio>
+
+namespace gpsu::cli {
+
+bool isTerminal(std::FILE* stream);
+
+// Makes standard output and error carry the program's bytes unchanged: scripts read the
+// same lines ("\n"-ended) on every system.
+void useExactStandardStreams();
+
+} // namespace gpsu::cli

@@ -1,0 +1,11 @@
+#include "cli/terminal.h"
+
+#include <unistd.h>
+
+namespace gpsu::cli {
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+void useExactStandardStreams() {}
+
+} // namespace gpsu::cli
