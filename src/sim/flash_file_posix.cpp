@@ -8,17 +8,6 @@
 
 namespace gpsu::sim {
 
-FlashFile::~FlashFile() { close(); }
-
-FlashFile& FlashFile::operator=(FlashFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = NONE;
-    }
-    return *this;
-}
-
 void FlashFile::close() {
     if (handle_ != NONE) ::close(int(handle_));
     handle_ = NONE;

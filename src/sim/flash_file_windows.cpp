@@ -27,17 +27,6 @@ constexpr DWORD MAX_CHUNK = 0x40000000u;
 
 } // namespace
 
-FlashFile::~FlashFile() { close(); }
-
-FlashFile& FlashFile::operator=(FlashFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = NONE;
-    }
-    return *this;
-}
-
 void FlashFile::close() {
     if (handle_ != NONE) CloseHandle(native(handle_));
     handle_ = NONE;

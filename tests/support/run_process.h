@@ -13,6 +13,9 @@ struct ProcessResult {
 };
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args);
+// The same with exactly this environment ("NAME=value" each; POSIX systems only).
+ProcessResult runProcessWithEnvironment(const std::string& program, const std::vector<std::string>& args,
+                                        const std::vector<std::string>& environment);
 
 // The command line program built with the tests (GPSU_CLI in the environment).
 ProcessResult runCli(const std::vector<std::string>& args);

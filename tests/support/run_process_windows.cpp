@@ -2,22 +2,14 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace gpsu::test {
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::wstring wide(const std::string& text) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -86,8 +78,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     CloseHandle(process.hProcess);
     ProcessResult result;
     result.exitCode = int(code);
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
+    result.out = readAll(outPath);
+    result.err = readAll(errPath);
     return result;
 }
 

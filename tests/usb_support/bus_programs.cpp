@@ -1,18 +1,12 @@
 #include "usb_support/bus_programs.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "support/temp_dir.h"
 #include "usbsim/preload_environment.h"
 
 namespace gpsu::test {
@@ -30,20 +24,6 @@ std::string fromEnvironment(const char* name, std::string* whyNot) {
         return {};
     }
     return value;
-}
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<char*> pointers(const std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (const auto& s : strings) out.push_back(const_cast<char*>(s.c_str()));
-    out.push_back(nullptr);
-    return out;
 }
 
 } // namespace
@@ -65,30 +45,7 @@ std::string dfuUtilProgram(std::string* whyNot) {
 }
 
 ProcessResult runWithoutTestBus(const std::string& program, const std::vector<std::string>& args) {
-    TempDir dir;
-    const auto outPath = dir / "out", errPath = dir / "err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argvStrings{program};
-    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
-    const std::vector<std::string> environment = usbsim::environmentWithoutEmulatedUsb();
-    std::vector<char*> argv = pointers(argvStrings);
-    std::vector<char*> envp = pointers(environment);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + program);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ProcessResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    return result;
+    return runProcessWithEnvironment(program, args, usbsim::environmentWithoutEmulatedUsb());
 }
 
 ProcessResult runOnOwnBus(const std::vector<std::string>& runnerArgs, const std::vector<std::string>& command) {
