@@ -77,6 +77,12 @@ TEST_F(DatabaseMap, APointAndItsRowFollowEachOther) {
     // The map and the list share the list's place.
     EXPECT_GT(w.m_listDatabase.width(), 200);
     EXPECT_GT(map().width(), 200);
+    // The columns keep their shares of the narrower list: none is pushed out of sight.
+    int columns = 0;
+    for (int column = 0; column < w.m_listDatabase.GetColumnCount(); ++column)
+        columns += w.m_listDatabase.GetColumnWidth(column);
+    EXPECT_LE(columns, w.m_listDatabase.width());
+    EXPECT_GE(columns, w.m_listDatabase.width() * 9 / 10);
 
     // A click on Marseille's point selects its row.
     const int marseille = listRowOf("5.3698");

@@ -35,11 +35,6 @@ void COskeltDlg::SetUpDatabaseMap() {
     connect(rows, &QAbstractItemModel::rowsRemoved, this, stale);
     connect(m_listDatabase.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnDatabaseRowSelected(current.isValid() ? current.row() : -1); });
-    // The columns keep their shares of a list the splitter narrowed or widened.
-    connect(&m_splitDatabase, &QSplitter::splitterMoved, this, [this] {
-        for (const auto& [list, percents] : m_columnPercents)
-            if (list == &m_listDatabase) SetColumnWidths(m_listDatabase, percents);
-    });
 }
 
 void COskeltDlg::OnMapToggled(bool shown) {
@@ -60,8 +55,6 @@ void COskeltDlg::OnMapToggled(bool shown) {
     } else {
         m_mapDatabase.hide();
     }
-    for (const auto& [list, percents] : m_columnPercents)
-        if (list == &m_listDatabase) SetColumnWidths(m_listDatabase, percents);
 }
 
 void COskeltDlg::OnTilesToggled(bool on) {
@@ -74,9 +67,8 @@ void COskeltDlg::OnTilesToggled(bool on) {
 }
 
 void COskeltDlg::refreshMapRows() {
-    m_bMapRowsStale = true;
+    // A hidden map gets the rows when it is shown.
     if (!m_mapDatabase.isVisible()) return;
-    m_bMapRowsStale = false;
     const std::vector<db::DatabaseRow> rows = databaseRowsOfList(m_listDatabase);
     m_mapDatabase.setRows(rows);
     const QModelIndex current = m_listDatabase.selectionModel()->currentIndex();

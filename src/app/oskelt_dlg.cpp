@@ -304,15 +304,30 @@ void COskeltDlg::resizeEvent(QResizeEvent* event) {
     CSkinDialog::resizeEvent(event);
     if (m_seedClientSize.isEmpty()) return; // still being laid out
     m_layout.apply(ClientRect().size() - m_seedClientSize);
-    for (const auto& [list, percents] : m_columnPercents) SetColumnWidths(*list, percents);
 }
 
 void COskeltDlg::SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents) {
-    // Kept, so that the columns share a grown list as they shared the seed one.
+    // Kept, so that the columns share a list of any width as they shared the seed one:
+    // whatever resizes the list (the window, the map's splitter) has them follow.
     auto known = std::find_if(m_columnPercents.begin(), m_columnPercents.end(),
                               [&](const auto& entry) { return entry.first == &list; });
-    if (known == m_columnPercents.end()) m_columnPercents.emplace_back(&list, percents);
-    else known->second = percents;
+    if (known == m_columnPercents.end()) {
+        m_columnPercents.emplace_back(&list, percents);
+        list.installEventFilter(this);
+    } else {
+        known->second = percents;
+    }
+    ApplyColumnWidths(list, percents);
+}
+
+bool COskeltDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (const auto& [list, percents] : m_columnPercents)
+            if (list == watched) ApplyColumnWidths(*list, percents);
+    return CSkinDialog::eventFilter(watched, event);
+}
+
+void COskeltDlg::ApplyColumnWidths(CXListCtrl& list, const std::vector<int>& percents) {
     const int width = list.width();
     for (std::size_t i = 0; i < percents.size(); ++i) list.SetColumnWidth(int(i), percents[i] * width / 100);
     list.update();

@@ -175,6 +175,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The lists' columns follow their lists' widths.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class UpdateHostForWindow;
@@ -186,6 +188,7 @@ private:
     void ShowLampState();
     void SetupListColumns(CXListCtrl& list, const QStringList& names);
     void SetColumnWidths(CXListCtrl& list, const std::vector<int>& percents);
+    void ApplyColumnWidths(CXListCtrl& list, const std::vector<int>& percents);
     void showPage(int page);
     void resetProgressCells();
     // Reads the model identification behind the wait box; m_ModelId gets the bytes read.
@@ -209,7 +212,6 @@ private:
     void OnMapRowClicked(std::size_t row);
     void OnMapRowMoved(std::size_t row, double x, double y);
     void OnDatabaseRowSelected(int row);
-    bool m_bMapRowsStale = true;
     bool m_bSelectingFromMap = false;
     void handConvertedDfuToUpdatePage();
 
