@@ -5,7 +5,6 @@
 // for scale.
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -128,15 +127,8 @@ bool measureStep(const char* name, const char* step, const std::filesystem::path
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--step") return runStep(argv[2], argv[3]);
-    const auto folder = std::filesystem::temp_directory_path() / ("gpsu-bench-cams-" + std::to_string(::getpid()));
-    struct Cleanup {
-        std::filesystem::path path;
-        ~Cleanup() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } cleanup{folder};
-    std::filesystem::create_directories(folder);
+    const bench::ScratchFolder scratch("gpsu-bench-cams-");
+    const std::filesystem::path& folder = scratch.path();
     {
         const std::vector<db::DatabaseRow> rows = rowsOf(FILE_ROWS, 0);
         if (!db::exportCommunityText(folder / "cams.csv", rows).empty() ||

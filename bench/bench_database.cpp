@@ -5,7 +5,6 @@
 // time and its peak memory beside its budget.
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -151,14 +150,8 @@ bool measureStep(const char* name, const char* step, const std::filesystem::path
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--step") return runStep(argv[2], argv[3]);
-    const auto folder = std::filesystem::temp_directory_path() / ("gpsu-bench-db-" + std::to_string(::getpid()));
-    struct Cleanup {
-        std::filesystem::path path;
-        ~Cleanup() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } cleanup{folder};
+    const bench::ScratchFolder scratch("gpsu-bench-db-");
+    const std::filesystem::path& folder = scratch.path();
     if (!writeFolder(folder / "unit")) {
         std::fprintf(stderr, "cannot write the unit's folder in %s\n", folder.c_str());
         return 1;
