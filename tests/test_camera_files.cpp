@@ -371,17 +371,8 @@ TEST(CameraFileRoundTrip, TextThroughEachFormatAndBackGivesTheSameRows) {
     }
 }
 
-std::string gpsbabelPath() {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && fs::exists(fs::path(folder) / "gpsbabel"))
-            return (fs::path(folder) / "gpsbabel").string();
-    return {};
-}
-
 TEST(CameraFileGpsbabel, ItsGpxReadsAndOursGivesItEveryWaypoint) {
-    const std::string gpsbabel = gpsbabelPath();
+    const std::string gpsbabel = gpsu::test::findProgram("gpsbabel");
     if (gpsbabel.empty()) GTEST_SKIP() << "gpsbabel is not on PATH (scripts/setup installs it)";
     TempDir dir;
     auto run = [&](std::vector<std::string> args) {

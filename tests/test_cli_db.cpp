@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -139,6 +140,24 @@ TEST(CliDb, ConvertWritesTheKmlFileGivenAndTheDfuBesideIt) {
     EXPECT_TRUE(gpsu::readDfuFile(dir / "out" / "map.dfu"));
 }
 
+// Folder and file names in any script, as typed: the unit's folder, the text file, the KML
+// file and the .dfu file named after it, and the name printed.
+TEST(CliDb, NamesInAnyScriptAreKeptFromCommandLineToFiles) {
+    TempDir dir;
+    auto named = [&](const char* utf8) { return dir / std::filesystem::path(std::u8string(utf8, utf8 + std::strlen(utf8))); };
+    auto text = [](const fs::path& path) { const auto t = path.u8string(); return std::string(t.begin(), t.end()); };
+    const fs::path unit = named("Gerät ü"), db = named("カメラ.txt"), kml = named("Straße κ.kml");
+    auto r = runCli({"--sim", text(unit), "db", "read", "--db", "-o", text(db)});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(unit / "alt1.bin"));
+    EXPECT_EQ(readAll(db), formatDatabaseText(rowsOfFolder(unit, true, false)));
+    r = runCli({"db", "convert", text(db), "--kml", text(kml)});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, text(fs::absolute(named("Straße κ.dfu"))) + "\n");
+    EXPECT_TRUE(gpsu::readDfuFile(named("Straße κ.dfu")));
+    EXPECT_TRUE(fs::exists(kml));
+}
+
 TEST(CliDb, ConvertFailuresAreOneClearLine) {
     TempDir dir;
     std::ofstream(dir / "header.txt") << "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n";
@@ -167,33 +186,15 @@ TEST(CliDb, ConvertFailuresAreOneClearLine) {
     EXPECT_FALSE(fs::exists(dir / "huge.dfu"));
 }
 
-// The sanitizers reserve terabytes of address space: no limit on it there.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define GPSU_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define GPSU_SANITIZED 1
-#endif
-#endif
-#ifdef GPSU_SANITIZED
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-
 // Every line is a row, a blank one too: two million blank lines are two million rows, which
-// are counted, never built. The program gets 256 MiB of address space where building them
+// are counted, never built. The program gets 256 MiB of memory where building them
 // took gigabytes.
 TEST(CliDb, ConvertRefusesMillionsOfBlankLinesInLittleMemory) {
     TempDir dir;
     const auto text = dir / "blank.txt";
     std::ofstream(text, std::ios::binary) << std::string(2'000'000, '\n');
-    const char* cli = std::getenv("GPSU_CLI");
-    ASSERT_TRUE(cli);
-    const std::string limit = SANITIZED ? "unlimited" : "262144";
-    const auto r = gpsu::test::runProcess(
-        "/bin/sh", {"-c", "ulimit -v " + limit + " && exec \"$0\" db convert \"$1\" --kml \"$2\"", cli,
-                    text.string(), (dir / "blank.kml").string()});
+    const auto r = gpsu::test::runCliInLittleMemory(
+        {"db", "convert", text.string(), "--kml", (dir / "blank.kml").string()}, 256 << 20);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.err, "gps-update-cli: The database has 2000000 rows; at most 23098 fit below the settings block at "
                      "0x00060000. No DFU file was made.\n");

@@ -74,27 +74,9 @@ TEST(CliMemory, FailuresAreOneClearLineAndLeaveNoFile) {
     }
 }
 
-// Whether this build runs under a sanitizer, whose shadow memory no address space limit
-// leaves room for.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
-
-// Runs the command line tool with its address space held to about 500 MB, where a
-// sanitizer allows it.
+// The command line tool with about 500 MB of memory.
 gpsu::test::ProcessResult runCliInLittleMemory(const std::vector<std::string>& args) {
-    if (SANITIZED) return runCli(args);
-    std::vector<std::string> shell{"-c", "ulimit -v 500000 && exec \"$0\" \"$@\"", std::getenv("GPSU_CLI")};
-    shell.insert(shell.end(), args.begin(), args.end());
-    return gpsu::test::runProcess("/bin/sh", shell);
+    return gpsu::test::runCliInLittleMemory(args, 512'000'000);
 }
 
 TEST(CliMemory, ALengthBeyondTheMemoryIsRefusedBeforeAnythingIsSetAside) {

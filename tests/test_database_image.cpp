@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +12,7 @@
 #include "database/kml_export.h"
 #include "device/dfu_error.h"
 #include "device/dfu_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu;
@@ -252,12 +250,13 @@ TEST(DatabaseDfu, AFileThatCannotBeCreatedShowsNoMessageButSaysWhy) {
     const DfuBuildResult result = writeDatabaseDfu({}, {2014, 3, 5}, dir / "missing" / "db.kml");
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.message.empty());
-    EXPECT_NE(result.detail.find("missing/db.dfu"), std::string::npos) << result.detail;
+    EXPECT_NE(result.detail.find((fs::path("missing") / "db.dfu").string()), std::string::npos) << result.detail;
 }
 
 // The disk refuses the image part way (the file size limit stands in for a full disk): the
 // message of a failed image, no new .dfu file, and the one made before is as it was.
 TEST(DatabaseDfu, AFailedWriteLeavesNoNewDfuFileAndKeepsTheOldOne) {
+    if (!test::fileSizeCanBeLimited()) GTEST_SKIP() << "no file size limit on this system";
     const std::vector<DatabaseRow> rows(1000, row({"1", "4.8", "45.7", "1", "50", "0", "90"}));
     for (const bool before : {false, true}) {
         TempDir dir;
@@ -267,14 +266,12 @@ TEST(DatabaseDfu, AFailedWriteLeavesNoNewDfuFileAndKeepsTheOldOne) {
             old = *readDfuFileBytes(dir / "db.dfu");
         }
         auto attempt = [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &limit);
+            test::limitFileSize(4096);
             const DfuBuildResult result = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "db.kml");
             std::fprintf(stderr, "%s|%s\n", result.message.c_str(), result.detail.c_str());
             const bool kept = before ? filesIn(dir.path()) == 1 && readDfuFileBytes(dir / "db.dfu") == old
                                      : filesIn(dir.path()) == 0;
-            _exit(!result.ok() && result.message == "Making DFU is not succesful!!" && kept ? 0 : 1);
+            std::_Exit(!result.ok() && result.message == "Making DFU is not succesful!!" && kept ? 0 : 1);
         };
         EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "Making DFU is not succesful!!") << before;
     }
@@ -308,7 +305,7 @@ TEST(DatabaseConvert, NoKmlFileMeansNoImage) {
     TempDir dir;
     const ConvertResult result = convertDatabase({}, dir / "missing" / "db.kml", {2014, 3, 5});
     EXPECT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("missing/db.kml"), std::string::npos) << result.message();
+    EXPECT_NE(result.message().find((fs::path("missing") / "db.kml").string()), std::string::npos) << result.message();
     EXPECT_TRUE(result.dfu.dfuPath.empty());
     EXPECT_EQ(filesIn(dir.path()), 0u);
 }

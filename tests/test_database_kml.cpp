@@ -34,7 +34,9 @@ TEST(DatabaseKmlName, TakesTheFirstFreeNameOfTheDay) {
     EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20140305(1).kml");
     // a folder of that name, or a link to nowhere, takes the name as well as a file
     fs::create_directory(dir / "TARNO_DB_20140305(1).kml");
-    fs::create_symlink(dir / "nowhere", dir / "TARNO_DB_20140305(2).kml");
+    std::error_code noLinks; // Windows lets few users make links: a file takes the name there
+    fs::create_symlink(dir / "nowhere", dir / "TARNO_DB_20140305(2).kml", noLinks);
+    if (noLinks) std::ofstream(dir / "TARNO_DB_20140305(2).kml") << "x";
     EXPECT_EQ(kmlNameForDate(dir.path(), date), dir / "TARNO_DB_20140305(3).kml");
     // another day is free again; all parts are zero-padded
     EXPECT_EQ(kmlNameForDate(dir.path(), DbDate{987, 12, 31}), dir / "TARNO_DB_09871231.kml");
@@ -171,12 +173,12 @@ TEST(DatabaseKmlFile, IsWrittenNamedAfterItsPath) {
 TEST(DatabaseKmlFile, AFileThatCannotBeWrittenGivesAMessage) {
     TempDir dir;
     const std::string error = writeKmlFile(dir / "missing" / "x.kml", {});
-    EXPECT_NE(error.find("missing/x.kml"), std::string::npos) << error;
+    EXPECT_NE(error.find((fs::path("missing") / "x.kml").string()), std::string::npos) << error;
 }
 
 TEST(DatabaseKmlFile, AMapToolReadsTheCoordinates) {
-    const char* gpsbabel = "/usr/bin/gpsbabel";
-    if (!fs::exists(gpsbabel)) GTEST_SKIP() << "gpsbabel is not installed (" << gpsbabel << ")";
+    const std::string gpsbabel = gpsu::test::findProgram("gpsbabel");
+    if (gpsbabel.empty()) GTEST_SKIP() << "gpsbabel is not on PATH (scripts/setup installs it)";
     TempDir dir;
     const std::vector<DatabaseRow> rows{
         row({"1", "127.1234", "37.5000", "1", "50", "0", "90"}),

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "database/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 using namespace gpsu::db;
@@ -167,8 +165,9 @@ TEST(DatabaseText, AFileThatCannotBeOpenedIsToldApartFromOneThatCannotBeRead) {
     EXPECT_NE(missing.error.find("missing.txt"), std::string::npos) << missing.error;
     EXPECT_TRUE(missing.rows.empty());
 
-    // a folder opens, but reading it fails at once
+    // a folder opens on POSIX systems, but reading it fails at once
     std::filesystem::create_directory(dir / "folder.txt");
+    if (!std::ifstream(dir / "folder.txt").is_open()) GTEST_SKIP() << "this system opens no folder as a file";
     const TextImportResult unreadable = importDatabaseText(dir / "folder.txt");
     EXPECT_EQ(unreadable.status, TextImportResult::Status::ReadError);
     EXPECT_NE(unreadable.error.find("Cannot read"), std::string::npos) << unreadable.error;
@@ -178,25 +177,24 @@ TEST(DatabaseText, AFileThatCannotBeOpenedIsToldApartFromOneThatCannotBeRead) {
 TEST(DatabaseText, AnExportThatCannotCreateItsFileSaysSo) {
     TempDir dir;
     const std::string error = exportDatabaseText(dir / "no such folder" / "db.txt", {row({"1"})});
-    EXPECT_NE(error.find("no such folder/db.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find((std::filesystem::path("no such folder") / "db.txt").string()), std::string::npos) << error;
 }
 
 // The write fails part way (the file size limit is reached): the message says so and the
 // earlier file is left as it was, not replaced by half a database.
 TEST(DatabaseText, AnExportWhoseWriteFailsLeavesTheEarlierFileWhole) {
+    if (!gpsu::test::fileSizeCanBeLimited()) GTEST_SKIP() << "no file size limit on this system";
     TempDir dir;
     const auto path = dir / "db.txt";
     writeAll(path, "earlier\r\n");
     std::vector<DatabaseRow> rows(2000, row({"123", "4.5678", "45.6789", "1", "50", "0", "90"}));
     auto attempt = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        gpsu::test::limitFileSize(4096);
         const std::string error = exportDatabaseText(path, rows);
         const bool ok = error.find("Cannot write") != std::string::npos && readAll(path) == "earlier\r\n" &&
                         filesIn(dir.path()) == 1;
         std::fprintf(stderr, "%s\n", error.c_str());
-        _exit(ok ? 0 : 1);
+        std::_Exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "File too large");
 }

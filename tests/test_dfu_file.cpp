@@ -13,6 +13,7 @@
 #include "device/dfu_error.h"
 #include "device/dfu_file.h"
 #include "device/stdfufiles.h"
+#include "support/run_process.h"
 #include "support/temp_dir.h"
 
 namespace gpsu {
@@ -681,9 +682,9 @@ TEST_F(DfuFileCalls, FilterPreparesTheImageOrRefuses) {
 }
 
 // dfu-suffix checks the suffix and its CRC the way other tools will.
-void expectDfuSuffixAccepts(const fs::path& path) {
-    const std::string command = "/usr/bin/dfu-suffix -c '" + path.string() + "' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+void expectDfuSuffixAccepts(const std::string& dfuSuffix, const fs::path& path) {
+    const auto r = gpsu::test::runProcess(dfuSuffix, {"-c", path.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }
 
 TEST_F(DfuFileCalls, BuildAFileImageByImage) {
@@ -722,8 +723,9 @@ TEST_F(DfuFileCalls, BuildAFileImageByImage) {
     expectSameFile(*dfuFileSnapshot(file), expected);
     EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_OK);
 
-    if (!fs::exists("/usr/bin/dfu-suffix")) GTEST_SKIP() << "/usr/bin/dfu-suffix is not installed";
-    expectDfuSuffixAccepts(path);
+    const std::string dfuSuffix = gpsu::test::findProgram("dfu-suffix");
+    if (dfuSuffix.empty()) GTEST_SKIP() << "dfu-suffix is not on PATH (scripts/setup installs it)";
+    expectDfuSuffixAccepts(dfuSuffix, path);
 }
 
 TEST_F(DfuFileCalls, AFailedAppendLeavesFileAndHandleAsTheyWere) {

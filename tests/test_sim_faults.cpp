@@ -220,6 +220,7 @@ TEST_F(SimFaultsTest, StoppedUnitStaysBusyAndChangesNothing) {
         // A reset brings back a working boot loader.
         unit->reappear();
         EXPECT_EQ(host.getState(), dfuIDLE);
+        unit.reset(); // its flash files close before their folder goes: Windows keeps open files
     }
 }
 

@@ -18,6 +18,7 @@
 #include "database/text_file.h"
 #include "ui/ui_prompts.h"
 #include "unit/database_reader.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::app {
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::uint32_t RGB_ORANGE = 0x3095F2; // RGB(242,149,48)
 
-std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.toStdString()); }
 
 } // namespace
 
@@ -107,7 +108,7 @@ void COskeltDlg::OnBnClickedSave() {
         [rows, error, path] {
             std::string failure;
             if (!runGuarded([&] { *error = db::exportDatabaseText(path, *rows); }, failure))
-                *error = path.string() + " could not be written (" + failure + ").";
+                *error = utf8Of(path) + " could not be written (" + failure + ").";
         },
         [this, error] {
             if (!error->empty()) ui::prompts().message(this, QString::fromStdString(*error));
@@ -173,7 +174,7 @@ void COskeltDlg::OnBnClickedOpen() {
             // Nothing half-read is shown as the file's content.
             if (!done) {
                 open->rows.clear();
-                open->failure = path.string() + " could not be read (" + failure + ").";
+                open->failure = utf8Of(path) + " could not be read (" + failure + ").";
             } else if (!open->file.read.ok()) {
                 open->failure = open->file.read.error;
             }
@@ -293,7 +294,7 @@ void COskeltDlg::OnBnClickedConvert() {
                 if (!message.empty()) ui::prompts().message(this, QString::fromStdString(message));
                 return;
             }
-            m_strConvertedDfu = result->dfu.dfuPath.string();
+            m_strConvertedDfu = utf8Of(result->dfu.dfuPath);
             handConvertedDfuToUpdatePage();
         });
 }

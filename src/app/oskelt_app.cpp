@@ -4,13 +4,14 @@
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "skin/global.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::app {
 
 bool COskeltApp::useSimulatedUnit(const QString& folder, int model, sim::SimProfile profile,
                                   const sim::SimFaults& faults, QString* error) {
     sim::SimOptions options;
-    options.folder = folder.toStdString();
+    options.folder = pathFromUtf8(folder.toStdString());
     options.modelForNewFolder = model;
     options.profile = profile;
     options.timing = sim::SimTiming::realistic();

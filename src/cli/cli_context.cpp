@@ -9,6 +9,7 @@
 #include "sim/sim_unit.h"
 #include "unit/stuapi.h"
 #include "util/number_text.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -27,7 +28,7 @@ void CliContext::prepare() {
     }
     if (!options.simFolder.empty()) {
         sim::SimOptions simOptions;
-        simOptions.folder = options.simFolder;
+        simOptions.folder = pathFromUtf8(options.simFolder);
         simOptions.modelForNewFolder = options.simModel;
         simOptions.transferSize = std::uint16_t(options.simTransferSize);
         simOptions.realTime = options.simRealTime;

@@ -13,6 +13,7 @@
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "unit/database_reader.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -45,7 +46,7 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
             std::cerr << "gps-update-cli: warning: " << result.skippedBlocks
                       << " blocks of 40 records could not be read and are left out\n";
         db::sortRowsByY(result.rows);
-        const std::string error = db::exportDatabaseText(args->output, result.rows);
+        const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), result.rows);
         if (!error.empty()) throw CliError(error);
         return 0;
     };
@@ -65,18 +66,18 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
     actions[convert] = [args] {
         const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
         // Rows beyond what an image holds are only counted: a file of blank lines is a row a byte.
-        db::TextImportResult loaded = db::importDatabaseText(args->text, db::DB_IMAGE_MAX_ROWS);
+        db::TextImportResult loaded = db::importDatabaseText(pathFromUtf8(args->text), db::DB_IMAGE_MAX_ROWS);
         if (loaded.status == db::TextImportResult::Status::TooManyRows)
             throw CliError(db::imageSizeRefusal(loaded.rowCount));
         if (loaded.status != db::TextImportResult::Status::Ok) throw CliError(loaded.error);
         // The window offers no Convert for an empty list: an empty image would wipe the unit's database.
         if (loaded.rows.empty()) throw CliError(args->text + " holds no database rows: nothing to convert");
         const std::filesystem::path kml =
-            args->kml.empty() ? db::kmlNameForDate(std::filesystem::absolute(args->text).parent_path(), today)
-                              : std::filesystem::absolute(args->kml);
+            args->kml.empty() ? db::kmlNameForDate(std::filesystem::absolute(pathFromUtf8(args->text)).parent_path(), today)
+                              : std::filesystem::absolute(pathFromUtf8(args->kml));
         const db::ConvertResult converted = db::convertDatabase(loaded.rows, kml, today);
         if (!converted.ok()) throw CliError(converted.message());
-        std::cout << converted.dfu.dfuPath.string() << '\n';
+        std::cout << utf8Of(converted.dfu.dfuPath) << '\n';
         return 0;
     };
 }

@@ -9,6 +9,7 @@
 #include "database/row_merge.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -43,7 +44,7 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         // An empty file would wipe the unit's database once converted and written.
         if (list.empty()) throw CliError("no camera rows were read; " + args->output + " was not written");
         db::sortRowsByY(list);
-        if (const std::string error = db::exportDatabaseText(args->output, list); !error.empty()) throw CliError(error);
+        if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty()) throw CliError(error);
         std::cout << "added " << total.added << ", duplicates " << total.duplicates << ", skipped " << skipped << '\n';
         return 0;
     };
@@ -67,7 +68,8 @@ void addExportCommand(CLI::App& group, Actions& actions) {
         std::size_t skipped = 0;
         const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);
         const std::string error =
-            args->format == "gpx" ? db::writeGpxFile(args->output, rows) : db::exportCommunityText(args->output, rows);
+            args->format == "gpx" ? db::writeGpxFile(pathFromUtf8(args->output), rows)
+                                 : db::exportCommunityText(pathFromUtf8(args->output), rows);
         if (!error.empty()) throw CliError(error);
         return 0;
     };

@@ -9,6 +9,7 @@
 #include "map/map_picture.h"
 #include "map/painting_app.h"
 #include "util/atomic_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -72,7 +73,7 @@ void addDbMapCommand(CLI::App& group, Actions& actions) {
         const QByteArray png = map::encodePng(picture);
         if (png.isEmpty()) throw CliError("the picture could not be made (out of memory?); nothing was written");
         const FileWriteResult written = writeOutputFile(
-            args->output, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
+            pathFromUtf8(args->output), std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
         if (!written.ok()) throw CliError(written.error);
         return 0;
     };

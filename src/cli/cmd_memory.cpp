@@ -5,6 +5,7 @@
 #include "device/dfu_error.h"
 #include "device/memory_reader.h"
 #include "util/atomic_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -36,7 +37,7 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
         progress.finish(code == DFU_OK);
         if (code != DFU_OK) throw CliError(dfuLastError());
         std::string error;
-        if (!writeFileAtomically(args->output, bytes, &error)) throw CliError(error);
+        if (!writeFileAtomically(pathFromUtf8(args->output), bytes, &error)) throw CliError(error);
         return 0;
     };
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
 #include "device/dfu_error.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
     addDbCommand(app, context, actions);
 
     try {
-        app.parse(argc, argv);
+        Utf8Arguments arguments(argc, argv);
+        app.parse(arguments.count(), arguments.values());
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }

@@ -13,8 +13,9 @@ bool isTerminal(std::FILE* stream) {
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-// Text mode would turn each "\n" into "\r\n".
+// Text mode would turn each "\n" into "\r\n"; a console shows our UTF-8 as UTF-8.
 void useExactStandardStreams() {
+    SetConsoleOutputCP(CP_UTF8);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -14,6 +14,7 @@
 #include "database/text_file.h"
 #include "database/text_lines.h"
 #include "util/read_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::db {
 
@@ -79,7 +80,7 @@ CameraFormat formatOfContent(std::string_view bytes) {
 }
 
 CameraFormat formatOfName(const std::filesystem::path& name) {
-    std::string extension = name.extension().string();
+    std::string extension = utf8Of(name.extension());
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     if (extension == ".txt") return CameraFormat::DatabaseText;
@@ -157,7 +158,7 @@ CameraFileRead readCameraBytes(std::string_view bytes, const std::filesystem::pa
     case CameraFormat::Unknown: read.error = unknownFormatReason(bytes); break;
     }
     if (!read.ok()) {
-        read.error = name.string() + ": " + read.error + ".";
+        read.error = utf8Of(name) + ": " + read.error + ".";
         read.rows.clear();
         read.rowLines.clear();
         read.skipped.clear();
@@ -169,12 +170,12 @@ CameraFileRead readCameraFile(const std::filesystem::path& path) {
     const ReadFile file = openForReading(path);
     CameraFileRead read;
     if (!file) {
-        read.error = "Cannot open " + path.string() + ": " + std::strerror(errno) + ".";
+        read.error = "Cannot open " + utf8Of(path) + ": " + std::strerror(errno) + ".";
         return read;
     }
     std::string bytes;
     if (!readToEnd(file.get(), path, bytes)) {
-        read.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";
+        read.error = "Cannot read " + utf8Of(path) + ": " + std::strerror(errno) + ".";
         return read;
     }
     return readCameraBytes(bytes, path);

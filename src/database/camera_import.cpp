@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/camera_values.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::db {
 
@@ -66,7 +67,7 @@ std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std
         if (i > 0) text += ", ";
         if (!file || *file != skipped[i].file) {
             file = &skipped[i].file;
-            text += skipped[i].file.filename().string() + " ";
+            text += utf8Of(skipped[i].file.filename()) + " ";
         }
         text += "line " + std::to_string(skipped[i].line.line);
     }

@@ -7,6 +7,7 @@
 #include "database/cell_text.h"
 #include "database/db_image.h"
 #include "util/atomic_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::db {
 
@@ -80,7 +81,7 @@ std::string buildKmlDocument(const std::vector<DatabaseRow>& rows, const std::st
 }
 
 std::string writeKmlFile(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
-    const std::string bytes = buildKmlDocument(rows, path.string());
+    const std::string bytes = buildKmlDocument(rows, utf8Of(path));
     std::string error;
     if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error))
         return error;

@@ -10,6 +10,7 @@
 #include "database/row_sort.h"
 #include "util/atomic_file.h"
 #include "util/read_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::db {
 
@@ -87,14 +88,14 @@ TextImportResult importDatabaseText(const std::filesystem::path& path, std::size
     const ReadFile file = openForReading(path);
     if (!file) {
         result.status = TextImportResult::Status::CannotOpen;
-        result.error = "Cannot open " + path.string() + ": " + std::strerror(errno) + ".";
+        result.error = "Cannot open " + utf8Of(path) + ": " + std::strerror(errno) + ".";
         return result;
     }
     std::string bytes;
     if (!readToEnd(file.get(), path, bytes)) {
         // Half a file would pass for a whole database: take none of it.
         result.status = TextImportResult::Status::ReadError;
-        result.error = "Cannot read " + path.string() + ": " + std::strerror(errno) + ".";
+        result.error = "Cannot read " + utf8Of(path) + ": " + std::strerror(errno) + ".";
         return result;
     }
     // Every line is a row, a blank one too, and a row takes some 230 bytes against a blank
@@ -102,7 +103,7 @@ TextImportResult importDatabaseText(const std::filesystem::path& path, std::size
     result.rowCount = countDatabaseTextRows(bytes);
     if (result.rowCount > maxRows) {
         result.status = TextImportResult::Status::TooManyRows;
-        result.error = path.string() + " holds " + std::to_string(result.rowCount) + " rows; at most " +
+        result.error = utf8Of(path) + " holds " + std::to_string(result.rowCount) + " rows; at most " +
                        std::to_string(maxRows) + " are taken.";
         return result;
     }

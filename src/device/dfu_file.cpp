@@ -10,6 +10,7 @@
 
 #include "device/dfu_types.h"
 #include "util/atomic_file.h"
+#include "util/utf8_path.h"
 
 namespace gpsu {
 
@@ -309,9 +310,9 @@ std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem:
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec)
-        return fail("The file \"" + path.string() + "\" cannot be read: " + ec.message() + ".");
+        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + ec.message() + ".");
     if (size > DFU_FILE_MAX_SIZE)
-        return fail("The file \"" + path.string() + "\" is " + bytesText(size) +
+        return fail("The file \"" + utf8Of(path) + "\" is " + bytesText(size) +
                     " long; files over 256 MiB are refused.");
 
     errno = 0;
@@ -319,7 +320,7 @@ std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem:
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (!in || static_cast<std::uintmax_t>(in.gcount()) != size)
-        return fail("The file \"" + path.string() + "\" cannot be read: " +
+        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " +
                     describeErrno(errno) + ".");
     return bytes;
 }
@@ -332,7 +333,7 @@ std::optional<DfuFile> readDfuFile(const std::filesystem::path& path, std::strin
 
 bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::string* error) {
     if (auto reason = unwritableReason(file)) {
-        if (error) *error = "The file \"" + path.string() + "\" cannot be written: " + *reason;
+        if (error) *error = "The file \"" + utf8Of(path) + "\" cannot be written: " + *reason;
         return false;
     }
     return writeFileAtomically(path, serializeDfuFile(file), error);

@@ -4,6 +4,7 @@
 
 #include "device/dfu_error.h"
 #include "device/handle_registry.h"
+#include "util/utf8_path.h"
 
 namespace gpsu {
 
@@ -59,7 +60,7 @@ DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile,
                                      std::uint16_t* pBcd, std::uint8_t* pNbImages) {
     if (!phFile) return missingOutput("Opening a DFU file");
     std::string error;
-    const auto bytes = readDfuFileBytes(path, &error);
+    const auto bytes = readDfuFileBytes(pathFromUtf8(path), &error);
     if (!bytes) return dfuFail(DFU_ERR_FILE_OPEN, error);
     auto file = parseDfuFile(*bytes, &error);
     if (!file)
@@ -74,7 +75,7 @@ DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile,
     if (pBcd) *pBcd = file->device;
     if (pNbImages) *pNbImages = static_cast<std::uint8_t>(file->images.size());
     auto object = std::make_shared<DfuFileObject>();
-    object->path = path;
+    object->path = pathFromUtf8(path);
     object->file = std::move(*file);
     *phFile = files().add(std::move(object));
     return DFU_OK;
@@ -198,7 +199,7 @@ DWORD STDFUFILES_CreateNewDFUFile(const std::string& path, DFU_FILE* phFile, std
                                   std::uint16_t pid, std::uint16_t bcd) {
     if (!phFile) return missingOutput("Creating a DFU file");
     auto object = std::make_shared<DfuFileObject>();
-    object->path = path;
+    object->path = pathFromUtf8(path);
     object->file.vendor = vid;
     object->file.product = pid;
     object->file.device = bcd;

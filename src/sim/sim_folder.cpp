@@ -5,6 +5,7 @@
 
 #include "sim/sample_database.h"
 #include "sim/sim_unit.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::sim {
 
@@ -31,7 +32,7 @@ bool createNewUnit(const fs::path& folder, int model, std::string* error) {
         return fail(error, "unknown model " + std::to_string(model) + " for a new simulated unit (1 or 2)");
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail(error, "cannot create " + folder.string() + ": " + ec.message());
+    if (ec) return fail(error, "cannot create " + utf8Of(folder) + ": " + ec.message());
 
     std::vector<std::uint8_t> internal(geometryOf(0).size(), 0xFF);
     std::vector<std::uint8_t> external(geometryOf(1).size(), 0xFF);
@@ -46,10 +47,10 @@ bool isMissingOrEmpty(const fs::path& folder, std::string* error) {
     std::error_code ec;
     fs::file_status status = fs::status(folder, ec);
     if (status.type() == fs::file_type::not_found) return true;
-    if (ec) return fail(error, "cannot look at " + folder.string() + ": " + ec.message());
-    if (status.type() != fs::file_type::directory) return fail(error, folder.string() + " is not a folder");
+    if (ec) return fail(error, "cannot look at " + utf8Of(folder) + ": " + ec.message());
+    if (status.type() != fs::file_type::directory) return fail(error, utf8Of(folder) + " is not a folder");
     bool empty = fs::is_empty(folder, ec);
-    if (ec) return fail(error, "cannot read " + folder.string() + ": " + ec.message());
+    if (ec) return fail(error, "cannot read " + utf8Of(folder) + ": " + ec.message());
     return empty;
 }
 
@@ -67,7 +68,7 @@ std::optional<SimMemories> openSimFolder(const fs::path& folder, int modelForNew
     std::error_code ec;
     const bool present[2] = {fs::exists(folder / IMAGE_NAMES[0], ec), fs::exists(folder / IMAGE_NAMES[1], ec)};
     if (!present[0] || !present[1]) {
-        std::string text = folder.string() + " is not a simulated unit: ";
+        std::string text = utf8Of(folder) + " is not a simulated unit: ";
         if (present[0] || present[1])
             text += std::string(present[0] ? IMAGE_NAMES[1] : IMAGE_NAMES[0]) + " is missing";
         else

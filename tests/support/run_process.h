@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program as a user would, capturing what it prints and its exit status.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,14 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 ProcessResult runProcessWithEnvironment(const std::string& program, const std::vector<std::string>& args,
                                         const std::vector<std::string>& environment);
 
+// Where a program of this name is found on PATH (NAME.exe on Windows); empty if nowhere.
+std::string findProgram(const std::string& name);
+
 // The command line program built with the tests (GPSU_CLI in the environment).
 ProcessResult runCli(const std::vector<std::string>& args);
+// The same with its memory held to about `bytes`: its address space on POSIX systems, the
+// memory it commits on Windows. No limit in a sanitizer build, whose shadow memory takes
+// terabytes of address space.
+ProcessResult runCliInLittleMemory(const std::vector<std::string>& args, std::uint64_t bytes);
 
 } // namespace gpsu::test

@@ -6,12 +6,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
+
+// Whether this build runs under a sanitizer, whose shadow memory no address space limit
+// leaves room for.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GPSU_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GPSU_SANITIZED 1
+#endif
+#endif
 
 namespace gpsu::test {
 
@@ -59,6 +70,35 @@ ProcessResult runProcessWithEnvironment(const std::string& program, const std::v
                                         const std::vector<std::string>& environment) {
     std::vector<char*> envp = pointers(environment);
     return spawn(program, args, envp.data());
+}
+
+std::string findProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty()) {
+            const std::string candidate = folder + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+ProcessResult runCliInLittleMemory(const std::vector<std::string>& args, std::uint64_t bytes) {
+#ifdef GPSU_SANITIZED
+    (void)bytes;
+    return runCli(args);
+#else
+    const char* cli = std::getenv("GPSU_CLI");
+    if (!cli) throw std::runtime_error("GPSU_CLI is not set");
+    std::vector<std::string> shell{"-c", "ulimit -v " + std::to_string(bytes / 1024) + " && exec \"$0\" \"$@\"", cli};
+    shell.insert(shell.end(), args.begin(), args.end());
+    return runProcess("/bin/sh", shell);
+#endif
 }
 
 } // namespace gpsu::test

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/file_bytes.h"
@@ -45,9 +46,8 @@ HANDLE inheritable(const std::filesystem::path& path, DWORD access, DWORD dispos
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-} // namespace
-
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args) {
+// Runs program; with a job given, inside it from its first instruction on.
+ProcessResult run(const std::string& program, const std::vector<std::string>& args, HANDLE job) {
     TempDir dir;
     const auto outPath = dir / "out", errPath = dir / "err";
     std::wstring line;
@@ -66,11 +66,20 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(wide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &process);
+    const bool started = CreateProcessW(wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                        job ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process);
     for (const HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     if (!started) throw std::runtime_error("cannot start " + program);
+    if (job) {
+        if (!AssignProcessToJobObject(job, process.hProcess)) {
+            TerminateProcess(process.hProcess, 1);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+            throw std::runtime_error("cannot limit the memory of " + program);
+        }
+        ResumeThread(process.hThread);
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
@@ -81,6 +90,43 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     result.out = readAll(outPath);
     result.err = readAll(errPath);
     return result;
+}
+
+} // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args) {
+    return run(program, args, nullptr);
+}
+
+std::string findProgram(const std::string& name) {
+    wchar_t found[MAX_PATH];
+    const DWORD length = SearchPathW(nullptr, wide(name).c_str(), L".exe", MAX_PATH, found, nullptr);
+    if (length == 0 || length >= MAX_PATH) return {};
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, found, int(length), nullptr, 0, nullptr, nullptr);
+    std::string out(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, found, int(length), out.data(), bytes, nullptr, nullptr);
+    return out;
+}
+
+ProcessResult runCliInLittleMemory(const std::vector<std::string>& args, std::uint64_t bytes) {
+    const char* cli = std::getenv("GPSU_CLI");
+    if (!cli) throw std::runtime_error("GPSU_CLI is not set");
+    // A job object holds what the process may commit; beyond it allocations fail as on a
+    // machine without the memory.
+    const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job) throw std::runtime_error("cannot make a job object");
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit{};
+    limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    limit.ProcessMemoryLimit = SIZE_T(bytes);
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limit, sizeof limit);
+    try {
+        ProcessResult result = run(cli, args, job);
+        CloseHandle(job);
+        return result;
+    } catch (...) {
+        CloseHandle(job);
+        throw;
+    }
 }
 
 } // namespace gpsu::test
