@@ -6,12 +6,15 @@ if(NOT GPSU_BUILD_GUI)
     return()
 endif()
 
+# The drawing tool runs on the build machine only: a cross build leaves it out.
+if(NOT CMAKE_CROSSCOMPILING)
 file(GLOB GPSU_DRAW_SKIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/draw_skin/*.cpp
      ${CMAKE_SOURCE_DIR}/tools/draw_skin/*.h)
 # The caption icon is the window's own icon: its drawing comes from the pictures' generator.
 add_executable(gps-update-draw-skin ${GPSU_DRAW_SKIN_SOURCES} ${CMAKE_SOURCE_DIR}/tools/draw_pictures/glyphs.cpp)
 target_include_directories(gps-update-draw-skin PRIVATE ${CMAKE_SOURCE_DIR}/tools/draw_pictures ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(gps-update-draw-skin PRIVATE Qt6::Gui)
+endif()
 
 set(GPSU_SKIN_DATADIR ${CMAKE_INSTALL_DATADIR}/gps-update/skin)
 target_compile_definitions(gpsu_skin PRIVATE GPSU_SKIN_INSTALL_DIR="${CMAKE_INSTALL_FULL_DATADIR}/gps-update/skin")

@@ -33,7 +33,13 @@ if(GPSU_WINDOWS_PREFIX)
 endif()
 
 # No DLLs to carry beside the programs: the compiler's run-time libraries go in statically.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Beside Qt's DLLs, which use the run-time DLLs, the programs use them too
+# (GPSU_WINDOWS_SHARED_RUNTIME): one C++ run time in the process.
+option(GPSU_WINDOWS_SHARED_RUNTIME "Link the compiler's run-time DLLs instead of static copies" OFF)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GPSU_WINDOWS_SHARED_RUNTIME)
+if(NOT GPSU_WINDOWS_SHARED_RUNTIME)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+endif()
 
 # Test discovery and CTest run the .exe files through Wine.
 # Debian keeps wine64 itself out of PATH (its "wine" package adds the launcher).
