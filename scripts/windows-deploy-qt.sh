@@ -1,6 +1,8 @@
 # Lays out beside a cross-built Windows program the DLLs it needs of the Qt that
 # scripts/build-windows-qt builds, as windeployqt would: Windows looks for DLLs beside the .exe,
 # and Qt for its plugins in folders named after their type, beside the .exe too (no qt.conf).
+# Every file goes in without its symbols and debug sections (a third of Qt's size, nine tenths
+# of libstdc++'s): nothing on a user's machine reads them.
 # Meant to be sourced:
 #   . scripts/windows-deploy-qt.sh
 #   deploy_qt_runtime DESTDIR [QT_PREFIX]      QT_PREFIX: what scripts/build-windows-qt prints
@@ -27,6 +29,11 @@ gpsu_qt_plugins=(
 )
 gpsu_mingw_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 
+# _deploy_qt_copy FILE DIR: FILE into DIR, stripped.
+_deploy_qt_copy() {
+  x86_64-w64-mingw32-strip -o "$2/${1##*/}" "$1"
+}
+
 # deploy_qt_runtime DESTDIR [QT_PREFIX]: copies the list above into DESTDIR; false, with the
 # name of what is missing, when a file is not there.
 deploy_qt_runtime() {
@@ -43,10 +50,10 @@ deploy_qt_runtime() {
   fi
   mkdir -p "$dest" || return 1
   for f in "${gpsu_qt_dlls[@]}"; do
-    cp -u "$qt/bin/$f.dll" "$dest/" || return 1
+    _deploy_qt_copy "$qt/bin/$f.dll" "$dest" || return 1
   done
   for f in "${gpsu_qt_plugins[@]}"; do
-    mkdir -p "$dest/${f%/*}" && cp -u "$qt/plugins/$f.dll" "$dest/${f%/*}/" || return 1
+    mkdir -p "$dest/${f%/*}" && _deploy_qt_copy "$qt/plugins/$f.dll" "$dest/${f%/*}" || return 1
   done
   # The compiler knows where its own run-time libraries are (gcc's folder for libstdc++ and
   # libgcc, the MinGW-w64 folder for winpthread); it echoes the bare name when it does not.
@@ -56,6 +63,6 @@ deploy_qt_runtime() {
       echo "deploy_qt_runtime: $f not found by x86_64-w64-mingw32-g++-posix" >&2
       return 1
     fi
-    cp -u "$(realpath "$path")" "$dest/" || return 1
+    _deploy_qt_copy "$(realpath "$path")" "$dest" || return 1
   done
 }
