@@ -4,11 +4,12 @@
 ; FILES holds one Delete line per installed file and one RMDir per folder: the uninstaller
 ; removes what was installed and nothing else.
 
-Unicode true
+; A 64-bit installer for 64-bit programs: it installs into the 64-bit Program Files and
+; registry view without redirection, and runs where the programs do (64-bit Wine too).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\gps-update"
 
@@ -18,8 +19,8 @@ InstallDir "$PROGRAMFILES64\gps-update"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 
-!define MUI_ICON "${__FILEDIR__}\gps-update.ico"
-!define MUI_UNICON "${__FILEDIR__}\gps-update.ico"
+!define MUI_ICON "${__FILEDIR__}/gps-update.ico"
+!define MUI_UNICON "${__FILEDIR__}/gps-update.ico"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\gps-update.exe"
@@ -28,18 +29,6 @@ RequestExecutionLevel admin
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
-
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "gps-update needs 64-bit Windows."
-    Abort
-  ${EndIf}
-  SetRegView 64
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-FunctionEnd
 
 Section "gps-update"
   SetShellVarContext all
