@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Lays out beside a cross-built Windows program the DLLs it needs of the Qt that
 # scripts/build-windows-qt builds, as windeployqt would: Windows looks for DLLs beside the .exe,
 # and Qt for its plugins in folders named after their type, beside the .exe too (no qt.conf).
