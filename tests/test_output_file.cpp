@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "util/atomic_file.h"
 
 using namespace gpsu;
+using gpsu::test::readAll;
 using gpsu::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -19,11 +20,6 @@ namespace {
 
 std::span<const std::uint8_t> bytesOf(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<fs::path> namesIn(const fs::path& folder) {

@@ -2,6 +2,7 @@
 // disk, then moved over it in one step. Windows keeps no owner or mode bits of ours to
 // carry over; the new file takes the folder's inherited permissions.
 #include "util/atomic_file.h"
+#include "util/utf8_path.h"
 
 #include <windows.h>
 
@@ -15,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int TEMPORARY_NAME_TRIES = 100;
-
-std::string utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
 
 // The system's own words for code, without the full stop and line end it ends with.
 std::string reason(DWORD code) {
@@ -42,7 +38,7 @@ std::string reason(DWORD code) {
 struct Writer {
     const fs::path& path;
     FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const {
-        return {failure, "Cannot write " + utf8(path) + ": " + reason(code) + "."};
+        return {failure, "Cannot write " + utf8Of(path) + ": " + reason(code) + "."};
     }
 };
 
