@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,9 +104,10 @@ ReadFigures measureRead(sim::SimUnit& unit, const std::function<std::size_t()>& 
 }
 
 void printRead(const char* name, const ReadFigures& f) {
-    std::printf("  %-22s %6zu rows  modelled USB %8.1f ms + host %6.1f ms = %8.1f ms  (%llu control transfers, %llu uploads)\n",
-                name, f.rows, f.modelledMs, f.hostMs, f.totalMs(), static_cast<unsigned long long>(f.transfers),
-                static_cast<unsigned long long>(f.uploads));
+    std::printf(
+        "  %-22s %6zu rows  modelled USB %8.1f ms + host %6.1f ms = %8.1f ms  (%llu control transfers, %llu uploads)\n",
+        name, f.rows, f.modelledMs, f.hostMs, f.totalMs(), static_cast<unsigned long long>(f.transfers),
+        static_cast<unsigned long long>(f.uploads));
 }
 
 // One step of the file work, run by a fresh copy of this program so that its peak
@@ -188,8 +189,8 @@ int main(int argc, char** argv) {
     const bool fewTransfers = ratio <= TRANSFER_RATIO_TARGET;
     std::printf("  fast reader's control transfers %llu vs the %llu uploads of %u bytes the areas need at least: "
                 "%.3f x (target <= %.1f x, %s)\n",
-                static_cast<unsigned long long>(fast.transfers), static_cast<unsigned long long>(minimum),
-                transferSize, ratio, TRANSFER_RATIO_TARGET, fewTransfers ? "ok" : "MISSED");
+                static_cast<unsigned long long>(fast.transfers), static_cast<unsigned long long>(minimum), transferSize,
+                ratio, TRANSFER_RATIO_TARGET, fewTransfers ? "ok" : "MISSED");
     if (fastResult.rows != reference || reference.size() != 16160) {
         std::printf("  the two readers disagree (%zu and %zu rows)\n", reference.size(), fastResult.rows.size());
         return 1;

@@ -28,18 +28,23 @@ int CompareRowsByY(const CXListRow& a, const CXListRow& b) {
 }
 
 // The same order as a key: a latitude read once per row.
-double KeyByY(const CXListRow& row) { return static_cast<double>(static_cast<long long>(row.texts[2].toDouble() * 10000)); }
+double KeyByY(const CXListRow& row) {
+    return static_cast<double>(static_cast<long long>(row.texts[2].toDouble() * 10000));
+}
 
 void Sort(CXListCtrl& list, bool keyed) {
-    if (keyed)
-        list.SortItemsByKey(KeyByY, Qt::DescendingOrder);
-    else
-        list.SortItems(CompareRowsByY);
+    if (keyed) list.SortItemsByKey(KeyByY, Qt::DescendingOrder);
+    else list.SortItems(CompareRowsByY);
 }
 
 QStringList Texts(int i) {
-    return {QString::number(i + 1), QString::number(8.0 + (i * 31 % 997) / 1000.0, 'f', 4),
-            QString::number(40.0 + (i * 7919 % 100000) / 10000.0, 'f', 4), "1", "50", "0", "180"};
+    return {QString::number(i + 1),
+            QString::number(8.0 + (i * 31 % 997) / 1000.0, 'f', 4),
+            QString::number(40.0 + (i * 7919 % 100000) / 10000.0, 'f', 4),
+            "1",
+            "50",
+            "0",
+            "180"};
 }
 
 struct Setup {

@@ -42,7 +42,9 @@ constexpr double LOOKUP_TARGET_US = 100.0; // well inside one mouse move
 constexpr int LOOKUPS = 20000;
 constexpr double LOOKUP_PIXELS = 8;
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 std::string number(double value, int decimals) {
     char text[32];
@@ -167,12 +169,15 @@ int main(int argc, char** argv) {
     };
 
     std::printf("redrawing 1200x800 while panning 5x3 pixels a frame, %d frames\n", FRAMES);
-    for (const auto& [name, view] : {std::pair{"country (zoom %.1f)", overview}, std::pair{"region (zoom %.1f)", closer}}) {
+    for (const auto& [name, view] :
+         {std::pair{"country (zoom %.1f)", overview}, std::pair{"region (zoom %.1f)", closer}}) {
         char title[64];
         std::snprintf(title, sizeof title, name, view.zoom());
         std::printf(" %s\n", title);
         printFrames("marker sprites, whole map", panFrames(view, image, full), true);
-        if (!picture.empty()) image.save(QString::fromStdString(pictureName(picture, view.zoom() > overview.zoom() ? "-closer" : "-overview")));
+        if (!picture.empty())
+            image.save(
+                QString::fromStdString(pictureName(picture, view.zoom() > overview.zoom() ? "-closer" : "-overview")));
         printFrames("baseline: drawEllipse per point", panFrames(view, image, eachOnItsOwn), false);
     }
 

@@ -33,7 +33,8 @@ int main() {
     const auto hostStart = std::chrono::steady_clock::now();
     int read = 0;
     for (int b = 0; b < blocks; ++b) read += device.ReadMemory(buffer.data(), blockSize, 20 + blockSize * b);
-    const double hostMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostStart).count();
+    const double hostMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostStart).count();
     const double modelledMs = double(unit->clock().nowUs() - modelledStart) / 1000.0;
 
     std::printf("camera database area, %d blocks of %d bytes, %d read\n", blocks, blockSize, read);

@@ -103,7 +103,8 @@ int main() {
             break;
         }
     }
-    const double hostMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostStart).count();
+    const double hostMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostStart).count();
     const double modelledMs = double(unit->clock().nowUs() - modelledStart) / 1000.0;
     const double share = 100.0 * hostMs / modelledMs;
 

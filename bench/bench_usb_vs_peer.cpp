@@ -137,7 +137,8 @@ int writeOverUsb(const char* dfuPath) {
             ok = STDFUPRT_LaunchOperation(&record, &id) == DFU_OK && joinOperation(id) &&
                  STDFUPRT_StopOperation(id, &record) == DFU_OK && record.Percent == 100;
         }
-        if (!ok) std::fprintf(stderr, "%s\n", record.ErrorText.empty() ? dfuLastError().c_str() : record.ErrorText.c_str());
+        if (!ok)
+            std::fprintf(stderr, "%s\n", record.ErrorText.empty() ? dfuLastError().c_str() : record.ErrorText.c_str());
         if (image) STDFUFILES_DestroyImage(&image);
         if (!ok) {
             result = 1;
@@ -190,10 +191,14 @@ int main(int argc, char** argv) {
     std::vector<Measure> measures = {
         {"runner alone (floor)", underRunner({"true"}), {}},
         {"read 256 KiB: dfu-util -U", underRunner({dfuUtil, "-a", "1", "-s", range, "-U", theirs.string()}), {}},
-        {"read 256 KiB: gps-update-cli", underRunner({cli, "memory", "read", "--alt", "1", "--address", address,
-                                                       "--length", std::to_string(LENGTH), "-o", ours.string()}), {}},
+        {"read 256 KiB: gps-update-cli",
+         underRunner({cli, "memory", "read", "--alt", "1", "--address", address, "--length", std::to_string(LENGTH),
+                      "-o", ours.string()}),
+         {}},
         {"write 256 KiB: dfu-util -D", underRunner({dfuUtil, "-a", "1", "-D", dfu.string()}), {}},
-        {"write 256 KiB: erase+write ops", underRunner({(selfDir() / "bench_usb_vs_peer").string(), "--write-over-usb", dfu.string()}), {}},
+        {"write 256 KiB: erase+write ops",
+         underRunner({(selfDir() / "bench_usb_vs_peer").string(), "--write-over-usb", dfu.string()}),
+         {}},
     };
     // The runs alternate between the programs, so drift in the machine's load hits all alike.
     for (int r = 0; r < runs; ++r) {

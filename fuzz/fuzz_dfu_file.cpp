@@ -14,8 +14,7 @@
 namespace {
 
 bool sameFile(const gpsu::DfuFile& a, const gpsu::DfuFile& b) {
-    if (a.vendor != b.vendor || a.product != b.product || a.device != b.device ||
-        a.images.size() != b.images.size())
+    if (a.vendor != b.vendor || a.product != b.product || a.device != b.device || a.images.size() != b.images.size())
         return false;
     for (std::size_t i = 0; i < a.images.size(); ++i) {
         const auto& x = a.images[i];
@@ -24,8 +23,7 @@ bool sameFile(const gpsu::DfuFile& a, const gpsu::DfuFile& b) {
             x.elements.size() != y.elements.size())
             return false;
         for (std::size_t j = 0; j < x.elements.size(); ++j)
-            if (x.elements[j].address != y.elements[j].address ||
-                x.elements[j].data != y.elements[j].data)
+            if (x.elements[j].address != y.elements[j].address || x.elements[j].data != y.elements[j].data)
                 return false;
     }
     return true;

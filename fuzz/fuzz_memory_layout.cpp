@@ -18,8 +18,8 @@ constexpr std::size_t PROBED = 64;
 void checkSector(const gpsu::MAPPING& mapping, std::size_t index) {
     const auto& sector = mapping.pSectors[index];
     const std::uint64_t last = std::uint64_t{sector.dwStartAddress} + sector.dwSectorSize - 1;
-    if (sector.dwSectorIndex != index || sector.dwSectorSize == 0 || last > 0xFFFFFFFFull ||
-        sector.bSectorType < 1 || sector.bSectorType > 7)
+    if (sector.dwSectorIndex != index || sector.dwSectorSize == 0 || last > 0xFFFFFFFFull || sector.bSectorType < 1 ||
+        sector.bSectorType > 7)
         std::abort();
     // No overlap: the first and last byte of a sector lead back to that sector.
     if (mapping.sectorAt(sector.dwStartAddress) != &sector ||

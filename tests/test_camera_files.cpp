@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::vector<Cells> cellsOf(const std::vector<DatabaseRow>& rows) {
     std::vector<Cells> cells;
     for (const auto& r : rows) cells.push_back(r.cells);

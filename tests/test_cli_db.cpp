@@ -80,7 +80,8 @@ TEST(CliDb, ReadFailuresAreOneClearLineAndLeaveNoFile) {
         {{"--sim", unit, "db", "read", "-o", out}, "gps-update-cli: choose what to read: --db, --user or both\n"},
         {{"--sim", unit, "--device", "SIM:77", "db", "read", "--db", "-o", out},
          "gps-update-cli: the unit could not be read ("},
-        {{"--sim", unit, "db", "read", "--db", "-o", (dir / "none" / "db.txt").string()}, "gps-update-cli: Cannot write "},
+        {{"--sim", unit, "db", "read", "--db", "-o", (dir / "none" / "db.txt").string()},
+         "gps-update-cli: Cannot write "},
     };
     for (const Case& c : cases) {
         auto r = runCli(c.args);
@@ -93,8 +94,9 @@ TEST(CliDb, ReadFailuresAreOneClearLineAndLeaveNoFile) {
 std::vector<DatabaseRow> someRows(std::size_t n) {
     std::vector<DatabaseRow> rows;
     for (std::size_t i = 0; i < n; ++i)
-        rows.push_back({{std::to_string(i + 1), "4.8270", std::to_string(45 + int(i % 3)) + ".5000", "1", "50", "0", "90"},
-                        RowOrigin::Camera});
+        rows.push_back(
+            {{std::to_string(i + 1), "4.8270", std::to_string(45 + int(i % 3)) + ".5000", "1", "50", "0", "90"},
+             RowOrigin::Camera});
     return rows;
 }
 
@@ -144,8 +146,13 @@ TEST(CliDb, ConvertWritesTheKmlFileGivenAndTheDfuBesideIt) {
 // file and the .dfu file named after it, and the name printed.
 TEST(CliDb, NamesInAnyScriptAreKeptFromCommandLineToFiles) {
     TempDir dir;
-    auto named = [&](const char* utf8) { return dir / std::filesystem::path(std::u8string(utf8, utf8 + std::strlen(utf8))); };
-    auto text = [](const fs::path& path) { const auto t = path.u8string(); return std::string(t.begin(), t.end()); };
+    auto named = [&](const char* utf8) {
+        return dir / std::filesystem::path(std::u8string(utf8, utf8 + std::strlen(utf8)));
+    };
+    auto text = [](const fs::path& path) {
+        const auto t = path.u8string();
+        return std::string(t.begin(), t.end());
+    };
     const fs::path unit = named("Gerät ü"), db = named("カメラ.txt"), kml = named("Straße κ.kml");
     auto r = runCli({"--sim", text(unit), "db", "read", "--db", "-o", text(db)});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -16,14 +16,13 @@
 #include "support/temp_dir.h"
 
 using namespace gpsu::db;
-using gpsu::test::runCli;
 using gpsu::test::readAll;
+using gpsu::test::runCli;
 using gpsu::test::TempDir;
 using gpsu::test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
-
 
 DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return {std::move(cells), RowOrigin::Camera}; }
 

@@ -39,7 +39,8 @@ TEST(CliDbMap, WritesAPngOfTheSizeAsked) {
     const Case cases[] = {{{}, {1200, 800}}, {{"--size", "300x200"}, {300, 200}}, {{"--size", "64X2000"}, {64, 2000}}};
     for (const Case& c : cases) {
         const fs::path out = dir / "map.png";
-        std::vector<std::string> args{"db", "map", (dir / "a.txt").string(), (dir / "b.txt").string(), "-o", out.string()};
+        std::vector<std::string> args{"db", "map",       (dir / "a.txt").string(), (dir / "b.txt").string(),
+                                      "-o", out.string()};
         args.insert(args.end(), c.size.begin(), c.size.end());
         const auto r = runCli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -100,7 +101,8 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
         const std::size_t lastLine = r.err.rfind('\n', r.err.size() >= 2 ? r.err.size() - 2 : 0);
         const std::string last = lastLine == std::string::npos ? r.err : r.err.substr(lastLine + 1);
         EXPECT_EQ(last.rfind(c.says, 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.args.front() == (dir / "nowhere.txt").string() ? 3 : 1)
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'),
+                  c.args.front() == (dir / "nowhere.txt").string() ? 3 : 1)
             << r.err;
         EXPECT_FALSE(fs::exists(out)) << c.args.back();
     }

@@ -40,7 +40,11 @@ TEST(CliMemory, ReadsWhatTheFolderHolds) {
     EXPECT_EQ(model[1], 0x77);
 
     const auto flash = readFile(dir / "unit" / "alt1.bin");
-    struct Range { const char* address; const char* length; std::size_t a, n; };
+    struct Range {
+        const char* address;
+        const char* length;
+        std::size_t a, n;
+    };
     for (Range range : {Range{"20", "680", 20, 680}, Range{"400000", "4097", 400000, 4097},
                         Range{"0x7FFF00", "0x100", 0x7FFF00, 0x100}, Range{"0", "1", 0, 1}}) {
         r = runCli({"--sim", unit, "--sim-transfer-size", "1024", "memory", "read", "--address", range.address,
@@ -56,12 +60,14 @@ TEST(CliMemory, FailuresAreOneClearLineAndLeaveNoFile) {
     TempDir dir;
     const auto unit = (dir / "unit").string();
     const auto out = (dir / "x.bin").string();
-    struct Case { std::vector<std::string> args; const char* says; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
     for (const Case& c : {
              Case{{"--sim", unit, "memory", "read", "--address", "0x7FFFF0", "--length", "64", "-o", out}, "ends at"},
              Case{{"--sim", unit, "memory", "read", "--address", "12z", "--length", "64", "-o", out}, "bad address"},
-             Case{{"--sim", unit, "memory", "read", "--address", "0", "--length", "0x100000000", "-o", out},
-                  "32 bits"},
+             Case{{"--sim", unit, "memory", "read", "--address", "0", "--length", "0x100000000", "-o", out}, "32 bits"},
              Case{{"memory", "read", "--address", "0", "--length", "4", "-o", out}, "No unit found"},
              Case{{"--sim", unit, "--device", "SIM:9", "memory", "read", "--address", "0", "--length", "4", "-o", out},
                   "not connected"},
@@ -83,19 +89,24 @@ TEST(CliMemory, ALengthBeyondTheMemoryIsRefusedBeforeAnythingIsSetAside) {
     TempDir dir;
     const auto unit = (dir / "unit").string();
     const auto out = (dir / "x.bin").string();
-    struct Case { const char* alternate; const char* address; const char* length; const char* says; };
+    struct Case {
+        const char* alternate;
+        const char* address;
+        const char* length;
+        const char* says;
+    };
     for (const Case& c : {Case{"1", "0", "0xC0000000", "External Flash ends at 0x00800000"},
                           Case{"0", "0x08000000", "0xF0000000", "Internal Flash ends at 0x08100000"},
                           Case{"1", "0x10000000", "0xA0000000", "no readable memory at 0x10000000"}}) {
-        auto r = runCliInLittleMemory(
-            {"--sim", unit, "memory", "read", "--alt", c.alternate, "--address", c.address, "--length", c.length, "-o", out});
+        auto r = runCliInLittleMemory({"--sim", unit, "memory", "read", "--alt", c.alternate, "--address", c.address,
+                                       "--length", c.length, "-o", out});
         EXPECT_EQ(r.exitCode, 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(out));
     }
     // In the same little memory a read of what the unit has is as it always was.
-    auto r = runCliInLittleMemory({"--sim", unit, "memory", "read", "--address", "0x7F0000", "--length", "0x10000",
-                                   "-o", out});
+    auto r = runCliInLittleMemory(
+        {"--sim", unit, "memory", "read", "--address", "0x7F0000", "--length", "0x10000", "-o", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto flash = readFile(dir / "unit" / "alt1.bin");
     EXPECT_EQ(readFile(out), std::vector<std::uint8_t>(flash.begin() + 0x7F0000, flash.end()));
@@ -112,14 +123,13 @@ TEST(CliDfuInfo, DescribesImagesAndElements) {
     ASSERT_TRUE(gpsu::writeDfuFile(dir / "x.dfu", file));
     auto r = runCli({"dfu", "info", (dir / "x.dfu").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "vendor 0x0483 product 0xDF11 device 0x0000\n"
-              "images 2\n"
-              "image 0 alternate 0 name \"Internal Flash\" elements 1\n"
-              "  element 0 address 0x08000000 size 100\n"
-              "image 1 alternate 1 name \"ST\\x1B[2J...\" elements 2\n"
-              "  element 0 address 0x00000000 size 565\n"
-              "  element 1 address 0x00001000 size 1\n");
+    EXPECT_EQ(r.out, "vendor 0x0483 product 0xDF11 device 0x0000\n"
+                     "images 2\n"
+                     "image 0 alternate 0 name \"Internal Flash\" elements 1\n"
+                     "  element 0 address 0x08000000 size 100\n"
+                     "image 1 alternate 1 name \"ST\\x1B[2J...\" elements 2\n"
+                     "  element 0 address 0x00000000 size 565\n"
+                     "  element 1 address 0x00001000 size 1\n");
 
     std::ofstream(dir / "bad.dfu") << "not a dfu file at all";
     r = runCli({"dfu", "info", (dir / "bad.dfu").string()});

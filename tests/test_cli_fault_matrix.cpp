@@ -34,12 +34,12 @@ struct Span {
 
 struct Scenario {
     const char* name;
-    const char* fault;              // the --sim-fault SPEC
-    std::vector<std::string> args;  // the command; OUT stands for the output file
-    int exitCode;                   // 1, or 0 where the job skips what the unit refuses
-    const char* says;               // a part of the message on stderr
-    Span writes;                    // what the command writes, empty for a read
-    const char* out = "";           // what it prints on stdout
+    const char* fault;             // the --sim-fault SPEC
+    std::vector<std::string> args; // the command; OUT stands for the output file
+    int exitCode;                  // 1, or 0 where the job skips what the unit refuses
+    const char* says;              // a part of the message on stderr
+    Span writes;                   // what the command writes, empty for a read
+    const char* out = "";          // what it prints on stdout
 };
 
 // The image the erase and write scenarios write: three 4 KiB sectors from 0x100000.
@@ -108,11 +108,18 @@ TEST_F(CliFaultMatrix, EveryJobSurvivesEveryFaultOfTheUnit) {
     const char* STALLED = "the unit did not make progress";
     const char* SILENT = "the unit did not answer in time";
     // settings apply shows the block before it writes it
-    const char* APPLIED = "00 0A 06 FF FF 06 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 01 00 04 FF\n";
+    const char* APPLIED =
+        "00 0A 06 FF FF 06 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 01 00 04 FF\n";
     const Scenario scenarios[] = {
         // The model read: 40 bytes at 0x7F0038.
         {"model/vanish", "vanish:upload", {"model"}, 1, "lost while its model was read", {}},
-        {"model/stop", "stop:set-address", {"model"}, 1, "could not be read (Set address 0x007F0038: The unit stayed busy", {}, "2\n"},
+        {"model/stop",
+         "stop:set-address",
+         {"model"},
+         1,
+         "could not be read (Set address 0x007F0038: The unit stayed busy",
+         {},
+         "2\n"},
         {"model/silent", "silent:upload", {"model"}, 1, "could not be read (UPLOAD failed", {}, "2\n"},
         {"model/dfuERROR", "error:1:0x7F0038-0x7F0038", {"model"}, 1, "could not be read (Set address", {}, "2\n"},
         // A memory read of four transfers.
@@ -134,7 +141,9 @@ TEST_F(CliFaultMatrix, EveryJobSurvivesEveryFaultOfTheUnit) {
         {"program/stop", "stop:program:2", update, 1, STALLED, IMAGE_SECTORS},
         {"program/silent", "silent:program:2", update, 1, SILENT, IMAGE_SECTORS},
         // The settings write: erase, address, one block.
-        {"settings/vanish", "vanish:erase", apply, 1, "SetOption Failed! (Erase at 0x00060000: DNLOAD failed: the unit is no longer connected.)", SETTINGS_SECTOR, APPLIED},
+        {"settings/vanish", "vanish:erase", apply, 1,
+         "SetOption Failed! (Erase at 0x00060000: DNLOAD failed: the unit is no longer connected.)", SETTINGS_SECTOR,
+         APPLIED},
         {"settings/stop", "stop:erase", apply, 1, "SetOption Failed! (", SETTINGS_SECTOR, APPLIED},
         {"settings/silent", "silent:program", apply, 1, "SetOption Failed! (", SETTINGS_SECTOR, APPLIED},
         {"settings/dfuERROR", "error:1:0x60000-0x60000", apply, 1, "SetOption Failed! (", SETTINGS_SECTOR, APPLIED},

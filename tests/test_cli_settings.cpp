@@ -82,7 +82,8 @@ void writeFile(const std::filesystem::path& p, const Bytes& bytes) {
 
 Bytes bytesOf(const std::string& hex) {
     Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 3) bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 3)
+        bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -102,7 +103,11 @@ struct Unit {
 };
 
 TEST(CliSettingsDefaults, ListEachOptionThenTheBlock) {
-    struct Case { int model; const std::string& list; const std::string& block; };
+    struct Case {
+        int model;
+        const std::string& list;
+        const std::string& block;
+    };
     for (const Case& c : {Case{1, MODEL1_LIST, MODEL1_DEFAULTS}, Case{2, MODEL2_LIST, MODEL2_DEFAULTS}}) {
         // Told the model, and finding it out from the unit.
         auto told = runCli({"settings", "defaults", "--model", std::to_string(c.model)});
@@ -131,7 +136,11 @@ TEST(CliSettingsApply, DryRunPrintsTheBlockAndWritesNothing) {
 }
 
 TEST(CliSettingsApply, SetValuesChangeTheirBytes) {
-    struct Case { int model; std::vector<std::string> sets; std::map<int, std::uint8_t> bytes; };
+    struct Case {
+        int model;
+        std::vector<std::string> sets;
+        std::map<int, std::uint8_t> bytes;
+    };
     const std::vector<Case> cases{
         {1, {"18=Silent"}, {{27, 0x04}}},
         {2, {"20=Smart mode"}, {{27, 0x04}}},
@@ -143,7 +152,9 @@ TEST(CliSettingsApply, SetValuesChangeTheirBytes) {
         {2, {"15=AUTO"}, {{20, 0x00}}},
         {1, {"13=100M", "1=100km/h"}, {{20, 0x01}, {0, 0x0A}}},
         {1, {"13=1000M", "1=10km/h"}, {{20, 0x0A}, {0, 0x01}}},
-        {2, {"6=150km/h", "7=20km/h", "16=No", "21=Dark", "8=ON"}, {{5, 0x0F}, {6, 0x04}, {21, 0x02}, {28, 0x02}, {7, 0x01}}},
+        {2,
+         {"6=150km/h", "7=20km/h", "16=No", "21=Dark", "8=ON"},
+         {{5, 0x0F}, {6, 0x04}, {21, 0x02}, {28, 0x02}, {7, 0x01}}},
         {1, {"18=Silent", "18=Highway"}, {{27, 0x00}}}, // the last one given wins
     };
     for (const Case& c : cases) {
@@ -197,9 +208,10 @@ TEST(CliSettingsRead, ShowsWhatWasApplied) {
     auto r = unit.run({"read"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::string expected = MODEL2_LIST;
-    for (auto [from, to] : {std::pair<std::string, std::string>{"\t20. Alert Mode\tHighway", "\t20. Alert Mode\tSmart mode"},
-                            {"\t15. GPS Distance\t600M", "\t15. GPS Distance\tAUTO"},
-                            {"\t22. Volume\t4", "\t22. Volume\t8"}})
+    for (auto [from, to] :
+         {std::pair<std::string, std::string>{"\t20. Alert Mode\tHighway", "\t20. Alert Mode\tSmart mode"},
+          {"\t15. GPS Distance\t600M", "\t15. GPS Distance\tAUTO"},
+          {"\t22. Volume\t4", "\t22. Volume\t8"}})
         expected.replace(expected.find(from), from.size(), to);
     EXPECT_EQ(r.out, expected + block + "\n");
 }
@@ -216,7 +228,10 @@ TEST(CliSettingsRead, ABlockOfTheOtherModelShowsWhatItCannotBeAsNotSet) {
 TEST(CliSettings, RefusesOptionsAndValuesThatDoNotExist) {
     Unit unit(1);
     const Bytes before = readFile(unit.alt1());
-    struct Case { std::vector<std::string> args; std::string says; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
     for (const Case& c : {
              Case{{"apply", "--set", "21=ON"}, "model 1 has no option 21; its options are 1 to 20"},
              Case{{"apply", "--model", "2", "--set", "23=ON"}, "model 2 has no option 23; its options are 1 to 22"},

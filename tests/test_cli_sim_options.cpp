@@ -24,7 +24,8 @@ TEST(CliSimOptions, RefusesBadSimulationOptionsBeforeDoingAnything) {
         const char* says;
     };
     const Case cases[] = {
-        {{"--sim", unit, "--sim-fault", "vanish:upload:0", "devices"}, "bad fault \"vanish:upload:0\": N counts from 1"},
+        {{"--sim", unit, "--sim-fault", "vanish:upload:0", "devices"},
+         "bad fault \"vanish:upload:0\": N counts from 1"},
         {{"--sim", unit, "--sim-fault", "vanish:upload", "--sim-fault", "error:1:9-5", "devices"},
          "FIRST is above LAST"},
         {{"--sim-fault", "vanish:upload", "devices"}, "--sim-fault needs a simulated unit (--sim DIR)"},

@@ -10,13 +10,13 @@
 #include "device/memory_layout.h"
 #include "sim/sim_unit.h"
 #include "support/run_process.h"
-#include "support/test_images.h"
 #include "support/temp_dir.h"
+#include "support/test_images.h"
 
 using gpsu::test::pattern;
 using gpsu::test::runCli;
-using gpsu::test::writeDfu;
 using gpsu::test::TempDir;
+using gpsu::test::writeDfu;
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(CliUpdate, VerifiedUpdateChangesExactlyTheSectorsItWrites) {
     const auto after1 = readFile(dir / "unit" / "alt1.bin");
     ASSERT_EQ(after1.size(), expected.size());
     const auto differ = std::mismatch(expected.begin(), expected.end(), after1.begin());
-    EXPECT_EQ(differ.first, expected.end()) << "first difference at 0x" << std::hex << (differ.first - expected.begin());
+    EXPECT_EQ(differ.first, expected.end())
+        << "first difference at 0x" << std::hex << (differ.first - expected.begin());
     EXPECT_EQ(readFile(dir / "unit" / "alt0.bin"), before0);
 }
 
@@ -107,7 +108,8 @@ TEST_F(CliUpdate, FailuresSayTheWindowsWordsAndExit1) {
     // The image's second element overlaps its first: what the unit holds afterwards is
     // both ANDed together, which only reading back shows.
     const std::string overlapping =
-        writeDfu(dir / "overlap.dfu", 1, {{0x1000, std::vector<std::uint8_t>(16, 0x0F)}, {0x1008, std::vector<std::uint8_t>(16, 0xF0)}});
+        writeDfu(dir / "overlap.dfu", 1,
+                 {{0x1000, std::vector<std::uint8_t>(16, 0x0F)}, {0x1008, std::vector<std::uint8_t>(16, 0xF0)}});
     struct Case {
         std::vector<std::string> args;
         std::string says; // the window's text, and the reason after it
@@ -157,7 +159,8 @@ constexpr std::size_t SETTINGS_AT = 0x60000;
 
 std::vector<std::uint8_t> bytesOf(const std::string& hex) {
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 3) bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 3)
+        bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -171,10 +174,12 @@ TEST_F(CliUpdate, AutoApplyWritesTheSettingsAfterACompleteUpdate) {
     const Case cases[] = {
         {1, {}, MODEL1_DEFAULTS, "Updated: DB; settings applied\n"},
         {2, {}, MODEL2_DEFAULTS, "Updated: DB; settings applied\n"},
-        {1, {"--set", "18=Silent", "--set", "20=8", "--leave"},
+        {1,
+         {"--set", "18=Silent", "--set", "20=8", "--leave"},
          std::string(MODEL1_DEFAULTS).replace(27 * 3, 2, "04").replace(29 * 3, 2, "08"),
          "Updated: DB; settings applied; left DFU mode\n"},
-        {2, {"--set", "20=Smart mode", "--set", "15=AUTO", "--verify"},
+        {2,
+         {"--set", "20=Smart mode", "--set", "15=AUTO", "--verify"},
          std::string(MODEL2_DEFAULTS).replace(27 * 3, 2, "04").replace(20 * 3, 2, "00"),
          "Updated: DB; verified; settings applied\n"},
     };
@@ -182,15 +187,16 @@ TEST_F(CliUpdate, AutoApplyWritesTheSettingsAfterACompleteUpdate) {
         std::filesystem::remove_all(dir / "unit");
         const auto unit = newUnit(c.model);
         const auto db = pattern(3000, 8);
-        std::vector<std::string> args = {"--sim", unit, "update", "--db", writeDfu(dir / "db.dfu", 1, {{0x30000, db}}),
-                                         "--auto-apply"};
+        std::vector<std::string> args = {
+            "--sim", unit, "update", "--db", writeDfu(dir / "db.dfu", 1, {{0x30000, db}}), "--auto-apply"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         auto r = runCli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, c.block + "\nSetOption Complete!\n" + c.summary);
         const auto alt1 = readFile(dir / "unit" / "alt1.bin");
         EXPECT_TRUE(std::equal(db.begin(), db.end(), alt1.begin() + 0x30000));
-        EXPECT_EQ(std::vector<std::uint8_t>(alt1.begin() + SETTINGS_AT, alt1.begin() + SETTINGS_AT + 31), bytesOf(c.block))
+        EXPECT_EQ(std::vector<std::uint8_t>(alt1.begin() + SETTINGS_AT, alt1.begin() + SETTINGS_AT + 31),
+                  bytesOf(c.block))
             << c.block;
     }
 }
@@ -209,11 +215,13 @@ TEST_F(CliUpdate, AutoApplyWritesNothingUnlessEverythingIsRight) {
     const Case cases[] = {
         {{"--db", db, "--auto-apply", "--set", "13=1500M"},
          "gps-update-cli: option 13. GPS Distance has no value \"1500M\"; allowed values: AUTO, 100M"},
-        {{"--db", db, "--auto-apply", "--set", "21=ON"}, "gps-update-cli: model 1 has no option 21; its options are 1 to 20"},
+        {{"--db", db, "--auto-apply", "--set", "21=ON"},
+         "gps-update-cli: model 1 has no option 21; its options are 1 to 20"},
         {{"--db", db, "--auto-apply", "--set", "13"}, "gps-update-cli: --set takes NUMBER=VALUE"},
         {{"--db", db, "--set", "13=AUTO"}, "--set requires --auto-apply"},
         {{"--db", (dir / "notes.txt").string(), "--auto-apply"}, "gps-update-cli: DFU File Loading Error!!"},
-        {{"--fw", writeDfu(dir / "fw_KT306.dfu", 0, {{0x08000000, {1, 2}}}), "--auto-apply"}, "gps-update-cli: FW file error"},
+        {{"--fw", writeDfu(dir / "fw_KT306.dfu", 0, {{0x08000000, {1, 2}}}), "--auto-apply"},
+         "gps-update-cli: FW file error"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--sim", unit, "update"};

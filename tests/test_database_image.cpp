@@ -23,11 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return DatabaseRow{std::move(cells), RowOrigin::Camera}; }
-
-std::size_t filesIn(const fs::path& folder) {
-    return std::size_t(std::distance(fs::directory_iterator(folder), {}));
+DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) {
+    return DatabaseRow{std::move(cells), RowOrigin::Camera};
 }
+
+std::size_t filesIn(const fs::path& folder) { return std::size_t(std::distance(fs::directory_iterator(folder), {})); }
 
 TEST(DatabaseImage, DateStampIsMonthTimesHundredPlusTheYearsLastTwoDigits) {
     EXPECT_EQ(dateStamp({2013, 7, 1}), 713);
@@ -50,8 +50,9 @@ TEST(DatabaseImage, OneRowGivesOneRecordAtTwenty) {
     ASSERT_EQ(image.size(), 565u);
     EXPECT_EQ(image[0], 0x01); // 314
     EXPECT_EQ(image[1], 0x3A);
-    EXPECT_EQ(Bytes(image.begin() + 20, image.begin() + 37),
-              (Bytes{0x03, 0xFF, 0xFA, 0x47, 0x28, 0x00, 0x13, 0x65, 0xC2, 0x01, 0x00, 0x6E, 0x00, 0x00, 0x00, 0x11, 0x01}));
+    EXPECT_EQ(
+        Bytes(image.begin() + 20, image.begin() + 37),
+        (Bytes{0x03, 0xFF, 0xFA, 0x47, 0x28, 0x00, 0x13, 0x65, 0xC2, 0x01, 0x00, 0x6E, 0x00, 0x00, 0x00, 0x11, 0x01}));
     EXPECT_EQ(Bytes(image.begin() + 37, image.end()), Bytes(528, 0xFF));
 }
 
@@ -76,8 +77,9 @@ TEST(DatabaseImage, CellTextsAreReadAsAtoiAndAtofWithFieldsCutToTheirBits) {
 }
 
 TEST(DatabaseImage, RowsReadFromTheUnitComeBackAsTheSameRecords) {
-    const std::int32_t values[] = {0, 1, -1, 5, -5, 1309, -375000, 1271234, 9999, -9999, 10000, 1800000,
-                                   -1800000, 899999, INT32_MAX, INT32_MIN, 123456789, -987654321};
+    const std::int32_t values[] = {0,        1,       -1,        5,         -5,        1309,
+                                   -375000,  1271234, 9999,      -9999,     10000,     1800000,
+                                   -1800000, 899999,  INT32_MAX, INT32_MIN, 123456789, -987654321};
     for (std::int32_t v : values) {
         DB_RECORD r;
         r.type = std::uint8_t(v);
@@ -215,11 +217,13 @@ TEST(DatabaseDfu, FileCallsComeInTheirOrderAndEachFailureEndsAsItShould) {
     const Case cases[] = {
         {"", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
         {"createImage", "Unable to create image from this file...", {"createImage"}},
-        {"setImageElement", "Unable to insert one element in the image...",
+        {"setImageElement",
+         "Unable to insert one element in the image...",
          {"createImage", "setImageName", "setImageElement", "destroyImage"}},
         // the file cannot be made at all: no message box, as ever; it failed part way: the image failed
         {"create", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
-        {"write", "Making DFU is not succesful!!",
+        {"write",
+         "Making DFU is not succesful!!",
          {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
     };
     for (const Case& c : cases) {
@@ -227,9 +231,8 @@ TEST(DatabaseDfu, FileCallsComeInTheirOrderAndEachFailureEndsAsItShould) {
         CallLog log;
         log.failing = c.failing;
         g_log = &log;
-        const DfuBuildResult result =
-            writeDatabaseDfu({row({"1", "4.8", "45.7", "1", "50", "0", "90"})}, {2014, 3, 5}, dir / "db.kml",
-                             recordingCalls());
+        const DfuBuildResult result = writeDatabaseDfu({row({"1", "4.8", "45.7", "1", "50", "0", "90"})}, {2014, 3, 5},
+                                                       dir / "db.kml", recordingCalls());
         g_log = nullptr;
         EXPECT_EQ(log.calls, c.calls) << c.failing;
         EXPECT_EQ(result.message, c.message) << c.failing;
@@ -269,8 +272,8 @@ TEST(DatabaseDfu, AFailedWriteLeavesNoNewDfuFileAndKeepsTheOldOne) {
             test::limitFileSize(4096);
             const DfuBuildResult result = writeDatabaseDfu(rows, {2014, 3, 5}, dir / "db.kml");
             std::fprintf(stderr, "%s|%s\n", result.message.c_str(), result.detail.c_str());
-            const bool kept = before ? filesIn(dir.path()) == 1 && readDfuFileBytes(dir / "db.dfu") == old
-                                     : filesIn(dir.path()) == 0;
+            const bool kept =
+                before ? filesIn(dir.path()) == 1 && readDfuFileBytes(dir / "db.dfu") == old : filesIn(dir.path()) == 0;
             std::_Exit(!result.ok() && result.message == "Making DFU is not succesful!!" && kept ? 0 : 1);
         };
         EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "Making DFU is not succesful!!") << before;

@@ -24,7 +24,9 @@ std::string readAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) { return DatabaseRow{std::move(cells), RowOrigin::Camera}; }
+DatabaseRow row(std::array<std::string, COLUMN_COUNT> cells) {
+    return DatabaseRow{std::move(cells), RowOrigin::Camera};
+}
 
 TEST(DatabaseKmlName, TakesTheFirstFreeNameOfTheDay) {
     TempDir dir;
@@ -57,13 +59,12 @@ TEST(DatabaseKmlName, WhenAllHundredAreTakenTheNinetyNinthIsReplaced) {
 
 TEST(DatabaseKmlDocument, OneRowGivesExactlyTheseBytes) {
     const std::string kml = buildKmlDocument({row({"17", "127.1234", "37.5", "1", "50", "0", "90"})}, "/maps/db.kml");
-    EXPECT_EQ(kml,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-              "<kml xmlns=\"http://earth.google.com/kml/2.1\"><Document>"
-              "<Placemark><name>17</name><Point><coordinates>127.1234,37.5,0</coordinates></Point>"
-              "<description>longitude : 127.1234\nlatitude : 37.5\nType : 1\nSpeed Limit : 50\nDirection : 90"
-              "</description></Placemark>"
-              "<name>/maps/db.kml</name></Document></kml>");
+    EXPECT_EQ(kml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                   "<kml xmlns=\"http://earth.google.com/kml/2.1\"><Document>"
+                   "<Placemark><name>17</name><Point><coordinates>127.1234,37.5,0</coordinates></Point>"
+                   "<description>longitude : 127.1234\nlatitude : 37.5\nType : 1\nSpeed Limit : 50\nDirection : 90"
+                   "</description></Placemark>"
+                   "<name>/maps/db.kml</name></Document></kml>");
 }
 
 TEST(DatabaseKmlDocument, AnEmptyListGivesADocumentHoldingOnlyItsName) {
@@ -122,18 +123,20 @@ TEST(DatabaseKmlDocument, TextsBecomeWellFormedUtf8) {
         std::string cell, shown;
     };
     const Case cases[] = {
-        {"caf\xC3\xA9", "caf\xC3\xA9"},               // UTF-8 already
-        {"caf\xE9", "caf\xC3\xA9"},                   // Windows-1252 é
-        {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},       // € and Ÿ
-        {"\xC3(", "\xC3\x83("},                       // a broken sequence: its byte as 1252
+        {"caf\xC3\xA9", "caf\xC3\xA9"},                   // UTF-8 already
+        {"caf\xE9", "caf\xC3\xA9"},                       // Windows-1252 é
+        {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},           // € and Ÿ
+        {"\xC3(", "\xC3\x83("},                           // a broken sequence: its byte as 1252
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // an encoded surrogate is no UTF-8
-        {"a\x01" "b\tc", "ab\tc"},                     // controls XML cannot carry are left out
+        {"a\x01"
+         "b\tc",
+         "ab\tc"}, // controls XML cannot carry are left out
     };
     for (const Case& c : cases) {
         pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(buildKmlDocument({row({c.cell, "", "", "", "", "", ""})}, "n").c_str()))
-            << c.cell;
-        EXPECT_EQ(std::string(doc.child("kml").child("Document").child("Placemark").child("name").child_value()), c.shown);
+        ASSERT_TRUE(doc.load_string(buildKmlDocument({row({c.cell, "", "", "", "", "", ""})}, "n").c_str())) << c.cell;
+        EXPECT_EQ(std::string(doc.child("kml").child("Document").child("Placemark").child("name").child_value()),
+                  c.shown);
     }
 }
 
@@ -141,8 +144,8 @@ TEST(DatabaseKmlDocument, TextsBecomeWellFormedUtf8) {
 // allows, up to the edges of its ranges, are kept.
 TEST(DatabaseKmlDocument, HoldsOnlyCharactersXmlAllows) {
     const std::string dropped[] = {
-        "\xEF\xBF\xBE", "\xEF\xBF\xBF",           // U+FFFE, U+FFFF: well-formed UTF-8, yet no XML
-        std::string(1, '\0'), "\x08", "\x0B", "\x0C", "\x1F", // C0 controls but tab, line feed, return
+        "\xEF\xBF\xBE",       "\xEF\xBF\xBF",                         // U+FFFE, U+FFFF: well-formed UTF-8, yet no XML
+        std::string(1, '\0'), "\x08",         "\x0B", "\x0C", "\x1F", // C0 controls but tab, line feed, return
     };
     const std::string kept = "\t\n\r \x7F\xC2\x85\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
     for (const std::string& bad : dropped) {
@@ -151,7 +154,8 @@ TEST(DatabaseKmlDocument, HoldsOnlyCharactersXmlAllows) {
         EXPECT_EQ(kml.find(bad), std::string::npos) << testing::PrintToString(bad);
         pugi::xml_document doc;
         // As written: a carriage return is not made a line feed.
-        ASSERT_TRUE(doc.load_string(kml.c_str(), pugi::parse_default & ~pugi::parse_eol)) << testing::PrintToString(bad);
+        ASSERT_TRUE(doc.load_string(kml.c_str(), pugi::parse_default & ~pugi::parse_eol))
+            << testing::PrintToString(bad);
         const pugi::xml_node document = doc.child("kml").child("Document");
         EXPECT_EQ(std::string(document.child("Placemark").child("name").child_value()), "a" + kept);
         EXPECT_EQ(std::string(document.child("Placemark").child("Point").child("coordinates").child_value()), "4.8,,0");
@@ -186,8 +190,8 @@ TEST(DatabaseKmlFile, AMapToolReadsTheCoordinates) {
         row({"3", "4.8270", "45.7752", "3", "110", "2", "0"}),
     };
     ASSERT_EQ(writeKmlFile(dir / "db.kml", rows), "");
-    const auto r = gpsu::test::runProcess(gpsbabel, {"-i", "kml", "-f", (dir / "db.kml").string(), "-o", "unicsv",
-                                                     "-F", (dir / "db.csv").string()});
+    const auto r = gpsu::test::runProcess(
+        gpsbabel, {"-i", "kml", "-f", (dir / "db.kml").string(), "-o", "unicsv", "-F", (dir / "db.csv").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::istringstream csv(readAll(dir / "db.csv"));
     std::string line;

@@ -20,8 +20,8 @@ using namespace gpsu;
 using namespace gpsu::db;
 using gpsu::test::CraftedUnit;
 using gpsu::test::erasedExternalFlash;
-using gpsu::test::SimFixture;
 using gpsu::test::noErrorStates;
+using gpsu::test::SimFixture;
 using Bytes = std::vector<std::uint8_t>;
 using Cells = std::array<std::string, COLUMN_COUNT>;
 
@@ -50,7 +50,8 @@ USER_RECORD userPoint(std::int32_t i) {
 
 void putCameras(Bytes& flash, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i)
-        camera(i).encode(std::span(flash).subspan(DB_RECORDS_ADDRESS + std::size_t(i) * DB_RECORD::SIZE, DB_RECORD::SIZE));
+        camera(i).encode(
+            std::span(flash).subspan(DB_RECORDS_ADDRESS + std::size_t(i) * DB_RECORD::SIZE, DB_RECORD::SIZE));
 }
 
 void putUserPoints(Bytes& flash, std::int32_t count) {
@@ -172,14 +173,26 @@ struct Layout {
 };
 
 const Layout LAYOUTS[] = {
-    {"end mark at the first record",
-     [](Bytes& f) { putUserPoints(f, 3); }, 0, 3},
+    {"end mark at the first record", [](Bytes& f) { putUserPoints(f, 3); }, 0, 3},
     {"end mark in the middle of a block, records after it",
-     [](Bytes& f) { putCameras(f, 200); putEndMark(f, cameraAt(25)); putUserPoints(f, 2); }, 25, 2},
+     [](Bytes& f) {
+         putCameras(f, 200);
+         putEndMark(f, cameraAt(25));
+         putUserPoints(f, 2);
+     },
+     25, 2},
     {"end mark in a later run",
-     [](Bytes& f) { putCameras(f, 3000); putEndMark(f, cameraAt(2345)); }, 2345, 0},
+     [](Bytes& f) {
+         putCameras(f, 3000);
+         putEndMark(f, cameraAt(2345));
+     },
+     2345, 0},
     {"400 full blocks and more records beyond",
-     [](Bytes& f) { putCameras(f, 16100); putUserPoints(f, 1); }, 16000, 1},
+     [](Bytes& f) {
+         putCameras(f, 16100);
+         putUserPoints(f, 1);
+     },
+     16000, 1},
     {"TYPE 255 at a negative latitude ends the table",
      [](Bytes& f) {
          putCameras(f, 60);
@@ -187,12 +200,14 @@ const Layout LAYOUTS[] = {
          r.type = 255;
          r.y = -375000;
          r.encode(std::span(f).subspan(cameraAt(10), DB_RECORD::SIZE));
-     }, 10, 0},
+     },
+     10, 0},
     {"TYPE 255 at a northern latitude is a record",
      [](Bytes& f) {
          putCameras(f, 60);
          f[cameraAt(10)] = 255;
-     }, 60, 0},
+     },
+     60, 0},
     {"a user point whose Y has 0xFFFF as its low bytes ends the points",
      [](Bytes& f) {
          putCameras(f, 5);
@@ -200,16 +215,22 @@ const Layout LAYOUTS[] = {
          USER_RECORD r = userPoint(3);
          r.y = 0x1234FFFF;
          r.encode(std::span(f).subspan(userAt(3), USER_RECORD::SIZE));
-     }, 5, 3},
+     },
+     5, 3},
     {"160 user points and more beyond",
-     [](Bytes& f) { putCameras(f, 100); putUserPoints(f, 170); }, 100, 160},
+     [](Bytes& f) {
+         putCameras(f, 100);
+         putUserPoints(f, 170);
+     },
+     100, 160},
     {"IDX FF FF FF FF and DIRECTION FF FF",
      [](Bytes& f) {
          DB_RECORD r = camera(0);
          r.idx = -1;
          r.direction = 0xFFFF;
          r.encode(std::span(f).subspan(cameraAt(0), DB_RECORD::SIZE));
-     }, 1, 0},
+     },
+     1, 0},
 };
 
 void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
@@ -230,8 +251,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, std::uint16
     return name + "_" + std::to_string(std::get<1>(info.param)) + "_" + test::profileTestName(std::get<2>(info.param));
 }
 
-class DatabaseCraftedTables
-    : public ::testing::TestWithParam<std::tuple<Layout, std::uint16_t, sim::SimProfile>> {};
+class DatabaseCraftedTables : public ::testing::TestWithParam<std::tuple<Layout, std::uint16_t, sim::SimProfile>> {};
 
 TEST_P(DatabaseCraftedTables, BothReadersGiveTheRowsTheFlashHolds) {
     const auto& [layout, transferSize, profile] = GetParam();
@@ -316,8 +336,7 @@ const Faulty FAULTS[] = {
 
 void PrintTo(const Faulty& fault, std::ostream* os) { *os << fault.name; }
 
-class DatabaseFaultyUploads
-    : public ::testing::TestWithParam<std::tuple<Faulty, std::uint16_t, sim::SimProfile>> {};
+class DatabaseFaultyUploads : public ::testing::TestWithParam<std::tuple<Faulty, std::uint16_t, sim::SimProfile>> {};
 
 TEST_P(DatabaseFaultyUploads, TheFastReaderSkipsWhatTheBlockReadingSkips) {
     const auto& [fault, transferSize, profile] = GetParam();

@@ -76,7 +76,7 @@ TEST(DatabaseRecords, EndMarksLookAtTheFirstTwoBytesOnly) {
     };
     const Case cases[] = {
         {{0xFF, 0xFF}, true, true},
-        {{0xFF, 0xFE}, false, false},  // TYPE 255, latitude not negative enough: a record
+        {{0xFF, 0xFE}, false, false}, // TYPE 255, latitude not negative enough: a record
         {{0xFE, 0xFF}, false, false},
         {{0x00, 0x00}, false, false},
     };
@@ -98,10 +98,20 @@ TEST(DatabaseRecords, EndMarksLookAtTheFirstTwoBytesOnly) {
 
 TEST(DatabaseRecords, CoordinateTextsAreFourDecimalsWithTheirSign) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "0.0000"},         {1, "0.0001"},          {-1, "-0.0001"},         {-5, "-0.0005"},
-        {9999, "0.9999"},      {-9999, "-0.9999"},     {10000, "1.0000"},       {-10000, "-1.0000"},
-        {1271234, "127.1234"}, {-375000, "-37.5000"},  {1309, "0.1309"},        {1800000, "180.0000"},
-        {INT32_MAX, "214748.3647"}, {INT32_MIN, "-214748.3648"},
+        {0, "0.0000"},
+        {1, "0.0001"},
+        {-1, "-0.0001"},
+        {-5, "-0.0005"},
+        {9999, "0.9999"},
+        {-9999, "-0.9999"},
+        {10000, "1.0000"},
+        {-10000, "-1.0000"},
+        {1271234, "127.1234"},
+        {-375000, "-37.5000"},
+        {1309, "0.1309"},
+        {1800000, "180.0000"},
+        {INT32_MAX, "214748.3647"},
+        {INT32_MIN, "-214748.3648"},
     };
     for (auto [raw, text] : cases) {
         EXPECT_EQ(coordinateText(raw), text) << raw;
@@ -113,23 +123,58 @@ TEST(DatabaseRecords, CoordinateTextsAreFourDecimalsWithTheirSign) {
 
 TEST(DatabaseCellNumbers, IntegersAreReadAsAtoiReadsThem) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"", 0},           {"abc", 0},        {"42", 42},          {"  \t42", 42},      {"\n\v\f\r7", 7},
-        {"+7", 7},         {"-7", -7},        {"12abc", 12},       {"3.9", 3},          {"-0", 0},
-        {"- 5", 0},        {"+-5", 0},        {"0x10", 0},         {"1e3", 1},          {"300", 300},
-        {"2147483647", INT32_MAX},            {"-2147483648", INT32_MIN},
-        {"2147483648", INT32_MAX},            {"-2147483649", INT32_MIN},
-        {"99999999999999999999", INT32_MAX},  {"007", 7},
+        {"", 0},
+        {"abc", 0},
+        {"42", 42},
+        {"  \t42", 42},
+        {"\n\v\f\r7", 7},
+        {"+7", 7},
+        {"-7", -7},
+        {"12abc", 12},
+        {"3.9", 3},
+        {"-0", 0},
+        {"- 5", 0},
+        {"+-5", 0},
+        {"0x10", 0},
+        {"1e3", 1},
+        {"300", 300},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", INT32_MAX},
+        {"-2147483649", INT32_MIN},
+        {"99999999999999999999", INT32_MAX},
+        {"007", 7},
     };
     for (auto [text, value] : cases) EXPECT_EQ(textToInt(text), value) << '"' << text << '"';
 }
 
 TEST(DatabaseCellNumbers, DecimalsAreReadAsAtofReadsThemWhateverTheLocale) {
     const std::pair<const char*, double> cases[] = {
-        {"", 0},          {"x", 0},            {"37.5", 37.5},      {"-37.5", -37.5},    {" +0.1309", 0.1309},
-        {"127,5", 127},   {"1.5.3", 1.5},      {".5", 0.5},         {"5.", 5},           {"-.5", -0.5},
-        {"1e3", 1000},    {"1E-2", 0.01},      {"2e", 2},           {"2e+", 2},          {"0x10", 16},
-        {"0X1p4", 16},    {"0x", 0},           {"0xg", 0},          {"0x-5", 0},         {"-+5", 0},
-        {"+-5", 0},       {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"1e-400", 0},     {"\t 12abc", 12},
+        {"", 0},
+        {"x", 0},
+        {"37.5", 37.5},
+        {"-37.5", -37.5},
+        {" +0.1309", 0.1309},
+        {"127,5", 127},
+        {"1.5.3", 1.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.5", -0.5},
+        {"1e3", 1000},
+        {"1E-2", 0.01},
+        {"2e", 2},
+        {"2e+", 2},
+        {"0x10", 16},
+        {"0X1p4", 16},
+        {"0x", 0},
+        {"0xg", 0},
+        {"0x-5", 0},
+        {"-+5", 0},
+        {"+-5", 0},
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", 0},
+        {"\t 12abc", 12},
     };
     for (auto [text, value] : cases) EXPECT_EQ(textToDouble(text), value) << '"' << text << '"';
     EXPECT_TRUE(std::isinf(textToDouble("inf")));
@@ -146,9 +191,8 @@ DatabaseRow rowWithY(std::string y, std::string idx = "") {
 
 TEST(DatabaseRowOrder, KeysAreTruncatedTenThousandthsOfTheLatitude) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"45.7640", 457640}, {"-37.5", -375000}, {"", 0},          {"north", 0},
-        {"0.00019", 1},      {"-0.00019", -1},   {"1e9", INT32_MAX}, {"-1e9", INT32_MIN},
-        {"nan", 0},          {"-0.0005", -5},
+        {"45.7640", 457640}, {"-37.5", -375000},  {"", 0},    {"north", 0},    {"0.00019", 1}, {"-0.00019", -1},
+        {"1e9", INT32_MAX},  {"-1e9", INT32_MIN}, {"nan", 0}, {"-0.0005", -5},
     };
     for (auto [text, key] : cases) EXPECT_EQ(rowSortKey(rowWithY(text)), key) << text;
 }
@@ -164,8 +208,8 @@ TEST(DatabaseRowOrder, CompareRowsByYPutsTheNorthernmostFirst) {
 }
 
 TEST(DatabaseRowOrder, SortIsDescendingAndKeepsEqualKeysInTheirOrder) {
-    std::vector<DatabaseRow> rows{rowWithY("45.1", "a"), rowWithY("", "b"),      rowWithY("46", "c"),
-                                  rowWithY("-1", "d"),   rowWithY("45.1", "e"),  rowWithY("0", "f"),
+    std::vector<DatabaseRow> rows{rowWithY("45.1", "a"),    rowWithY("", "b"),     rowWithY("46", "c"),
+                                  rowWithY("-1", "d"),      rowWithY("45.1", "e"), rowWithY("0", "f"),
                                   rowWithY("45.10001", "g")};
     sortRowsByY(rows);
     std::string order;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "database/db_image.h"
 #include "database/db_records.h"
 #include "database/kml_export.h"
@@ -41,7 +40,8 @@ Bytes unitFlash() {
         r.encode(std::span(flash).subspan(DB_RECORDS_ADDRESS + i * DB_RECORD::SIZE, DB_RECORD::SIZE));
     }
     for (std::uint32_t i = 0; i < 77; ++i) {
-        USER_RECORD u{std::int32_t(i * 1013) - 40000, -std::int32_t(i * 2027), std::uint16_t(i * 4111), std::uint8_t(i)};
+        USER_RECORD u{std::int32_t(i * 1013) - 40000, -std::int32_t(i * 2027), std::uint16_t(i * 4111),
+                      std::uint8_t(i)};
         u.encode(std::span(flash).subspan(USER_RECORDS_ADDRESS + i * USER_RECORD::SIZE, USER_RECORD::SIZE));
     }
     return flash;

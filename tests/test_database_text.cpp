@@ -44,11 +44,10 @@ TEST(DatabaseText, ExportWritesTheHeaderThenOneLinePerRowAsTheCellsStand) {
         row({"31", "4.8297", "45.7790", "1", "0", "1", "90"}, RowOrigin::UserPoint),
         row({"", "a,b", "", "x y", "\xE9t\xE9", "", "-"}),
     };
-    EXPECT_EQ(formatDatabaseText(rows),
-              "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
-              "17,4.8270,45.7752,1,50,0,90\r\n"
-              "31,4.8297,45.7790,1,0,1,90\r\n"
-              ",a,b,,x y,\xE9t\xE9,,-\r\n");
+    EXPECT_EQ(formatDatabaseText(rows), "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
+                                        "17,4.8270,45.7752,1,50,0,90\r\n"
+                                        "31,4.8297,45.7790,1,0,1,90\r\n"
+                                        ",a,b,,x y,\xE9t\xE9,,-\r\n");
 
     TempDir dir;
     ASSERT_EQ(exportDatabaseText(dir / "db.txt", rows), "");
@@ -69,11 +68,15 @@ TEST(DatabaseText, LinesAndFieldsAreReadLeniently) {
         {"short line", "5,1.0,2.0\r\n", {{"5", "1.0", "2.0", "", "", "", ""}}},
         {"blank line", "IDX,X,Y\r\n\r\n", {blank}},
         {"bare line feed", "\n", {blank}},
-        {"line feeds only", "1,2,3,4,5,6,7\n8,9,10,11,12,13,14\n",
+        {"line feeds only",
+         "1,2,3,4,5,6,7\n8,9,10,11,12,13,14\n",
          {{"1", "2", "3", "4", "5", "6", "7"}, {"8", "9", "10", "11", "12", "13", "14"}}},
-        {"last line without line feed", "1,2,3,4,5,6,7\r\n8,9", {{"1", "2", "3", "4", "5", "6", "7"}, {"8", "9", "", "", "", "", ""}}},
+        {"last line without line feed",
+         "1,2,3,4,5,6,7\r\n8,9",
+         {{"1", "2", "3", "4", "5", "6", "7"}, {"8", "9", "", "", "", "", ""}}},
         {"cut after the carriage return", "1,2,3,4,5,6,7\r", {{"1", "2", "3", "4", "5", "6", "7"}}},
-        {"header in the middle", "1,2\r\nIDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n3,4\r\n",
+        {"header in the middle",
+         "1,2\r\nIDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n3,4\r\n",
          {{"1", "2", "", "", "", "", ""}, {"3", "4", "", "", "", "", ""}}},
         {"a bare IDX is a header too", "IDX\r\nIDX,whatever\r\n", {}},
         {"lower-case idx is a row", "idx,X,Y\r\n", {{"idx", "X", "Y", "", "", "", ""}}},
@@ -98,19 +101,19 @@ TEST(DatabaseText, LineFeedsAloneGiveTheSameRowsAsCarriageReturnLineFeed) {
     std::string lf = crlf;
     std::erase(lf, '\r');
     EXPECT_EQ(parseDatabaseText(crlf), parseDatabaseText(lf));
-    for (const auto& r : parseDatabaseText(crlf)) EXPECT_TRUE(r[COL_DIRECTION].empty() || r[COL_DIRECTION].back() != '\r');
+    for (const auto& r : parseDatabaseText(crlf))
+        EXPECT_TRUE(r[COL_DIRECTION].empty() || r[COL_DIRECTION].back() != '\r');
 }
 
 TEST(DatabaseText, ImportSortsByDescendingLatitude) {
     TempDir dir;
-    writeAll(dir / "db.txt",
-             "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
-             "1,4.8,45.1,1,50,0,90\r\n"
-             "\r\n"
-             "2,4.8,46.0,1,50,0,90\r\n"
-             "3,4.8,-37.5,1,50,0,90\r\n"
-             "4,4.8,45.1,1,50,0,90\r\n"
-             "5,4.8,south,1,50,0,90\r\n");
+    writeAll(dir / "db.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
+                             "1,4.8,45.1,1,50,0,90\r\n"
+                             "\r\n"
+                             "2,4.8,46.0,1,50,0,90\r\n"
+                             "3,4.8,-37.5,1,50,0,90\r\n"
+                             "4,4.8,45.1,1,50,0,90\r\n"
+                             "5,4.8,south,1,50,0,90\r\n");
     const TextImportResult result = importDatabaseText(dir / "db.txt");
     ASSERT_EQ(result.status, TextImportResult::Status::Ok);
     std::string order;
@@ -135,8 +138,9 @@ TEST(DatabaseText, ExportThenImportGivesTheSameCellsSorted) {
     ASSERT_EQ(back.rows.size(), rows.size());
     // the same cells, in the order a sort of the originals gives; every row is a camera row now
     auto expected = rows;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const DatabaseRow& a, const DatabaseRow& b) { return std::stod(a[COL_Y]) > std::stod(b[COL_Y]); });
+    std::stable_sort(expected.begin(), expected.end(), [](const DatabaseRow& a, const DatabaseRow& b) {
+        return std::stod(a[COL_Y]) > std::stod(b[COL_Y]);
+    });
     EXPECT_EQ(cellsOf(back.rows), cellsOf(expected));
     for (const auto& r : back.rows) EXPECT_EQ(r.origin, RowOrigin::Camera);
 }

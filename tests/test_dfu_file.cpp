@@ -59,8 +59,8 @@ Bytes readAll(const fs::path& path) {
 }
 
 void writeAll(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Two images, the first named with two elements, the second unnamed with one.
@@ -117,8 +117,7 @@ void expectSameFile(const DfuFile& actual, const DfuFile& expected) {
 TEST(DfuCrc, AgreesWithABitwiseCrcAndTheKnownCheckValue) {
     const std::string check = "123456789";
     const Bytes inputs[] = {{}, Bytes(check.begin(), check.end()), pattern(4099, 9)};
-    for (const auto& input : inputs)
-        EXPECT_EQ(dfuCrc(input), referenceCrc(input.data(), input.size())) << input.size();
+    for (const auto& input : inputs) EXPECT_EQ(dfuCrc(input), referenceCrc(input.data(), input.size())) << input.size();
     // The CRC-32 check value 0xCBF43926, without the final inversion.
     EXPECT_EQ(dfuCrc(inputs[1]), ~0xCBF43926u);
 }
@@ -136,15 +135,14 @@ TEST(DfuFileFormat, WritesTheExactBytes) {
     file.images = {image};
 
     // 296 bytes before the suffix, one image.
-    Bytes expected = {'D', 'f', 'u', 'S', 'e', 0x01, 0x28, 0x01, 0x00, 0x00, 0x01,
-                      'T', 'a', 'r', 'g', 'e', 't', 0x01, 0x01, 0x00, 0x00, 0x00, 'A', 'B'};
-    expected.insert(expected.end(), 253, 0x00); // the rest of the 255-byte name
-    const Bytes rest = {0x0B, 0x00, 0x00, 0x00,                       // dwTargetSize: 8 + 3
-                        0x01, 0x00, 0x00, 0x00,                       // one element
+    Bytes expected = {'D', 'f', 'u', 'S', 'e', 0x01, 0x28, 0x01, 0x00, 0x00, 0x01, 'T',
+                      'a', 'r', 'g', 'e', 't', 0x01, 0x01, 0x00, 0x00, 0x00, 'A',  'B'};
+    expected.insert(expected.end(), 253, 0x00);                         // the rest of the 255-byte name
+    const Bytes rest = {0x0B, 0x00, 0x00, 0x00,                         // dwTargetSize: 8 + 3
+                        0x01, 0x00, 0x00, 0x00,                         // one element
                         0x00, 0x00, 0x00, 0x08, 0x03, 0x00, 0x00, 0x00, // at 0x08000000, 3 bytes
-                        0xDE, 0xAD, 0xBE,
-                        0x00, 0x02, 0x11, 0xDF, 0x83, 0x04, 0x1A, 0x01, // bcdDevice, PID, VID, bcdDFU
-                        'U', 'F', 'D', 0x10};
+                        0xDE, 0xAD, 0xBE, 0x00, 0x02, 0x11, 0xDF, 0x83, 0x04, 0x1A, 0x01, // bcdDevice, PID, VID, bcdDFU
+                        'U',  'F',  'D',  0x10};
     expected.insert(expected.end(), rest.begin(), rest.end());
     const std::uint32_t crc = referenceCrc(expected.data(), expected.size());
     for (int i = 0; i < 4; ++i) expected.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
@@ -167,10 +165,10 @@ TEST(DfuFileFormat, ReadsBackWhatItWrites) {
     files.emplace_back("no image", DfuFile{0xFFFF, 0xFFFF, 0xFFFF, {}});
     DfuFile odd;
     odd.images.resize(3);
-    odd.images[0].alternate = 255;                                  // no element at all
-    odd.images[1].elements = {{0xFFFFFFFF, {}}, {0, {0x00}}};       // an empty element
+    odd.images[0].alternate = 255;                            // no element at all
+    odd.images[1].elements = {{0xFFFFFFFF, {}}, {0, {0x00}}}; // an empty element
     odd.images[2].named = true;
-    odd.images[2].name = std::string(DFU_TARGET_NAME_SIZE, 'n');    // a name without room for NUL
+    odd.images[2].name = std::string(DFU_TARGET_NAME_SIZE, 'n'); // a name without room for NUL
     files.emplace_back("odd images", odd);
 
     for (const auto& [what, file] : files) {
@@ -191,12 +189,10 @@ TEST(DfuFileFormat, AcceptsTheImageSizeWithOrWithoutTheSuffix) {
     } cases[] = {{0, true}, {-16, true}, {-15, false}, {-17, false}, {1, false}};
     for (const auto& c : cases) {
         Bytes bytes = serializeDfuFile(sampleFile());
-        put32(bytes, 6, static_cast<std::uint32_t>(static_cast<std::int64_t>(bytes.size()) +
-                                                   c.declaredMinusLength));
+        put32(bytes, 6, static_cast<std::uint32_t>(static_cast<std::int64_t>(bytes.size()) + c.declaredMinusLength));
         put32(bytes, bytes.size() - 4, referenceCrc(bytes.data(), bytes.size() - 4));
         std::string error;
-        EXPECT_EQ(parseDfuFile(bytes, &error).has_value(), c.accepted)
-            << c.declaredMinusLength << ": " << error;
+        EXPECT_EQ(parseDfuFile(bytes, &error).has_value(), c.accepted) << c.declaredMinusLength << ": " << error;
     }
 }
 
@@ -207,9 +203,7 @@ struct Damage {
     std::string because;
 };
 
-void insertBeforeSuffix(Bytes& bytes, std::size_t count) {
-    bytes.insert(bytes.end() - DFU_SUFFIX_SIZE, count, 0x5A);
-}
+void insertBeforeSuffix(Bytes& bytes, std::size_t count) { bytes.insert(bytes.end() - DFU_SUFFIX_SIZE, count, 0x5A); }
 
 const Damage DAMAGES[] = {
     {"empty file", [](Bytes& b) { b.clear(); }, false, "The file is empty."},
@@ -231,30 +225,24 @@ const Damage DAMAGES[] = {
     {"three images announced", [](Bytes& b) { b[10] = 3; }, true, "holds 3 images but holds only 2"},
     {"255 images announced", [](Bytes& b) { b[10] = 255; }, true, "holds only 2"},
     {"one image announced", [](Bytes& b) { b[10] = 1; }, true, "346 bytes after its last image"},
-    {"target signature", [](Bytes& b) { b[IMAGE2] = 't'; }, true,
-     "Image 2 does not start with \"Target\""},
-    {"last image larger than the file",
-     [](Bytes& b) { put32(b, IMAGE2 + TARGET_SIZE, 73); }, true,
+    {"target signature", [](Bytes& b) { b[IMAGE2] = 't'; }, true, "Image 2 does not start with \"Target\""},
+    {"last image larger than the file", [](Bytes& b) { put32(b, IMAGE2 + TARGET_SIZE, 73); }, true,
      "Image 2 says it holds 73 bytes but the file ends after 72."},
-    {"first image larger than its elements",
-     [](Bytes& b) { put32(b, IMAGE1 + TARGET_SIZE, 150); }, true,
+    {"first image larger than its elements", [](Bytes& b) { put32(b, IMAGE1 + TARGET_SIZE, 150); }, true,
      "Image 1 says it holds 150 bytes but its elements take only 149."},
-    {"first image smaller than its elements",
-     [](Bytes& b) { put32(b, IMAGE1 + TARGET_SIZE, 148); }, true,
+    {"first image smaller than its elements", [](Bytes& b) { put32(b, IMAGE1 + TARGET_SIZE, 148); }, true,
      "Element 2 of image 1 says it holds 33 bytes but its image ends after 32."},
     {"element larger than the file", [](Bytes& b) { put32(b, ELEMENT3 + 4, 0x10000); }, true,
      "Element 1 of image 2 says it holds 65536 bytes but its image ends after 64."},
-    {"element cut short",
-     [](Bytes& b) { b.erase(b.begin() + SUFFIX - 10, b.begin() + SUFFIX); }, true,
+    {"element cut short", [](Bytes& b) { b.erase(b.begin() + SUFFIX - 10, b.begin() + SUFFIX); }, true,
      "Image 2 says it holds 72 bytes but the file ends after 62."},
-    {"absurd element count", [](Bytes& b) { put32(b, IMAGE1 + TARGET_ELEMENTS, 0xFFFFFFFF); },
-     true, "4294967295 elements, more than its 149 bytes can hold"},
+    {"absurd element count", [](Bytes& b) { put32(b, IMAGE1 + TARGET_ELEMENTS, 0xFFFFFFFF); }, true,
+     "4294967295 elements, more than its 149 bytes can hold"},
     {"one element too many", [](Bytes& b) { put32(b, IMAGE1 + TARGET_ELEMENTS, 3); }, true,
      "Element 3 of image 1 is cut off"},
     {"one element too few", [](Bytes& b) { put32(b, IMAGE1 + TARGET_ELEMENTS, 1); }, true,
      "Image 1 says it holds 149 bytes but its elements take only 108."},
-    {"bytes after the last image", [](Bytes& b) { insertBeforeSuffix(b, 5); }, true,
-     "5 bytes after its last image"},
+    {"bytes after the last image", [](Bytes& b) { insertBeforeSuffix(b, 5); }, true, "5 bytes after its last image"},
     {"header of an image cut off",
      [](Bytes& b) {
          b[10] = 3;
@@ -425,34 +413,56 @@ struct PrepareCase {
     const std::string& layout;
     std::uint32_t operation;
     std::vector<std::pair<std::uint32_t, std::size_t>> elements; // address, size
-    std::vector<std::uint32_t> sectors; // indices expected on success
-    std::string because;                // non-empty: must be refused with this
+    std::vector<std::uint32_t> sectors;                          // indices expected on success
+    std::string because;                                         // non-empty: must be refused with this
 };
 
 const PrepareCase PREPARE_CASES[] = {
     {"inside one sector", INTERNAL, OPERATION_ERASE, {{0x08000010, 16}}, {0}, ""},
     {"ending on a sector boundary", INTERNAL, OPERATION_ERASE, {{0x08000000, 0x4000}}, {0}, ""},
     {"across three sectors", INTERNAL, OPERATION_ERASE, {{0x0800C000, 0x14001}}, {3, 4, 5}, ""},
-    {"sharing sectors, out of order", INTERNAL, OPERATION_ERASE,
-     {{0x08020000, 10}, {0x08000000, 4}, {0x08000100, 4}, {0x08020010, 2}}, {0, 5}, ""},
+    {"sharing sectors, out of order",
+     INTERNAL,
+     OPERATION_ERASE,
+     {{0x08020000, 10}, {0x08000000, 4}, {0x08000100, 4}, {0x08020010, 2}},
+     {0, 5},
+     ""},
     {"empty elements touch nothing", INTERNAL, OPERATION_ERASE, {{0x08004000, 0}, {0, 0}}, {}, ""},
-    {"the whole memory", INTERNAL, OPERATION_ERASE, {{0x08000000, 0x100000}},
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, ""},
-    {"starting before the memory", INTERNAL, OPERATION_ERASE, {{0x07FFFFFF, 2}}, {},
+    {"the whole memory",
+     INTERNAL,
+     OPERATION_ERASE,
+     {{0x08000000, 0x100000}},
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+     ""},
+    {"starting before the memory",
+     INTERNAL,
+     OPERATION_ERASE,
+     {{0x07FFFFFF, 2}},
+     {},
      "The element at 0x07FFFFFF (2 bytes) reaches outside the memory 'Internal Flash'."},
-    {"running past its end", INTERNAL, OPERATION_WRITE, {{0x08000000, 4}, {0x080FFFFF, 2}}, {},
+    {"running past its end",
+     INTERNAL,
+     OPERATION_WRITE,
+     {{0x08000000, 4}, {0x080FFFFF, 2}},
+     {},
      "The element at 0x080FFFFF"},
     {"over a gap", GAP, OPERATION_ERASE, {{0x3FF, 2}}, {}, "reaches outside the memory 'Gap'"},
-    {"past the top of the address space", TOP, OPERATION_WRITE, {{0xFFFFFFFF, 2}}, {},
-     "reaches outside"},
-    {"erasing read-only memory", MIXED, OPERATION_ERASE, {{0x0, 1}}, {},
+    {"past the top of the address space", TOP, OPERATION_WRITE, {{0xFFFFFFFF, 2}}, {}, "reaches outside"},
+    {"erasing read-only memory",
+     MIXED,
+     OPERATION_ERASE,
+     {{0x0, 1}},
+     {},
      "lies in sector 0 of 'Mixed', which cannot be erased"},
     {"erasing write-only memory", MIXED, OPERATION_ERASE, {{0x1000, 1}}, {}, "cannot be erased"},
     {"erasing erase-only memory", MIXED, OPERATION_ERASE, {{0x800, 0x800}}, {2, 3}, ""},
-    {"writing write-only and full memory", MIXED, OPERATION_WRITE, {{0x1000, 0x1000}},
-     {4, 5, 6, 7}, ""},
+    {"writing write-only and full memory", MIXED, OPERATION_WRITE, {{0x1000, 0x1000}}, {4, 5, 6, 7}, ""},
     {"writing erase-only memory", MIXED, OPERATION_WRITE, {{0x800, 1}}, {}, "cannot be written"},
-    {"writing from erase-only into write-only", MIXED, OPERATION_WRITE, {{0xFFF, 2}}, {},
+    {"writing from erase-only into write-only",
+     MIXED,
+     OPERATION_WRITE,
+     {{0xFFF, 2}},
+     {},
      "sector 3 of 'Mixed', which cannot be written"},
     {"writing read-only memory", MIXED, OPERATION_WRITE, {{0x7FF, 2}}, {}, "cannot be written"},
     {"settings block", EXTERNAL, OPERATION_WRITE, {{0x60000, 4096}}, {96}, ""},
@@ -513,8 +523,7 @@ TEST_F(DfuFileCalls, OpenReadsTheHeaderAndHandsOutImageCopies) {
     DFU_FILE file = nullptr;
     std::uint16_t vid = 0, pid = 0, bcd = 0;
     std::uint8_t count = 0;
-    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path, &file, &vid, &pid, &bcd, &count), DFU_OK)
-        << dfuLastError();
+    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path, &file, &vid, &pid, &bcd, &count), DFU_OK) << dfuLastError();
     EXPECT_EQ(vid, 0x0483);
     EXPECT_EQ(pid, 0xDF11);
     EXPECT_EQ(bcd, 0x2200);
@@ -576,8 +585,7 @@ TEST_F(DfuFileCalls, OpenTellsUnreadableFromRefusedFiles) {
     };
     for (const auto& c : cases) {
         DFU_FILE file = nullptr;
-        EXPECT_EQ(STDFUFILES_OpenExistingDFUFile(c.path, &file, nullptr, nullptr, nullptr, nullptr), c.code)
-            << c.path;
+        EXPECT_EQ(STDFUFILES_OpenExistingDFUFile(c.path, &file, nullptr, nullptr, nullptr, nullptr), c.code) << c.path;
         EXPECT_EQ(file, nullptr);
         EXPECT_NE(dfuLastError().find(c.because), std::string::npos) << dfuLastError();
     }
@@ -596,16 +604,14 @@ TEST_F(DfuFileCalls, RefuseUnknownHandlesAndMissingArguments) {
     EXPECT_EQ(STDFUFILES_DuplicateImage(nullptr, &image), DFU_ERR_BAD_HANDLE);
     EXPECT_EQ(STDFUFILES_SetImageName(unknownImage, "x"), DFU_ERR_BAD_HANDLE);
     EXPECT_EQ(STDFUFILES_SetImageElement(unknownImage, 0, true, {}), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_FilterImageForOperation(unknownImage, &*mapping, OPERATION_ERASE, 0),
-              DFU_ERR_BAD_HANDLE);
+    EXPECT_EQ(STDFUFILES_FilterImageForOperation(unknownImage, &*mapping, OPERATION_ERASE, 0), DFU_ERR_BAD_HANDLE);
     EXPECT_FALSE(dfuLastError().empty());
 
     EXPECT_EQ(STDFUFILES_OpenExistingDFUFile("x.dfu", nullptr, nullptr, nullptr, nullptr, nullptr),
               DFU_ERR_BAD_PARAMETER);
     EXPECT_EQ(STDFUFILES_CreateImage(nullptr, 0), DFU_ERR_BAD_PARAMETER);
     EXPECT_EQ(STDFUFILES_DestroyImage(nullptr), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_CreateNewDFUFile((dir / "n.dfu").string(), nullptr, 0, 0, 0),
-              DFU_ERR_BAD_PARAMETER);
+    EXPECT_EQ(STDFUFILES_CreateNewDFUFile((dir / "n.dfu").string(), nullptr, 0, 0, 0), DFU_ERR_BAD_PARAMETER);
     EXPECT_FALSE(fs::exists(dir / "n.dfu"));
 }
 
@@ -621,11 +627,11 @@ TEST_F(DfuFileCalls, SetImageElementInsertsReplacesAndAppends) {
         DWORD result;
         std::vector<std::uint32_t> addresses; // after the call
     } steps[] = {
-        {1, true, {0x100, 2, a}, DFU_ERR_BAD_PARAMETER, {}},    // past the end of an empty image
-        {0, false, {0x100, 2, a}, DFU_OK, {0x100}},             // rank == count adds, either way
+        {1, true, {0x100, 2, a}, DFU_ERR_BAD_PARAMETER, {}}, // past the end of an empty image
+        {0, false, {0x100, 2, a}, DFU_OK, {0x100}},          // rank == count adds, either way
         {1, true, {0x300, 3, c}, DFU_OK, {0x100, 0x300}},
-        {1, true, {0x200, 1, b}, DFU_OK, {0x100, 0x200, 0x300}}, // before the element there
-        {0, false, {0x000, 1, b}, DFU_OK, {0x000, 0x200, 0x300}}, // replaces
+        {1, true, {0x200, 1, b}, DFU_OK, {0x100, 0x200, 0x300}},               // before the element there
+        {0, false, {0x000, 1, b}, DFU_OK, {0x000, 0x200, 0x300}},              // replaces
         {3, false, {0x400, 0, nullptr}, DFU_OK, {0x000, 0x200, 0x300, 0x400}}, // empty element
         {5, false, {0x500, 1, b}, DFU_ERR_BAD_PARAMETER, {0x000, 0x200, 0x300, 0x400}},
         {0, true, {0x600, 4, nullptr}, DFU_ERR_BAD_PARAMETER, {0x000, 0x200, 0x300, 0x400}},
@@ -690,8 +696,7 @@ void expectDfuSuffixAccepts(const std::string& dfuSuffix, const fs::path& path) 
 TEST_F(DfuFileCalls, BuildAFileImageByImage) {
     const auto path = dir / "built.dfu";
     DFU_FILE file = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, 0x0483, 0xDF11, 0x0000), DFU_OK)
-        << dfuLastError();
+    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, 0x0483, 0xDF11, 0x0000), DFU_OK) << dfuLastError();
     // Valid at once, before any image is added.
     auto onDisk = readDfuFile(path);
     ASSERT_TRUE(onDisk);
@@ -708,10 +713,9 @@ TEST_F(DfuFileCalls, BuildAFileImageByImage) {
         }
         for (DWORD rank = 0; rank < wanted.elements.size(); ++rank) {
             const auto& element = wanted.elements[rank];
-            ASSERT_EQ(STDFUFILES_SetImageElement(image, rank, false,
-                                                 {element.address,
-                                                  static_cast<std::uint32_t>(element.data.size()),
-                                                  element.data.data()}),
+            ASSERT_EQ(STDFUFILES_SetImageElement(
+                          image, rank, false,
+                          {element.address, static_cast<std::uint32_t>(element.data.size()), element.data.data()}),
                       DFU_OK);
         }
         ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK) << dfuLastError();
@@ -763,8 +767,7 @@ TEST_F(DfuFileCalls, AFileTakesAtMost255Images) {
 
     DFU_FILE file = nullptr;
     std::uint8_t count = 0;
-    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path.string(), &file, nullptr, nullptr, nullptr, &count),
-              DFU_OK);
+    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path.string(), &file, nullptr, nullptr, nullptr, &count), DFU_OK);
     EXPECT_EQ(count, 255);
     DFU_IMAGE image = nullptr;
     ASSERT_EQ(STDFUFILES_CreateImage(&image, 0), DFU_OK);

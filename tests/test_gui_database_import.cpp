@@ -105,8 +105,8 @@ Direction : 0</desc></wpt>
 TEST_F(DatabaseImport, RowsAlreadyInTheListKeepTheirColours) {
     // A user point read from the unit, then a camera imported beside it.
     const db::DatabaseRow userPoint{{"1", "4.8357", "45.7640", "1", "0", "1", "90"}, db::RowOrigin::UserPoint};
-    w.m_listDatabase.InsertRows(0, makeDatabaseListRows({userPoint}, w.m_listDatabase.m_crText,
-                                                        w.m_listDatabase.m_crBackground));
+    w.m_listDatabase.InsertRows(
+        0, makeDatabaseListRows({userPoint}, w.m_listDatabase.m_crText, w.m_listDatabase.m_crBackground));
     import({pathOf("more.csv", "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n-0.1276,51.5072,3,30,0,0\n")});
     ASSERT_EQ(places(), (Places{{"-0.1276", "51.5072", "3"}, {"4.8357", "45.7640", "1"}}));
     EXPECT_EQ(w.m_listDatabase.GetItemData(0)[1].crText, db::CAMERA_ROW_TEXT_COLOR);

@@ -107,9 +107,7 @@ protected:
 };
 
 TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
-    const struct {
-        bool db, user;
-    } cases[] = {{true, false}, {false, true}, {true, true}};
+    const struct { bool db, user; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "db " << c.db << " user " << c.user);
         upload(c.db, c.user);
@@ -289,7 +287,8 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     click(IDC_UPDATE);
     test::runUpdateToEnd(w);
     ASSERT_EQ(w.sequence().updating(), 0);
-    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty())
+        << TestPrompts::instance().messages.join("; ").toStdString();
     click(IDC_PAGE_DATABASE);
     upload(true, false);
     EXPECT_EQ(listTexts(), uploaded);
@@ -373,7 +372,9 @@ TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "edited.txt").string()));
     click(IDC_SAVE);
     const std::string saved = readFile(files / "edited.txt");
-    const auto firstRow = saved.substr(db::DATABASE_TEXT_HEADER.size(), saved.find("\r\n", db::DATABASE_TEXT_HEADER.size()) - db::DATABASE_TEXT_HEADER.size());
+    const auto firstRow =
+        saved.substr(db::DATABASE_TEXT_HEADER.size(),
+                     saved.find("\r\n", db::DATABASE_TEXT_HEADER.size()) - db::DATABASE_TEXT_HEADER.size());
     EXPECT_EQ(firstRow, (w.m_listDatabase.GetItemText(0, 0) + "," + w.m_listDatabase.GetItemText(0, 1) + "," +
                          w.m_listDatabase.GetItemText(0, 2) + "," + w.m_listDatabase.GetItemText(0, 3) + ",130,2," +
                          w.m_listDatabase.GetItemText(0, 6))

@@ -151,9 +151,9 @@ TEST_P(ProgressCellTest, FrameBarAndCaptionSitWhereTheLayoutPutsThem) {
     // R, then the frame F, in edge terms (right and bottom exclusive).
     const int l = cell.x() + 1, t = cell.y() + 1, r = cell.x() + cell.width() - 1, b = cell.y() + cell.height();
     const int fl = l + 2, ft = t + 1, fr = r - 1, fb = b - 2;
-    for (const QPoint p : {QPoint(fl, ft), QPoint(fr - 1, ft), QPoint(fl, fb - 1), QPoint(fr - 1, fb - 1),
-                           QPoint((fl + fr) / 2, ft), QPoint((fl + fr) / 2, fb - 1), QPoint(fl, (ft + fb) / 2),
-                           QPoint(fr - 1, (ft + fb) / 2)})
+    for (const QPoint p :
+         {QPoint(fl, ft), QPoint(fr - 1, ft), QPoint(fl, fb - 1), QPoint(fr - 1, fb - 1), QPoint((fl + fr) / 2, ft),
+          QPoint((fl + fr) / 2, fb - 1), QPoint(fl, (ft + fb) / 2), QPoint(fr - 1, (ft + fb) / 2)})
         EXPECT_EQ(image.pixelColor(p), FRAME_GREY) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixelColor(fl - 1, (ft + fb) / 2), WHITE) << "nothing left of the frame";
     EXPECT_EQ(image.pixelColor(fl + 1, ft + 1), barWidth ? ToQColor(BAR) : WHITE);
@@ -184,7 +184,8 @@ TEST_P(ProgressCellTest, FrameBarAndCaptionSitWhereTheLayoutPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Percents, ProgressCellTest,
                          ::testing::Values(ProgressCase{0, 0}, ProgressCase{1, 2}, ProgressCase{2, 2},
-                                           ProgressCase{3, 0}, ProgressCase{5, 1}, ProgressCase{42, 45}, ProgressCase{100, 113}),
+                                           ProgressCase{3, 0}, ProgressCase{5, 1}, ProgressCase{42, 45},
+                                           ProgressCase{100, 113}),
                          [](const auto& info) { return "at" + std::to_string(info.param.percent); });
 
 TEST_F(ListCtrlTest, UpdateProgressRepaintsAndGreysOnlyWhenAValueChanges) {
@@ -439,7 +440,9 @@ int CompareRowsByY(const CXListRow& a, const CXListRow& b) {
 }
 
 // The same order as a key, read once per row.
-double KeyByY(const CXListRow& row) { return static_cast<double>(static_cast<long long>(row.texts[2].toDouble() * 10000)); }
+double KeyByY(const CXListRow& row) {
+    return static_cast<double>(static_cast<long long>(row.texts[2].toDouble() * 10000));
+}
 
 // Lets the views take up what the list asked of them (their layouts, then their repaints).
 void Settle() {
@@ -462,9 +465,7 @@ protected:
         list->viewport()->installEventFilter(&paints);
     }
 
-    QStringList Texts(int i) {
-        return {QString::number(i + 1), "8.1234", LatitudeOf(i), "1", "50", "0", "180"};
-    }
+    QStringList Texts(int i) { return {QString::number(i + 1), "8.1234", LatitudeOf(i), "1", "50", "0", "180"}; }
 
     void ExpectSortedByY() {
         ASSERT_EQ(list->GetItemCount(), DATABASE_ROWS);

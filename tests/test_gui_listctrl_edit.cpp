@@ -21,8 +21,8 @@ using test::PAGE_TEXT;
 struct OpenComboCase {
     const char* name;
     int row;
-    QString cellText;   // null: keep the fixture's
-    int selected;       // the entry the drop-down opens on, -1 for none
+    QString cellText; // null: keep the fixture's
+    int selected;     // the entry the drop-down opens on, -1 for none
 };
 
 class OpenComboTest : public ListEditTest, public ::testing::WithParamInterface<OpenComboCase> {};
@@ -41,15 +41,14 @@ TEST_P(OpenComboTest, AClickOpensTheDropDownOnTheCellsEntry) {
     EXPECT_FALSE(list->selectionModel()->isRowSelected(c.row, {}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, OpenComboTest,
-    ::testing::Values(OpenComboCase{"WholeTextNotALongerChoice", 0, {}, 2},
-                      OpenComboCase{"FirstChoiceFoundLast", 1, {}, 0},
-                      OpenComboCase{"CaseIgnored", 0, "100m", 2},
-                      OpenComboCase{"TextStartsAChoice", 1, "2", 2},
-                      OpenComboCase{"SearchStartsAtTheSecondChoice", 0, "", 1},
-                      OpenComboCase{"NoChoiceMatches", 0, "7M", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, OpenComboTest,
+                         ::testing::Values(OpenComboCase{"WholeTextNotALongerChoice", 0, {}, 2},
+                                           OpenComboCase{"FirstChoiceFoundLast", 1, {}, 0},
+                                           OpenComboCase{"CaseIgnored", 0, "100m", 2},
+                                           OpenComboCase{"TextStartsAChoice", 1, "2", 2},
+                                           OpenComboCase{"SearchStartsAtTheSecondChoice", 0, "", 1},
+                                           OpenComboCase{"NoChoiceMatches", 0, "7M", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListEditTest, ACellWithoutChoicesOpensNothing) {
     QSignalSpy changed(list, &CXListCtrl::xlistctrlComboboxChange);
@@ -64,9 +63,10 @@ TEST_F(ListEditTest, ACellWithoutChoicesOpensNothing) {
 // colour, and reports the key that ended it.
 struct ComboEndCase {
     const char* name;
-    char how;     // 'k' a key, 'p' a pick with the keyboard in the drop-down, 'm' a pick with the mouse, 'f' a click elsewhere
-    Qt::Key key;  // for 'k': Up first, then this key
-    int code;     // the key reported
+    char how;    // 'k' a key, 'p' a pick with the keyboard in the drop-down, 'm' a pick with the mouse, 'f' a click
+                 // elsewhere
+    Qt::Key key; // for 'k': Up first, then this key
+    int code;    // the key reported
 };
 
 class ComboEndTest : public ListEditTest, public ::testing::WithParamInterface<ComboEndCase> {};
@@ -113,13 +113,13 @@ TEST_P(ComboEndTest, TheEntryShownIsCommittedOnceInThePagesColour) {
     EXPECT_EQ(Ink(list->viewport()->grab().toImage(), Cell(0, 1)), ToQColor(PAGE_TEXT));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ComboEndTest,
-    ::testing::Values(ComboEndCase{"Enter", 'k', Qt::Key_Return, 13}, ComboEndCase{"EscapeCommitsToo", 'k', Qt::Key_Escape, 27},
-                      ComboEndCase{"PickWithKeys", 'p', Qt::Key_unknown, 0},
-                      ComboEndCase{"PickWithMouse", 'm', Qt::Key_unknown, 0},
-                      ComboEndCase{"FocusLossKeepsTheEntry", 'f', Qt::Key_unknown, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ComboEndTest,
+                         ::testing::Values(ComboEndCase{"Enter", 'k', Qt::Key_Return, 13},
+                                           ComboEndCase{"EscapeCommitsToo", 'k', Qt::Key_Escape, 27},
+                                           ComboEndCase{"PickWithKeys", 'p', Qt::Key_unknown, 0},
+                                           ComboEndCase{"PickWithMouse", 'm', Qt::Key_unknown, 0},
+                                           ComboEndCase{"FocusLossKeepsTheEntry", 'f', Qt::Key_unknown, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListEditTest, NoEntrySelectedCommitsNothing) {
     list->SetCellText(0, 1, "7M", PAGE_TEXT);
@@ -161,7 +161,7 @@ TEST_F(ListEditTest, AClickOnAnotherCellCommitsTheEditAndOpensThatCell) {
 
 struct EditEndCase {
     const char* name;
-    Qt::Key key;   // Qt::Key_unknown: a click on the other field
+    Qt::Key key; // Qt::Key_unknown: a click on the other field
     int code;
 };
 
@@ -175,10 +175,8 @@ TEST_P(EditEndTest, TheTypedTextIsCommittedOnce) {
     ASSERT_TRUE(box);
     QSignalSpy ended(box, &CXEditBox::xeditboxChange);
     QTest::keyClicks(box, "Zeta");
-    if (c.key == Qt::Key_unknown)
-        QTest::mouseClick(other, Qt::LeftButton);
-    else
-        Key(c.key);
+    if (c.key == Qt::Key_unknown) QTest::mouseClick(other, Qt::LeftButton);
+    else Key(c.key);
     Settle();
 
     EXPECT_FALSE(OpenEdit());

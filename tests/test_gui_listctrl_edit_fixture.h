@@ -83,7 +83,9 @@ protected:
         EXPECT_TRUE(list->GetCellRect(row, column, rect));
         return rect;
     }
-    void Click(int row, int column) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(row, column).center()); }
+    void Click(int row, int column) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(row, column).center());
+    }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // The darkest pixel of the area: a text's own colour where a glyph covers whole pixels.
     static QColor Ink(const QImage& image, const QRect& area) {
@@ -109,7 +111,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> window;
-    CXListCtrl* list = nullptr;   // owned by the window
+    CXListCtrl* list = nullptr; // owned by the window
     QLineEdit* other = nullptr;
 };
 

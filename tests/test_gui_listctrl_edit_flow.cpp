@@ -19,8 +19,8 @@ using test::TestPrompts;
 
 struct TabCase {
     const char* name;
-    int row, column;           // where the edit starts
-    char opens;                // 'c' the drop-down, 't' the field, 'f' the file dialog, 0 nothing
+    int row, column; // where the edit starts
+    char opens;      // 'c' the drop-down, 't' the field, 'f' the file dialog, 0 nothing
     int nextRow, nextColumn;
 };
 
@@ -148,11 +148,12 @@ TEST_P(EditStyleTest, TheCellsStyleShapesTheField) {
     EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, c.align);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, EditStyleTest,
-                         ::testing::Values(StyleCase{"Default", XLIST_DEFAULT_EDIT_STYLE, false, false, false, Qt::AlignLeft},
-                                           StyleCase{"BorderCentred", 0x50800001, true, false, false, Qt::AlignHCenter},
-                                           StyleCase{"ReadOnlyPasswordRight", 0x50000822, false, true, true, Qt::AlignRight}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, EditStyleTest,
+    ::testing::Values(StyleCase{"Default", XLIST_DEFAULT_EDIT_STYLE, false, false, false, Qt::AlignLeft},
+                      StyleCase{"BorderCentred", 0x50800001, true, false, false, Qt::AlignHCenter},
+                      StyleCase{"ReadOnlyPasswordRight", 0x50000822, false, true, true, Qt::AlignRight}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace gpsu

@@ -29,7 +29,7 @@ class RecordingList final : public CXListCtrl {
 public:
     using CXListCtrl::CXListCtrl;
     struct Call {
-        char kind;   // 'c' combo, 't' text
+        char kind; // 'c' combo, 't' text
         int row, column;
         bool operator==(const Call&) const = default;
     };
@@ -98,7 +98,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> window;
-    RecordingList* list = nullptr;   // owned by the window
+    RecordingList* list = nullptr; // owned by the window
     QLineEdit* other = nullptr;
 };
 
@@ -114,8 +114,8 @@ QColor Darkest(const QImage& image, const QRect& area) {
 
 struct FileCase {
     const char* name;
-    QString before;    // the cell's text before the click
-    QString answer;    // what the user picks; empty: Cancel
+    QString before; // the cell's text before the click
+    QString answer; // what the user picks; empty: Cancel
     QString after;
 };
 
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, FileButtonTest,
 // What a left click on each kind of cell does.
 struct ClickCase {
     const char* name;
-    char kind;         // 'p' plain, 'g' progress, 'c' combo, 'e' empty combo, 't' edit
-    bool selects;      // the row is selected (the list's own handling)
-    char editor;       // the editor asked for, 0 for none
+    char kind;    // 'p' plain, 'g' progress, 'c' combo, 'e' empty combo, 't' edit
+    bool selects; // the row is selected (the list's own handling)
+    char editor;  // the editor asked for, 0 for none
 };
 
 class ClickDispatchTest : public ListMouseTest, public ::testing::WithParamInterface<ClickCase> {};

@@ -63,8 +63,8 @@ TEST(MainWindow, PagesShowTheirControls) {
     SimFixture sim;
     Window win;
     win.poll();
-    const std::vector<int> ids = {IDC_LIST_UPDATE, IDC_LIST_SETTINGS, IDC_LIST_DATABASE, IDC_MODE,   IDC_DEFAULT,
-                                  IDC_APPLY,       IDC_PICTURE,       IDC_UPDATE,        IDC_LAMP,   IDC_UPLOAD,
+    const std::vector<int> ids = {IDC_LIST_UPDATE, IDC_LIST_SETTINGS, IDC_LIST_DATABASE, IDC_MODE, IDC_DEFAULT,
+                                  IDC_APPLY,       IDC_PICTURE,       IDC_UPDATE,        IDC_LAMP, IDC_UPLOAD,
                                   IDC_SAVE,        IDC_CONVERT,       IDC_OPEN};
     // Visible on the update, settings and database pages, in the order of ids.
     const std::vector<std::vector<int>> shown = {
@@ -74,7 +74,8 @@ TEST(MainWindow, PagesShowTheirControls) {
     };
     auto check = [&](int page) {
         for (std::size_t i = 0; i < ids.size(); ++i)
-            EXPECT_EQ(win.at(ids[i])->isVisible(), shown[std::size_t(page)][i] != 0) << "page " << page << " control " << ids[i];
+            EXPECT_EQ(win.at(ids[i])->isVisible(), shown[std::size_t(page)][i] != 0)
+                << "page " << page << " control " << ids[i];
         for (int id : {IDC_BANNER, IDC_PAGE_UPDATE, IDC_PAGE_SETTINGS, IDC_PAGE_DATABASE, IDC_EXIT})
             EXPECT_TRUE(win.at(id)->isVisible()) << id;
         EXPECT_FALSE(win.at(IDC_CHECK_DB)->isVisible());

@@ -37,13 +37,13 @@ db::DatabaseRow row(const std::string& x, const std::string& y, const std::strin
 // A few capitals, with two rows that have no position among them.
 std::vector<db::DatabaseRow> europe() {
     return {
-        row("13.4050", "52.5200", "1"),                         // 0 Berlin
-        row("2.3522", "48.8566", "2"),                          // 1 Paris
-        row("abc", "48.0", "2"),                                // 2 no position
-        row("-3.7038", "40.4168", "3"),                         // 3 Madrid
+        row("13.4050", "52.5200", "1"),                           // 0 Berlin
+        row("2.3522", "48.8566", "2"),                            // 1 Paris
+        row("abc", "48.0", "2"),                                  // 2 no position
+        row("-3.7038", "40.4168", "3"),                           // 3 Madrid
         row("12.4964", "41.9028", "4", db::RowOrigin::UserPoint), // 4 Rome
-        row("", "", "1"),                                       // 5 no position
-        row("21.0122", "52.2297", "0"),                         // 6 Warsaw
+        row("", "", "1"),                                         // 5 no position
+        row("21.0122", "52.2297", "0"),                           // 6 Warsaw
     };
 }
 constexpr std::size_t BERLIN = 0, PARIS = 1, MADRID = 3;

@@ -14,9 +14,9 @@
 #include "device/dfu_file.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
-#include "listctrl/xcombobox.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
+#include "listctrl/xcombobox.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 #include "support/sim_fixture.h"
@@ -40,7 +40,8 @@ const std::string MODEL2_DEFAULTS =
 
 Bytes bytesOf(const std::string& hex) {
     Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 3) bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 3)
+        bytes.push_back(std::uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -151,7 +152,12 @@ TEST_P(SettingsPage, ApplyWritesTheDefaultsIntoTheSettingsSectorOnly) {
 TEST_P(SettingsPage, ChangedValuesThenDefault) {
     click(IDC_PAGE_SETTINGS);
     const int shift = model() == 1 ? 0 : 2; // model 2's rows from GPS Distance on
-    struct Change { int row; const char* text; int byte; std::uint8_t stored; };
+    struct Change {
+        int row;
+        const char* text;
+        int byte;
+        std::uint8_t stored;
+    };
     const Change changes[] = {
         {17 + shift, model() == 1 ? "Silent" : "Smart mode", 27, 0x04},
         {19 + shift, "8", 29, 0x08},
@@ -269,12 +275,18 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
         for (int i = 0; i < 4; ++i) QApplication::processEvents();
     };
     const int shift = model() == 1 ? 0 : 2; // model 2's rows from GPS Distance on
-    struct Pick { int row; Qt::Key key; const char* typed; const char* value; };
+    struct Pick {
+        int row;
+        Qt::Key key;
+        const char* typed;
+        const char* value;
+    };
     // Alert Mode's last entry is "Silent" (model 1) or "Smart mode" (model 2), both stored
     // as 4; the others are typed.
     const char* lastMode = model() == 1 ? "Silent" : "Smart mode";
-    for (const Pick& p : {Pick{17 + shift, Qt::Key_End, "", lastMode}, Pick{16 + shift, Qt::Key_unknown, "12", "12hours"},
-                          Pick{12 + shift, Qt::Key_unknown, "A", "AUTO"}}) {
+    for (const Pick& p :
+         {Pick{17 + shift, Qt::Key_End, "", lastMode}, Pick{16 + shift, Qt::Key_unknown, "12", "12hours"},
+          Pick{12 + shift, Qt::Key_unknown, "A", "AUTO"}}) {
         CXComboBox* box = open(p.row);
         ASSERT_TRUE(box) << p.row;
         if (p.key != Qt::Key_unknown) QTest::keyClick(box, p.key);

@@ -80,7 +80,8 @@ TEST_F(Skin, HeaderIsThirtyHighWithBandSeparatorsAndFiller) {
     // A separator at the right edge of each column, none at the end of the filler.
     for (const int x : {100, end}) {
         EXPECT_EQ(shot.pixel(x, divisionTop + division.height() / 2), division.pixel(0, division.height() / 2)) << x;
-        EXPECT_EQ(shot.pixel(x + 1, divisionTop + division.height() / 2), division.pixel(1, division.height() / 2)) << x;
+        EXPECT_EQ(shot.pixel(x + 1, divisionTop + division.height() / 2), division.pixel(1, division.height() / 2))
+            << x;
     }
     EXPECT_EQ(shot.pixel(shot.width() - 1, divisionTop + division.height() / 2), qRgb(255, 255, 255));
 }
@@ -108,7 +109,9 @@ struct Button : Skin {
     }
     static bool Dark(QRgb c) { return qGray(c) < 100; }
     // A grey of the disabled caption, or its edge blended into the white.
-    static bool Grey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 150 && qRed(c) < 230; }
+    static bool Grey(QRgb c) {
+        return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 150 && qRed(c) < 230;
+    }
 };
 
 TEST_F(Button, DrawsPlateIconAndCaptionAndSinksWhenPressed) {

@@ -62,7 +62,10 @@ TEST_F(Frame, PiecesLieWhereTheSkinSays) {
         {"caption, left end", {8, caption.height() / 2}, BMP_CAPTION_LEFT, {8, caption.height() / 2}},
         {"caption, middle", {w / 3, 0}, BMP_CAPTION_CENTER, {0, 0}},
         {"caption, middle, bottom", {w / 3, caption.height() - 1}, BMP_CAPTION_CENTER, {0, caption.height() - 1}},
-        {"caption, right end", {w - 1, caption.height() - 1}, BMP_CAPTION_RIGHT, {Bitmap(BMP_CAPTION_RIGHT).width() - 1, caption.height() - 1}},
+        {"caption, right end",
+         {w - 1, caption.height() - 1},
+         BMP_CAPTION_RIGHT,
+         {Bitmap(BMP_CAPTION_RIGHT).width() - 1, caption.height() - 1}},
         {"left border", {0, h / 2}, BMP_FRAME_LEFT, {0, 0}},
         {"left border, inside", {left - 1, h / 2}, BMP_FRAME_LEFT, {left - 1, 0}},
         {"right border", {w - 1, h / 2}, BMP_FRAME_RIGHT, {right - 1, 0}},
@@ -99,7 +102,8 @@ TEST_F(Frame, BoxesShowHoverAndPressAndActOnlyWhenReleasedOnTheSameBox) {
     const int pressed[] = {BMP_BOX_MINIMIZE_ON, BMP_BOX_MAXIMIZE_ON, BMP_BOX_EXIT_ON};
     for (int i = 0; i < 3; ++i) {
         QTest::mouseMove(&dlg, At(boxes[i]));
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(dlg.ShownBoxImage(boxes[j]), Image(i == j ? over[j] : normal[j])) << i << j;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(dlg.ShownBoxImage(boxes[j]), Image(i == j ? over[j] : normal[j])) << i << j;
         // Pressed here, released over the box to the right (or left of the close box).
         QTest::mousePress(&dlg, Qt::LeftButton, {}, At(boxes[i]));
         EXPECT_EQ(dlg.PressedBox(), boxes[i]);
@@ -166,8 +170,9 @@ TEST_F(Frame, CaptionMovesTheWindowAndADoubleClickMaximizes) {
 }
 
 TEST_F(Frame, KeysNeverEndTheWindowAndItKeepsItsMinimumSize) {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
-                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}, std::pair{Qt::Key_F4, Qt::AltModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+          std::pair{Qt::Key_Enter, Qt::KeypadModifier}, std::pair{Qt::Key_F4, Qt::AltModifier}}) {
         QTest::keyClick(&dlg, key, modifiers);
         QCoreApplication::processEvents();
         EXPECT_TRUE(dlg.isVisible()) << key;

@@ -5,8 +5,8 @@
 // unit is being written.
 
 #include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -107,7 +107,8 @@ TEST_F(UnitChanges, ApplyToASwappedUnitOfTheOtherModelWritesNothingAndShowsItsOp
     w.workers().waitForAll();
     EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});
     const SettingsBlock block = DefaultSettingsBlock(2);
-    EXPECT_EQ(second->flash(1, SETTINGS_BLOCK_ADDRESS, SETTINGS_BLOCK_LENGTH), Bytes(block.begin(), block.begin() + SETTINGS_BLOCK_LENGTH));
+    EXPECT_EQ(second->flash(1, SETTINGS_BLOCK_ADDRESS, SETTINGS_BLOCK_LENGTH),
+              Bytes(block.begin(), block.begin() + SETTINGS_BLOCK_LENGTH));
 }
 
 TEST_F(UnitChanges, AutoModeSkipsTheSettingsOfASwappedUnitOfTheOtherModel) {
@@ -120,8 +121,9 @@ TEST_F(UnitChanges, AutoModeSkipsTheSettingsOfASwappedUnitOfTheOtherModel) {
     w.workers().waitForAll();
     EXPECT_TRUE(w.sequence().completed());
     expectRebuiltForModel2();
-    EXPECT_EQ(second->flash(1, SETTINGS_BLOCK_ADDRESS, 0x1000), Bytes(secondBefore.begin() + SETTINGS_BLOCK_ADDRESS,
-                                                                        secondBefore.begin() + SETTINGS_BLOCK_ADDRESS + 0x1000))
+    EXPECT_EQ(
+        second->flash(1, SETTINGS_BLOCK_ADDRESS, 0x1000),
+        Bytes(secondBefore.begin() + SETTINGS_BLOCK_ADDRESS, secondBefore.begin() + SETTINGS_BLOCK_ADDRESS + 0x1000))
         << "the settings sector is untouched";
     EXPECT_EQ(second->flash(1, 0x100000, 5000), Bytes(5000, 0x42)) << "the update itself was written";
 }

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/oskelt_dlg.h"
-#include "device/discovery.h"
 #include "device/dfu_file.h"
+#include "device/discovery.h"
 #include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
@@ -75,7 +75,8 @@ TEST_F(UpdatePage, WritesEachChosenSlotToOneHundredPercent) {
     EXPECT_EQ(w.sequence().updating(), 1);
     runSequence();
 
-    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty()) << TestPrompts::instance().messages.join("; ").toStdString();
+    EXPECT_TRUE(TestPrompts::instance().messages.isEmpty())
+        << TestPrompts::instance().messages.join("; ").toStdString();
     EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_EQ(w.m_nDeviceState.load(), DS_READY);
     EXPECT_EQ(sim.flash(1, 0x100000, std::uint32_t(db.size())), db);

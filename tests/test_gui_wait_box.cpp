@@ -23,7 +23,8 @@ TEST(WaitBox, AWorkerEndingAtOnceStillClosesIt) {
     CWaitDlg box;
     Workers workers;
     bool then = false;
-    EXPECT_TRUE(workers.runBehindWaitBox(box, [] {}, [&] { then = true; }));
+    EXPECT_TRUE(workers.runBehindWaitBox(
+        box, [] {}, [&] { then = true; }));
     EXPECT_TRUE(then);
     EXPECT_FALSE(box.isVisible());
     workers.waitForAll();
@@ -34,7 +35,8 @@ TEST(WaitBox, ResultsAreThereWhenTheBoxCloses) {
     Workers workers;
     int result = 0;
     auto computed = std::make_shared<int>(0);
-    workers.runBehindWaitBox(box, [computed] { *computed = 42; }, [&, computed] { result = *computed; });
+    workers.runBehindWaitBox(
+        box, [computed] { *computed = 42; }, [&, computed] { result = *computed; });
     EXPECT_EQ(result, 42);
 }
 
@@ -48,7 +50,8 @@ TEST(WaitBox, EscapeOrEnterLetTheUserGoOnAndALateEndClosesNoLaterBox) {
         bool firstThen = false;
 
         soon([&] { QTest::keyClick(&box, Qt::Key(key)); });
-        EXPECT_FALSE(workers.runBehindWaitBox(box, [first] { first.wait(); }, [&] { firstThen = true; }));
+        EXPECT_FALSE(workers.runBehindWaitBox(
+            box, [first] { first.wait(); }, [&] { firstThen = true; }));
         EXPECT_EQ(workers.running(), 1);
         EXPECT_FALSE(firstThen);
 
@@ -116,8 +119,7 @@ TEST(Workers, AWorkerAsksTheUiThreadToShowItsMessage) {
     Workers workers;
     std::thread::id shownOn;
     bool done = false;
-    workers.start([&] { workers.onUiThread([&] { shownOn = std::this_thread::get_id(); }); },
-                  [&] { done = true; });
+    workers.start([&] { workers.onUiThread([&] { shownOn = std::this_thread::get_id(); }); }, [&] { done = true; });
     workers.waitForAll();
     QApplication::processEvents();
     EXPECT_EQ(shownOn, std::this_thread::get_id());

@@ -33,8 +33,8 @@ void expectReachable(COskeltDlg& w, int page) {
     std::vector<QWidget*> shown;
     for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible() || child->isWindow() || child->objectName().toInt() == 0) continue;
-        EXPECT_TRUE(room.contains(child->geometry())) << "page " << page << ": control " << child->objectName().toStdString()
-                                                      << " leaves the window";
+        EXPECT_TRUE(room.contains(child->geometry()))
+            << "page " << page << ": control " << child->objectName().toStdString() << " leaves the window";
         shown.push_back(child);
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -83,7 +83,8 @@ TEST_F(WindowSize, TheSeedLayoutIsTheMinimumAndTheListsTakeTheRoom) {
     EXPECT_EQ(w.control(IDC_DATABASE_SPLIT)->size(), list.size() + QSize(300, 200));
     EXPECT_EQ(w.control(IDC_EXIT)->geometry(), exit.translated(300, 0)) << "right-hand buttons stay on the right";
     EXPECT_EQ(w.control(IDC_PAGE_SETTINGS)->geometry(), page) << "page buttons keep their place";
-    EXPECT_EQ(w.control(IDC_BANNER)->geometry(), banner.translated(150, 200)) << "the banner stays centred at the bottom";
+    EXPECT_EQ(w.control(IDC_BANNER)->geometry(), banner.translated(150, 200))
+        << "the banner stays centred at the bottom";
     expectEveryPageReachable(w);
 
     w.resize(seed - QSize(100, 100));

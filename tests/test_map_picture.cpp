@@ -95,10 +95,9 @@ TEST(MapPicture, DirectionTicksPointTheWayTheDirectionSays) {
     const QPoint at = pixelOf(plain, size, 0);
     const QPoint away[4] = {{0, -9}, {9, 0}, {0, 9}, {-9, 0}};
     for (const Case& c : cases) {
-        const QImage picture =
-            renderMapPicture(MapPoints(std::vector<DatabaseRow>{row("4.8", "45.7", "2", RowOrigin::Camera, c.dirType,
-                                                                    c.direction)}),
-                             size);
+        const QImage picture = renderMapPicture(
+            MapPoints(std::vector<DatabaseRow>{row("4.8", "45.7", "2", RowOrigin::Camera, c.dirType, c.direction)}),
+            size);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(picture.pixel(at + away[k]) != reference.pixel(at + away[k]), c.ticked[k])
                 << "DIRTYPE " << c.dirType << " DIRECTION " << c.direction << " side " << k;
@@ -120,7 +119,7 @@ TEST(MapPicture, TicksAreLeftOutWhereTooManyPointsCrowdTheView) {
 TEST(MapPicture, TheLegendListsEachTypeWithItsCountAndIsDrawn) {
     // A diagonal from corner to corner: the last point would lie where the legend goes.
     const std::vector<DatabaseRow> rows{
-        row("4.0", "45.0", "1"),  row("4.5", "45.25", "1"), row("5.0", "45.5", "2", RowOrigin::UserPoint),
+        row("4.0", "45.0", "1"),   row("4.5", "45.25", "1"), row("5.0", "45.5", "2", RowOrigin::UserPoint),
         row("5.5", "45.75", "12"), row("6.0", "46.0", "40"), row("abc", "45.7", "1")};
     const MapPoints points(rows);
     const std::vector<LegendEntry> entries = legendEntries(points);
@@ -190,9 +189,15 @@ TEST(MapPicture, GraticuleStepsKeepLinesApartAndLabelsReadWell) {
         const char* text;
     };
     const Case cases[] = {
-        {45, false, 5, "45°N"},        {-30, false, 10, "30°S"},       {0, false, 1, "0°"},
-        {4.5, true, 0.5, "4.5°E"},     {-0.0005, true, 0.0005, "0.0005°W"}, {180, true, 10, "180°"},
-        {-180, true, 10, "180°"},      {190, true, 10, "170°W"},       {0.3, false, 0.1, "0.3°N"},
+        {45, false, 5, "45°N"},
+        {-30, false, 10, "30°S"},
+        {0, false, 1, "0°"},
+        {4.5, true, 0.5, "4.5°E"},
+        {-0.0005, true, 0.0005, "0.0005°W"},
+        {180, true, 10, "180°"},
+        {-180, true, 10, "180°"},
+        {190, true, 10, "170°W"},
+        {0.3, false, 0.1, "0.3°N"},
         {1e-17, true, 0.001, "0.000°"},
     };
     for (const Case& c : cases)
@@ -225,7 +230,7 @@ TEST(MapPicture, OddRowsAndSizesStillMakeAWholePicture) {
     p.end();
     const std::size_t copies = countPixels(image, image.rect(), [](const QColor& c) { return c == typeColor(4); });
     EXPECT_GE(copies, 10 * countPixels(renderMapPicture(one, QSize(64, 64)), QRect(0, 0, 64, 64),
-                                      [](const QColor& c) { return c == typeColor(4); }));
+                                       [](const QColor& c) { return c == typeColor(4); }));
 }
 
 TEST(MapPicture, EncodesAPngThatReadsBack) {

@@ -47,9 +47,9 @@ TEST(MapProjection, MatchesOpenStreetMapTiles) {
         int zoom, tileX, tileY;
     };
     const Case cases[] = {
-        {{2.3522, 48.8566}, 10, 518, 352},   // Paris
+        {{2.3522, 48.8566}, 10, 518, 352},     // Paris
         {{-74.0060, 40.7128}, 12, 1205, 1540}, // New York
-        {{151.2093, -33.8688}, 8, 235, 153}, // Sydney
+        {{151.2093, -33.8688}, 8, 235, 153},   // Sydney
         {{0, 0}, 1, 1, 1},
     };
     for (const Case& c : cases) {
@@ -90,9 +90,11 @@ TEST(MapViewport, PixelsAndPlacesRoundTripAtAnyZoomAndCentre) {
     for (const MapViewport& v : views) {
         EXPECT_NEAR(v.geoToPixel(v.centre()).x(), v.size().width() / 2.0, 1e-6);
         EXPECT_NEAR(v.geoToPixel(v.centre()).y(), v.size().height() / 2.0, 1e-6);
-        for (const QPointF pixel : {QPointF(0, 0), QPointF(17.25, 3.5), QPointF(v.size().width() - 1, v.size().height() - 1)}) {
+        for (const QPointF pixel :
+             {QPointF(0, 0), QPointF(17.25, 3.5), QPointF(v.size().width() - 1, v.size().height() - 1)}) {
             const WorldPoint w = v.pixelToWorldUnwrapped(pixel);
-            if (w.y < 0 || w.y > 1 || std::abs(w.x - v.centreWorld().x) >= 0.5) continue; // another copy, or beyond the edge
+            if (w.y < 0 || w.y > 1 || std::abs(w.x - v.centreWorld().x) >= 0.5)
+                continue; // another copy, or beyond the edge
             const QPointF back = v.geoToPixel(v.pixelToGeo(pixel));
             EXPECT_NEAR(back.x(), pixel.x(), 1e-6) << v.zoom();
             EXPECT_NEAR(back.y(), pixel.y(), 1e-6) << v.zoom();
@@ -256,8 +258,8 @@ TEST(MapPointIndex, FindsTheNearestPointInReachAndNothingBeyond) {
                                        at({600, 403})};
     const MapPoints points(rowsAt(places));
     const MapPointIndex index(points);
-    EXPECT_EQ(index.nearest(v, {600, 400}, 8), 1u);   // the nearer of two in reach; of equals, the first
-    EXPECT_EQ(index.nearest(v, {606, 400}, 8), 0u);   // exactly on one
+    EXPECT_EQ(index.nearest(v, {600, 400}, 8), 1u);             // the nearer of two in reach; of equals, the first
+    EXPECT_EQ(index.nearest(v, {606, 400}, 8), 0u);             // exactly on one
     EXPECT_EQ(index.nearest(v, {700, 391.5}, 8), std::nullopt); // 8.5 pixels away
     EXPECT_EQ(index.nearest(v, {700, 392.5}, 8), 2u);
     EXPECT_EQ(index.nearest(v, {650, 400}, 8), std::nullopt);

@@ -28,21 +28,31 @@ struct GoodLayout {
 constexpr std::uint8_t R = SECTOR_READABLE, E = SECTOR_ERASABLE, W = SECTOR_WRITEABLE;
 
 const GoodLayout GOOD_LAYOUTS[] = {
-    {"@Internal Flash  /0x08000000/04*016Kg,01*064Kg,07*128Kg", "Internal Flash  ", 12,
+    {"@Internal Flash  /0x08000000/04*016Kg,01*064Kg,07*128Kg",
+     "Internal Flash  ",
+     12,
      {{0, 0x08000000, 0x4000, R | E | W},
       {3, 0x0800C000, 0x4000, R | E | W},
       {4, 0x08010000, 0x10000, R | E | W},
       {5, 0x08020000, 0x20000, R | E | W},
       {11, 0x080E0000, 0x20000, R | E | W}}},
-    {"@External Flash  /0x00000000/2048*004Kg", "External Flash  ", 2048,
+    {"@External Flash  /0x00000000/2048*004Kg",
+     "External Flash  ",
+     2048,
      {{0, 0, 4096, R | E | W}, {1, 4096, 4096, R | E | W}, {2047, 0x7FF000, 4096, R | E | W}}},
     // Several address groups, the second not following the first; indices run on.
-    {"@Flash/0x08000000/4*16Kg/0x08010000/1*64Kg", "Flash", 5,
+    {"@Flash/0x08000000/4*16Kg/0x08010000/1*64Kg",
+     "Flash",
+     5,
      {{3, 0x0800C000, 0x4000, R | E | W}, {4, 0x08010000, 0x10000, R | E | W}}},
-    {"@Mix/0x20000000/2*512 e/0x08000000/1*1Mf", "Mix", 3,
+    {"@Mix/0x20000000/2*512 e/0x08000000/1*1Mf",
+     "Mix",
+     3,
      {{0, 0x20000000, 512, R | W}, {1, 0x20000200, 512, R | W}, {2, 0x08000000, 0x100000, E | W}}},
     {"@Option Bytes  /0x1FFFF800/01*016Be", "Option Bytes  ", 1, {{0, 0x1FFFF800, 16, R | W}}},
-    {"@Types/0x0/1*1Ka,1*1Kb,1*1Kc,1*1Kd,1*1Ke,1*1Kf,1*1Kg", "Types", 7,
+    {"@Types/0x0/1*1Ka,1*1Kb,1*1Kc,1*1Kd,1*1Ke,1*1Kf,1*1Kg",
+     "Types",
+     7,
      {{0, 0x0000, 1024, R},
       {1, 0x0400, 1024, E},
       {2, 0x0800, 1024, R | E},
@@ -66,8 +76,7 @@ TEST(MemoryLayout, ParsesGoodStrings) {
         EXPECT_EQ(mapping->nAlternate, 3);
         EXPECT_EQ(mapping->Name, good.name);
         ASSERT_EQ(mapping->pSectors.size(), good.count);
-        for (std::size_t i = 0; i < mapping->pSectors.size(); ++i)
-            ASSERT_EQ(mapping->pSectors[i].dwSectorIndex, i);
+        for (std::size_t i = 0; i < mapping->pSectors.size(); ++i) ASSERT_EQ(mapping->pSectors[i].dwSectorIndex, i);
         for (const auto& probe : good.probes) {
             const auto& sector = mapping->pSectors.at(probe.index);
             EXPECT_EQ(sector.dwStartAddress, probe.start) << "sector " << probe.index;
@@ -100,10 +109,10 @@ TEST(MemoryLayout, SectorAtFindsTheSectorHoldingAnAddress) {
         int index; // -1: no sector
     };
     const Case cases[] = {
-        {&*internal, 0x08000000, 0},  {&*internal, 0x08003FFF, 0}, {&*internal, 0x08004000, 1},
+        {&*internal, 0x08000000, 0},  {&*internal, 0x08003FFF, 0},  {&*internal, 0x08004000, 1},
         {&*internal, 0x0801FFFF, 4},  {&*internal, 0x080FFFFF, 11}, {&*internal, 0x08100000, -1},
-        {&*internal, 0x07FFFFFF, -1}, {&*mixed, 0x08000000, 2},    {&*mixed, 0x200003FF, 1},
-        {&*mixed, 0x20000400, -1},    {&*top, 0xFFFFFFFF, 0},      {&*top, 0xFFFFEFFF, -1},
+        {&*internal, 0x07FFFFFF, -1}, {&*mixed, 0x08000000, 2},     {&*mixed, 0x200003FF, 1},
+        {&*mixed, 0x20000400, -1},    {&*top, 0xFFFFFFFF, 0},       {&*top, 0xFFFFEFFF, -1},
     };
     for (const auto& c : cases) {
         const MAPPINGSECTOR* sector = c.mapping->sectorAt(c.address);
@@ -125,9 +134,9 @@ TEST(MemoryLayout, ReadableEndStopsAtAGapOrAnUnreadableSector) {
         std::uint32_t address;
         std::uint64_t end;
     };
-    for (const Case& c : {Case{0x1000, 0x1800}, Case{0x17FF, 0x1800}, Case{0x1800, 0x1800}, Case{0x1C00, 0x2400},
-                          Case{0x2400, 0x2400}, Case{0x0FFF, 0x0FFF}, Case{0x3000, 0x3400},
-                          Case{0xFFFFFFFF, 0x100000000}, Case{0x2000, 0x2400}}) {
+    for (const Case& c :
+         {Case{0x1000, 0x1800}, Case{0x17FF, 0x1800}, Case{0x1800, 0x1800}, Case{0x1C00, 0x2400}, Case{0x2400, 0x2400},
+          Case{0x0FFF, 0x0FFF}, Case{0x3000, 0x3400}, Case{0xFFFFFFFF, 0x100000000}, Case{0x2000, 0x2400}}) {
         EXPECT_EQ(layout->readableEnd(c.address), c.end) << std::hex << c.address;
     }
 }
@@ -187,7 +196,7 @@ TEST(MemoryLayout, RefusesMalformedStringsWithAReason) {
         std::string error;
         EXPECT_FALSE(parseMemoryLayout(bad.text, 0, &error));
         EXPECT_NE(error.find(bad.because), std::string::npos) << error;
-        EXPECT_EQ(error.back(), '.') << error; // a whole sentence
+        EXPECT_EQ(error.back(), '.') << error;        // a whole sentence
         EXPECT_FALSE(parseMemoryLayout(bad.text, 0)); // no error wanted: still refused
     }
 }

@@ -74,10 +74,11 @@ protected:
     DWORD run(DFU_IMAGE h, DWORD operation, OPERATION_RECORD& record, std::vector<std::uint8_t>* percents = nullptr) {
         record = recordFor(operation, h, sim.path());
         std::mutex m;
-        if (percents) record.OnProgress = [&](std::uint8_t p) {
-            std::lock_guard lock(m);
-            percents->push_back(p);
-        };
+        if (percents)
+            record.OnProgress = [&](std::uint8_t p) {
+                std::lock_guard lock(m);
+                percents->push_back(p);
+            };
         DWORD id = 0;
         EXPECT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK) << dfuLastError();
         EXPECT_TRUE(joinOperation(id));
@@ -126,7 +127,7 @@ TEST_P(OperationTest, FirmwareGoesToTheInternalFlash) {
     eraseAndWrite(0, elements);
     EXPECT_EQ(sim.flash(0, 0x08000000, 40000), elements[0].data);
     EXPECT_EQ(sim.flash(0, 0x08000000 + 40000, 100), std::vector<std::uint8_t>(100, 0xFF)); // rest of sector 2
-    EXPECT_EQ(sim.unit().counters().sectorErases, 3u); // three 16 KiB sectors
+    EXPECT_EQ(sim.unit().counters().sectorErases, 3u);                                      // three 16 KiB sectors
 }
 
 TEST_P(OperationTest, PercentRisesStepByStepToOneHundred) {

@@ -82,14 +82,12 @@ TEST_P(PresencePoll, WritesOnlyZeroOrOneFromZero) {
     EXPECT_EQ(state.load(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PresencePoll,
-                         ::testing::Values(PollCase{DS_NODEVICE, true, DS_READY}, PollCase{DS_READY, true, DS_READY},
-                                           PollCase{DS_ERASING, true, DS_ERASING},
-                                           PollCase{DS_WRITING, true, DS_WRITING},
-                                           PollCase{DS_SLOTDONE, true, DS_SLOTDONE},
-                                           PollCase{DS_NODEVICE, false, DS_NODEVICE},
-                                           PollCase{DS_READY, false, DS_NODEVICE},
-                                           PollCase{DS_WRITING, false, DS_NODEVICE}));
+INSTANTIATE_TEST_SUITE_P(
+    States, PresencePoll,
+    ::testing::Values(PollCase{DS_NODEVICE, true, DS_READY}, PollCase{DS_READY, true, DS_READY},
+                      PollCase{DS_ERASING, true, DS_ERASING}, PollCase{DS_WRITING, true, DS_WRITING},
+                      PollCase{DS_SLOTDONE, true, DS_SLOTDONE}, PollCase{DS_NODEVICE, false, DS_NODEVICE},
+                      PollCase{DS_READY, false, DS_NODEVICE}, PollCase{DS_WRITING, false, DS_NODEVICE}));
 
 TEST(PresenceThread, FollowsTheUnitAndStopsAtOnce) {
     SimFixture sim;
@@ -116,7 +114,7 @@ TEST(PresenceThread, StoppingDuringALongPauseDoesNotWaitItOut) {
     STUAPI device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     PresenceThread thread(device, state, 3600 * 1000); // an hour between polls
-    thread.stop(); // returns at once: the pause is woken
+    thread.stop();                                     // returns at once: the pause is woken
     SUCCEED();
 }
 

@@ -13,8 +13,8 @@
 #include "unit/stuapi.h"
 
 using namespace gpsu;
-using gpsu::test::SimFixture;
 using gpsu::test::noErrorStates;
+using gpsu::test::SimFixture;
 
 namespace {
 
@@ -96,8 +96,9 @@ TEST_P(ReadMemoryTest, RangeReadOutsideReadableMemoryIsRefusedUnasked) {
         std::uint32_t address, length;
         const char* says;
     };
-    for (const Case& c : {Case{1, 0, 0xC0000000, "External Flash ends at 0x00800000; the range asked for goes on "
-                                                 "to 0xC0000000."},
+    for (const Case& c : {Case{1, 0, 0xC0000000,
+                               "External Flash ends at 0x00800000; the range asked for goes on "
+                               "to 0xC0000000."},
                           Case{1, 0x7FFFFF, 2, "External Flash ends at 0x00800000"},
                           Case{0, 0x08000000, 0xF7FFFFFF, "Internal Flash ends at 0x08100000"},
                           Case{0, 0, 16, "Internal Flash has no readable memory at 0x00000000."},
@@ -127,8 +128,8 @@ TEST_P(ReadMemoryTest, ADeviceReadPastTheEndHoldsOnlyWhatArrived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,
-                         ::testing::Combine(::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5},
-                                                              UnitKind{1024, 50}, UnitKind{2048, 0}),
+                         ::testing::Combine(::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5}, UnitKind{1024, 50},
+                                                              UnitKind{2048, 0}),
                                             ::testing::ValuesIn(test::SIM_PROFILES)),
                          [](const auto& info) {
                              const UnitKind& kind = std::get<0>(info.param);
@@ -192,14 +193,13 @@ sim::SimFaults badAddress() {
     return f;
 }
 
-INSTANTIATE_CASES_ON_EACH_PROFILE(Faults, ReadMemoryFaultTest,
-                                  ::testing::Values(Misbehaviour{"VanishesAtOnce", vanishAt(sim::SimPhase::AnyTransfer)},
-                                                    Misbehaviour{"VanishesAtTheUpload", vanishAt(sim::SimPhase::Upload)},
-                                                    Misbehaviour{"StaysBusy", stopMovingAtSetAddress()},
-                                                    Misbehaviour{"StopsAnswering", unresponsive()},
-                                                    Misbehaviour{"UploadFails", failedUpload()},
-                                                    Misbehaviour{"UploadIsShort", shortUpload()},
-                                                    Misbehaviour{"AddressRefused", badAddress()}));
+INSTANTIATE_CASES_ON_EACH_PROFILE(
+    Faults, ReadMemoryFaultTest,
+    ::testing::Values(Misbehaviour{"VanishesAtOnce", vanishAt(sim::SimPhase::AnyTransfer)},
+                      Misbehaviour{"VanishesAtTheUpload", vanishAt(sim::SimPhase::Upload)},
+                      Misbehaviour{"StaysBusy", stopMovingAtSetAddress()},
+                      Misbehaviour{"StopsAnswering", unresponsive()}, Misbehaviour{"UploadFails", failedUpload()},
+                      Misbehaviour{"UploadIsShort", shortUpload()}, Misbehaviour{"AddressRefused", badAddress()}));
 
 TEST(ReadMemory, WithoutADeviceFailsAtOnce) {
     STUAPI device;

@@ -58,17 +58,22 @@ TEST(SettingsBlock, TheLastByteOfTheBufferIsNeverUsed) {
 }
 
 TEST(SettingsBlock, ChangedValuesLandInTheirBytes) {
-    struct Case { int model; int number; const char* value; int byte; std::uint8_t stored; };
+    struct Case {
+        int model;
+        int number;
+        const char* value;
+        int byte;
+        std::uint8_t stored;
+    };
     for (const Case& c : {
-             Case{1, 18, "Silent", 27, 0x04}, Case{1, 18, "Expert", 27, 0x01}, Case{1, 18, "Highway", 27, 0x00},
-             Case{2, 20, "Smart mode", 27, 0x04}, Case{2, 20, "City2", 27, 0x02},
-             Case{1, 20, "8", 29, 0x08}, Case{2, 22, "8", 29, 0x08}, Case{1, 20, "0", 29, 0x00},
-             Case{1, 17, "12hours", 26, 0x0C}, Case{2, 19, "12hours", 26, 0x0C},
-             Case{1, 13, "AUTO", 20, 0x00}, Case{2, 15, "AUTO", 20, 0x00},
-             Case{1, 13, "100M", 20, 0x01}, Case{1, 13, "1000M", 20, 0x0A},
-             Case{1, 1, "10km/h", 0, 0x01}, Case{1, 1, "100km/h", 0, 0x0A}, Case{2, 6, "150km/h", 5, 0x0F},
-             Case{1, 5, "20km/h", 6, 0x04}, Case{2, 16, "No", 21, 0x02}, Case{2, 21, "Dark", 28, 0x02},
-             Case{1, 6, "ON", 7, 0x01}, Case{2, 14, "OFF", 16, 0x00},
+             Case{1, 18, "Silent", 27, 0x04},     Case{1, 18, "Expert", 27, 0x01}, Case{1, 18, "Highway", 27, 0x00},
+             Case{2, 20, "Smart mode", 27, 0x04}, Case{2, 20, "City2", 27, 0x02},  Case{1, 20, "8", 29, 0x08},
+             Case{2, 22, "8", 29, 0x08},          Case{1, 20, "0", 29, 0x00},      Case{1, 17, "12hours", 26, 0x0C},
+             Case{2, 19, "12hours", 26, 0x0C},    Case{1, 13, "AUTO", 20, 0x00},   Case{2, 15, "AUTO", 20, 0x00},
+             Case{1, 13, "100M", 20, 0x01},       Case{1, 13, "1000M", 20, 0x0A},  Case{1, 1, "10km/h", 0, 0x01},
+             Case{1, 1, "100km/h", 0, 0x0A},      Case{2, 6, "150km/h", 5, 0x0F},  Case{1, 5, "20km/h", 6, 0x04},
+             Case{2, 16, "No", 21, 0x02},         Case{2, 21, "Dark", 28, 0x02},   Case{1, 6, "ON", 7, 0x01},
+             Case{2, 14, "OFF", 16, 0x00},
          }) {
         SCOPED_TRACE(std::to_string(c.model) + "/" + std::to_string(c.number) + "=" + c.value);
         Texts values = DefaultOptionValues(c.model);
@@ -125,8 +130,8 @@ TEST_P(SettingsBlockPerOptionTest, UnusedBytesStayFFWhateverIsChosen) {
         for (const OptionRow& row : rows) values.push_back(last ? row.choices.back() : row.choices.front());
         const SettingsBlock block = SettingsBlockFromValues(model, values);
         for (std::size_t i = 0; i < block.size(); ++i) {
-            const bool used = std::find(bytesOfRows(model).begin(), bytesOfRows(model).end(), int(i)) !=
-                              bytesOfRows(model).end();
+            const bool used =
+                std::find(bytesOfRows(model).begin(), bytesOfRows(model).end(), int(i)) != bytesOfRows(model).end();
             if (!used) EXPECT_EQ(block[i], 0xFF) << "byte " << i;
             else EXPECT_NE(block[i], 0xFF) << "byte " << i;
         }
@@ -139,7 +144,8 @@ TEST_P(SettingsBlockPerOptionTest, RowsTheListLacksSendFF) {
     const Texts firstFive(defaults.begin(), defaults.begin() + 5);
     SettingsBlock expected = UnsetSettingsBlock();
     for (std::size_t row = 0; row < 5; ++row)
-        expected[std::size_t(bytesOfRows(model)[row])] = DefaultSettingsBlock(model)[std::size_t(bytesOfRows(model)[row])];
+        expected[std::size_t(bytesOfRows(model)[row])] =
+            DefaultSettingsBlock(model)[std::size_t(bytesOfRows(model)[row])];
     EXPECT_EQ(SettingsBlockFromValues(model, firstFive), expected);
     EXPECT_EQ(SettingsBlockFromValues(model, Texts{}), UnsetSettingsBlock());
     EXPECT_EQ(SettingsBlockFromIndexes(model, std::vector<int>{}), UnsetSettingsBlock());
@@ -176,10 +182,10 @@ TEST(SettingsBlock, AutoApplyWithoutThePageSendsAllFF) {
 
 TEST(SettingsBlock, ByteOutOfRangeReadsAsNoValue) {
     SettingsBlock block = DefaultSettingsBlock(1);
-    block[0] = 16;  // speed has 16 entries
-    block[7] = 2;   // a switch has two
-    block[27] = 2;  // model 1 never stores 2 for its alert mode
-    block[29] = 9;  // volume goes to 8
+    block[0] = 16; // speed has 16 entries
+    block[7] = 2;  // a switch has two
+    block[27] = 2; // model 1 never stores 2 for its alert mode
+    block[29] = 9; // volume goes to 8
     const auto values = DecodeSettingsBlock(1, block);
     EXPECT_EQ(values[0], std::nullopt);
     EXPECT_EQ(values[5], std::nullopt);

@@ -18,7 +18,7 @@ const Texts EXCESS{"0km/h", "5km/h", "10km/h", "15km/h", "20km/h"};
 const Texts SWITCH{"OFF", "ON"};
 const Texts DISTANCE{"AUTO", "100M", "200M", "300M", "400M", "500M", "600M", "700M", "800M", "900M", "1000M"};
 const Texts PRIORITY{"Radar", "GPS", "No"};
-const Texts TIMEZONE{"0hours", "1hours", "2hours", "3hours", "4hours",  "5hours", "6hours",
+const Texts TIMEZONE{"0hours", "1hours", "2hours", "3hours",  "4hours",  "5hours", "6hours",
                      "7hours", "8hours", "9hours", "10hours", "11hours", "12hours"};
 const Texts MODE1{"Highway", "Expert", "Silent"};
 const Texts MODE2{"Highway", "City1", "City2", "City3", "Smart mode"};
@@ -26,12 +26,15 @@ const Texts BRIGHTNESS{"Bright", "Dim", "Dark"};
 const Texts VOLUME{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 
 TEST(SettingsOptionLists, EntriesInStoredOrder) {
-    struct Case { OptionList list; const Texts& entries; };
-    for (const Case& c : {Case{OptionList::Speed, SPEED}, Case{OptionList::Excess, EXCESS},
-                          Case{OptionList::Switch, SWITCH}, Case{OptionList::Distance, DISTANCE},
-                          Case{OptionList::Priority, PRIORITY}, Case{OptionList::TimeZone, TIMEZONE},
-                          Case{OptionList::Mode1, MODE1}, Case{OptionList::Mode2, MODE2},
-                          Case{OptionList::Brightness, BRIGHTNESS}, Case{OptionList::Volume, VOLUME}})
+    struct Case {
+        OptionList list;
+        const Texts& entries;
+    };
+    for (const Case& c :
+         {Case{OptionList::Speed, SPEED}, Case{OptionList::Excess, EXCESS}, Case{OptionList::Switch, SWITCH},
+          Case{OptionList::Distance, DISTANCE}, Case{OptionList::Priority, PRIORITY},
+          Case{OptionList::TimeZone, TIMEZONE}, Case{OptionList::Mode1, MODE1}, Case{OptionList::Mode2, MODE2},
+          Case{OptionList::Brightness, BRIGHTNESS}, Case{OptionList::Volume, VOLUME}})
         EXPECT_EQ(OptionListEntries(c.list), c.entries) << c.entries.front();
 }
 
@@ -172,14 +175,30 @@ TEST(SettingsCatalogue, TwentyRowsForModelOneTwentyTwoForModelTwoNoneOtherwise) 
 }
 
 TEST(SettingsGetOptionIndex, ComparesExactly) {
-    struct Case { const Texts* choices; std::string text; int index; };
+    struct Case {
+        const Texts* choices;
+        std::string text;
+        int index;
+    };
     for (const Case& c : {
-             Case{&DISTANCE, "100M", 1},    Case{&DISTANCE, "1000M", 10}, Case{&DISTANCE, "AUTO", 0},
-             Case{&SPEED, "10km/h", 1},     Case{&SPEED, "100km/h", 10},  Case{&SPEED, "150km/h", 15},
-             Case{&SWITCH, "ON", 1},        Case{&SWITCH, "on", -1},      Case{&SWITCH, " ON", -1},
-             Case{&SWITCH, "ON ", -1},      Case{&SWITCH, "", -1},        Case{&MODE2, "Smart mode", 4},
-             Case{&MODE2, "Smart Mode", -1}, Case{&DISTANCE, "100", -1},  Case{&VOLUME, "8", 8},
-             Case{&VOLUME, "08", -1},       Case{&TIMEZONE, "12hours", 12}, Case{&TIMEZONE, "1hour", -1},
+             Case{&DISTANCE, "100M", 1},
+             Case{&DISTANCE, "1000M", 10},
+             Case{&DISTANCE, "AUTO", 0},
+             Case{&SPEED, "10km/h", 1},
+             Case{&SPEED, "100km/h", 10},
+             Case{&SPEED, "150km/h", 15},
+             Case{&SWITCH, "ON", 1},
+             Case{&SWITCH, "on", -1},
+             Case{&SWITCH, " ON", -1},
+             Case{&SWITCH, "ON ", -1},
+             Case{&SWITCH, "", -1},
+             Case{&MODE2, "Smart mode", 4},
+             Case{&MODE2, "Smart Mode", -1},
+             Case{&DISTANCE, "100", -1},
+             Case{&VOLUME, "8", 8},
+             Case{&VOLUME, "08", -1},
+             Case{&TIMEZONE, "12hours", 12},
+             Case{&TIMEZONE, "1hour", -1},
          })
         EXPECT_EQ(GetOptionIndex(*c.choices, c.text), c.index) << '"' << c.text << '"';
     EXPECT_EQ(GetOptionIndex(Texts{}, ""), -1);

@@ -42,7 +42,10 @@ TEST(SettingsList, EachTextIsLookedUpAmongItsRowsChoices) {
 }
 
 TEST(SettingsList, NoRowsOrAnotherModelsRowsSendAllFF) {
-    struct Case { int model, listModel; std::vector<ListedOption> rows; };
+    struct Case {
+        int model, listModel;
+        std::vector<ListedOption> rows;
+    };
     for (const Case& c : {Case{1, 0, {}}, Case{2, 0, {}}, Case{2, 1, listOf(1)}, Case{1, 2, listOf(2)}})
         EXPECT_EQ(SettingsBlockFromList(c.model, c.listModel, c.rows), UnsetSettingsBlock()) << c.model << c.listModel;
 }

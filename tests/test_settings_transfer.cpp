@@ -17,9 +17,9 @@
 #include "unit/stuapi.h"
 
 using namespace gpsu;
+using gpsu::test::noErrorStates;
 using gpsu::test::SimFixture;
 using gpsu::test::SimHost;
-using gpsu::test::noErrorStates;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -121,19 +121,18 @@ TEST_P(SettingsSetOptionTest, ErasesTheSectorAndWritesTheBlockThereOnly) {
     ASSERT_EQ(downloads.size(), 3u);
     EXPECT_TRUE(begins(downloads[0], "DNLOAD block 0 length 5 [ 41 00 00 06 00 ]")) << downloads[0];
     EXPECT_TRUE(begins(downloads[1], "DNLOAD block 0 length 5 [ 21 00 00 06 00 ]")) << downloads[1];
-    EXPECT_TRUE(begins(downloads[2], "DNLOAD block 2 length 31 [ " + FormatSettingsBlock(std::span(kind.block).first(8)) +
-                                         " ... ]"))
+    EXPECT_TRUE(begins(downloads[2],
+                       "DNLOAD block 2 length 31 [ " + FormatSettingsBlock(std::span(kind.block).first(8)) + " ... ]"))
         << downloads[2];
     EXPECT_TRUE(wire.starting("CLRSTATUS").empty()); // an idle unit needs no clearing
     EXPECT_TRUE(noErrorStates(sim.unit()));
 }
 
-INSTANTIATE_CASES_ON_EACH_PROFILE(
-    Blocks, SettingsSetOptionTest,
-    ::testing::Values(UnitKind{"model1_ts2048", 2048, 5, DefaultSettingsBlock(1)},
-                      UnitKind{"model2_ts1024", 1024, 5, DefaultSettingsBlock(2)},
-                      UnitKind{"model2_poll0", 2048, 0, DefaultSettingsBlock(2)},
-                      UnitKind{"unset_poll50", 1024, 50, UnsetSettingsBlock()}));
+INSTANTIATE_CASES_ON_EACH_PROFILE(Blocks, SettingsSetOptionTest,
+                                  ::testing::Values(UnitKind{"model1_ts2048", 2048, 5, DefaultSettingsBlock(1)},
+                                                    UnitKind{"model2_ts1024", 1024, 5, DefaultSettingsBlock(2)},
+                                                    UnitKind{"model2_poll0", 2048, 0, DefaultSettingsBlock(2)},
+                                                    UnitKind{"unset_poll50", 1024, 50, UnsetSettingsBlock()}));
 
 class SettingsSetOptionUnitTest : public ::testing::Test, public test::ProfileParam {
 protected:
@@ -300,7 +299,8 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
 
     // One bounded wait at most, plus one host time-out for a unit that falls silent.
     EXPECT_LE(sim.unit().clock().nowMs() - start, waits::SETTINGS_WRITE.maxMs + 5000 + 100);
-    EXPECT_LE(sim.unit().counters().controlTransfers - transfersBefore, std::uint64_t(waits::SETTINGS_WRITE.maxTries) + 16);
+    EXPECT_LE(sim.unit().counters().controlTransfers - transfersBefore,
+              std::uint64_t(waits::SETTINGS_WRITE.maxTries) + 16);
     EXPECT_EQ(wire.downloads().size(), m.downloads);
     if (m.erased) {
         EXPECT_EQ(sim.flash(1, SETTINGS_BLOCK_ADDRESS, SECTOR), Bytes(SECTOR, 0xFF));
@@ -333,19 +333,18 @@ INSTANTIATE_ON_EACH_PROFILE(SettingsSetOptionWaitTest);
 
 INSTANTIATE_CASES_ON_EACH_PROFILE(
     Faults, SettingsSetOptionFaultTest,
-    ::testing::Values(
-        Misbehaviour{"stuck_before_erase", stopMoving(sim::SimPhase::AnyTransfer), 5, 0, false},
-        Misbehaviour{"stuck_before_erase_poll0", stopMoving(sim::SimPhase::AnyTransfer), 0, 0, false},
-        Misbehaviour{"stuck_in_erase", stopMoving(sim::SimPhase::Erase), 5, 1, false},
-        Misbehaviour{"stuck_in_erase_poll0", stopMoving(sim::SimPhase::Erase), 0, 1, false},
-        Misbehaviour{"stuck_at_address", stopMoving(sim::SimPhase::SetAddress), 5, 2, true},
-        Misbehaviour{"stuck_writing", stopMoving(sim::SimPhase::Program), 5, 3, true},
-        Misbehaviour{"stuck_writing_poll0", stopMoving(sim::SimPhase::Program), 0, 3, true},
-        Misbehaviour{"vanishes_at_erase", vanish(sim::SimPhase::Erase), 5, 1, false},
-        Misbehaviour{"vanishes_at_address", vanish(sim::SimPhase::SetAddress), 5, 2, true},
-        Misbehaviour{"vanishes_at_data", vanish(sim::SimPhase::Program), 5, 3, true},
-        Misbehaviour{"vanishes_while_erasing", vanish(sim::SimPhase::GetStatus, 3), 5, 1, true},
-        Misbehaviour{"silent_from_the_start", silent(sim::SimPhase::GetStatus), 5, 0, false},
-        Misbehaviour{"silent_after_erase", silent(sim::SimPhase::SetAddress), 5, 2, true}));
+    ::testing::Values(Misbehaviour{"stuck_before_erase", stopMoving(sim::SimPhase::AnyTransfer), 5, 0, false},
+                      Misbehaviour{"stuck_before_erase_poll0", stopMoving(sim::SimPhase::AnyTransfer), 0, 0, false},
+                      Misbehaviour{"stuck_in_erase", stopMoving(sim::SimPhase::Erase), 5, 1, false},
+                      Misbehaviour{"stuck_in_erase_poll0", stopMoving(sim::SimPhase::Erase), 0, 1, false},
+                      Misbehaviour{"stuck_at_address", stopMoving(sim::SimPhase::SetAddress), 5, 2, true},
+                      Misbehaviour{"stuck_writing", stopMoving(sim::SimPhase::Program), 5, 3, true},
+                      Misbehaviour{"stuck_writing_poll0", stopMoving(sim::SimPhase::Program), 0, 3, true},
+                      Misbehaviour{"vanishes_at_erase", vanish(sim::SimPhase::Erase), 5, 1, false},
+                      Misbehaviour{"vanishes_at_address", vanish(sim::SimPhase::SetAddress), 5, 2, true},
+                      Misbehaviour{"vanishes_at_data", vanish(sim::SimPhase::Program), 5, 3, true},
+                      Misbehaviour{"vanishes_while_erasing", vanish(sim::SimPhase::GetStatus, 3), 5, 1, true},
+                      Misbehaviour{"silent_from_the_start", silent(sim::SimPhase::GetStatus), 5, 0, false},
+                      Misbehaviour{"silent_after_erase", silent(sim::SimPhase::SetAddress), 5, 2, true}));
 
 } // namespace

@@ -32,11 +32,17 @@ TEST(SimFaultSpecTest, WellFormedSpecsSetTheirFault) {
          [](const SimFaults& f) { return at(f.unresponsive, SimPhase::GetStatus, 0xFFFFFFFFu); }},
         {"silent:program:2", [](const SimFaults& f) { return at(f.unresponsive, SimPhase::Program, 2); }},
         {"error:1:0x1000-0x1FFF",
-         [](const SimFaults& f) { return f.errorRanges.size() == 1 && sameRange(f.errorRanges[0], 1, 0x1000, 0x1FFF); }},
+         [](const SimFaults& f) {
+             return f.errorRanges.size() == 1 && sameRange(f.errorRanges[0], 1, 0x1000, 0x1FFF);
+         }},
         {"error:0:134217728-134217728",
-         [](const SimFaults& f) { return f.errorRanges.size() == 1 && sameRange(f.errorRanges[0], 0, 0x08000000, 0x08000000); }},
+         [](const SimFaults& f) {
+             return f.errorRanges.size() == 1 && sameRange(f.errorRanges[0], 0, 0x08000000, 0x08000000);
+         }},
         {"fail-upload:255:0-0xffffffff",
-         [](const SimFaults& f) { return f.failUploads.size() == 1 && sameRange(f.failUploads[0], 255, 0, 0xFFFFFFFFu); }},
+         [](const SimFaults& f) {
+             return f.failUploads.size() == 1 && sameRange(f.failUploads[0], 255, 0, 0xFFFFFFFFu);
+         }},
         {"short-upload:100", [](const SimFaults& f) { return f.shortUploadBytes == 100u; }},
         {"short-upload:0X800", [](const SimFaults& f) { return f.shortUploadBytes == 0x800u; }},
     };
@@ -90,10 +96,10 @@ TEST(SimFaultSpecTest, MalformedSpecsAreRefusedWithTheGrammar) {
         "error::0-1",                // empty ALT
         "fail-upload:1:0-1:2",       // a field too many
         "fail-upload:1:0-0x1FFFFFFFF",
-        "short-upload",              // no size
-        "short-upload:",             // empty size
-        "short-upload:12abc",        // trailing junk
-        "short-upload:1:2",          // a field too many
+        "short-upload",       // no size
+        "short-upload:",      // empty size
+        "short-upload:12abc", // trailing junk
+        "short-upload:1:2",   // a field too many
     };
     for (const char* spec : cases) {
         SCOPED_TRACE(spec);

@@ -76,9 +76,8 @@ struct PhaseCase {
 };
 
 const PhaseCase PHASE_CASES[] = {
-    {SimPhase::AnyTransfer, 1, 0}, {SimPhase::AnyTransfer, 5, 4}, {SimPhase::SetAddress, 2, 9},
-    {SimPhase::Erase, 1, 3},       {SimPhase::Program, 1, 6},     {SimPhase::Upload, 2, 14},
-    {SimPhase::GetStatus, 3, 4},
+    {SimPhase::AnyTransfer, 1, 0}, {SimPhase::AnyTransfer, 5, 4}, {SimPhase::SetAddress, 2, 9}, {SimPhase::Erase, 1, 3},
+    {SimPhase::Program, 1, 6},     {SimPhase::Upload, 2, 14},     {SimPhase::GetStatus, 3, 4},
 };
 
 TEST_F(SimFaultsTest, SessionRunsCleanWithoutFaults) {

@@ -44,8 +44,8 @@ struct Outcome {
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-    return out << "state " << int(o.state) << ", status " << int(o.status) << ", " << o.errorStates
-               << " dfuERROR, A " << int(o.atA) << ", B " << int(o.atB);
+    return out << "state " << int(o.state) << ", status " << int(o.status) << ", " << o.errorStates << " dfuERROR, A "
+               << int(o.atA) << ", B " << int(o.atB);
 }
 
 struct Case {
@@ -64,48 +64,66 @@ SimFaults errorRange(std::uint32_t address) {
 }
 
 const Case CASES[] = {
-    {"a needless CLRSTATUS", [](SimHost& host, SimUnit&) { return host.clrStatus().kind; }, Kind::Ok,
-     {dfuERROR, errUNKNOWN, 1, WRITTEN, 0xFF}, {dfuERROR, errUNKNOWN, 1, WRITTEN, 0xFF}},
+    {"a needless CLRSTATUS",
+     [](SimHost& host, SimUnit&) { return host.clrStatus().kind; },
+     Kind::Ok,
+     {dfuERROR, errUNKNOWN, 1, WRITTEN, 0xFF},
+     {dfuERROR, errUNKNOWN, 1, WRITTEN, 0xFF}},
     {"DNLOAD while uploading",
      [](SimHost& host, SimUnit&) {
          host.upload(0, 4);
          return host.dnload(0, test::dfuseCommand(DFUSE_CMD_SET_ADDRESS, SECTOR_B)).kind;
      },
-     Kind::Stall, {dfuERROR, errSTALLEDPKT, 1, WRITTEN, 0xFF}, {dfuUPLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
+     Kind::Stall,
+     {dfuERROR, errSTALLEDPKT, 1, WRITTEN, 0xFF},
+     {dfuUPLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
     {"UPLOAD while downloading",
      [](SimHost& host, SimUnit&) {
          host.setAddress(SECTOR_B);
          return host.upload(2, 64).kind;
      },
-     Kind::Stall, {dfuERROR, errSTALLEDPKT, 1, WRITTEN, 0xFF}, {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
+     Kind::Stall,
+     {dfuERROR, errSTALLEDPKT, 1, WRITTEN, 0xFF},
+     {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
     {"an erase between Set Address and the block",
      [](SimHost& host, SimUnit&) {
          host.setAddress(SECTOR_A);
          host.erasePage(SECTOR_B);
          return host.dnload(2, Bytes(64, 0x00)).kind;
      },
-     Kind::Ok, {dfuDNLOAD_IDLE, STATUS_OK, 0, 0x00, 0xFF}, {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0x00}},
-    {"a mass erase", [](SimHost& host, SimUnit&) { return host.dnload(0, Bytes{DFUSE_CMD_ERASE}).kind; },
-     Kind::Ok, {dfuDNLOAD_IDLE, STATUS_OK, 0, 0xFF, 0xFF}, {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
+     Kind::Ok,
+     {dfuDNLOAD_IDLE, STATUS_OK, 0, 0x00, 0xFF},
+     {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0x00}},
+    {"a mass erase",
+     [](SimHost& host, SimUnit&) { return host.dnload(0, Bytes{DFUSE_CMD_ERASE}).kind; },
+     Kind::Ok,
+     {dfuDNLOAD_IDLE, STATUS_OK, 0, 0xFF, 0xFF},
+     {dfuDNLOAD_IDLE, STATUS_OK, 0, WRITTEN, 0xFF}},
     {"an erase that fails",
      [](SimHost& host, SimUnit& unit) {
          unit.setFaults(errorRange(SECTOR_A + 10));
          return host.dnload(0, test::dfuseCommand(DFUSE_CMD_ERASE, SECTOR_A)).kind;
      },
-     Kind::Ok, {dfuERROR, errTARGET, 1, WRITTEN, 0xFF}, {dfuDNBUSY, STATUS_OK, 0, WRITTEN, 0xFF}},
+     Kind::Ok,
+     {dfuERROR, errTARGET, 1, WRITTEN, 0xFF},
+     {dfuDNBUSY, STATUS_OK, 0, WRITTEN, 0xFF}},
     {"a block that fails",
      [](SimHost& host, SimUnit& unit) {
          host.setAddress(SECTOR_B);
          unit.setFaults(errorRange(SECTOR_B + 63));
          return host.dnload(2, Bytes(64, 0x00)).kind;
      },
-     Kind::Ok, {dfuERROR, errTARGET, 1, WRITTEN, 0xFF}, {dfuDNBUSY, STATUS_OK, 0, WRITTEN, 0xFF}},
+     Kind::Ok,
+     {dfuERROR, errTARGET, 1, WRITTEN, 0xFF},
+     {dfuDNBUSY, STATUS_OK, 0, WRITTEN, 0xFF}},
     {"a Set Address that fails",
      [](SimHost& host, SimUnit& unit) {
          unit.setFaults(errorRange(SECTOR_B));
          return host.dnload(0, test::dfuseCommand(DFUSE_CMD_SET_ADDRESS, SECTOR_B)).kind;
      },
-     Kind::Ok, {dfuERROR, errTARGET, 1, WRITTEN, 0xFF}, {dfuERROR, errTARGET, 1, WRITTEN, 0xFF}},
+     Kind::Ok,
+     {dfuERROR, errTARGET, 1, WRITTEN, 0xFF},
+     {dfuERROR, errTARGET, 1, WRITTEN, 0xFF}},
 };
 
 TEST(SimStStackTest, EachProfileAnswersAsItsBootLoaderDoes) {

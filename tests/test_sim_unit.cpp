@@ -125,8 +125,9 @@ TEST_P(ConfigDescriptorTest, OneDfuInterfaceWithTwoAlternatesAndFunctionalDescri
         EXPECT_EQ(unit->stringDescriptor(interface[8]), alt == 0 ? SIM_ALT0_LAYOUT : SIM_ALT1_LAYOUT);
     }
     const Bytes functional(d.begin() + 27, d.end());
-    const Bytes expected{9, 0x21, 0x0B, 255, 0, static_cast<std::uint8_t>(GetParam()),
-                         static_cast<std::uint8_t>(GetParam() >> 8), 0x1A, 0x01};
+    const Bytes expected{
+        9,    0x21, 0x0B, 255, 0, static_cast<std::uint8_t>(GetParam()), static_cast<std::uint8_t>(GetParam() >> 8),
+        0x1A, 0x01};
     EXPECT_EQ(functional, expected);
 }
 
@@ -329,7 +330,8 @@ TEST_F(SimUnitTest, FoldersThatAreNoUnitAreRefused) {
         EXPECT_EQ(SimUnit::open(options, &error), nullptr);
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            left.insert(entry.path().filename().string());
         std::set<std::string> before;
         for (const auto& [name, bytes] : c.files) before.insert(name);
         EXPECT_EQ(left, before) << "a refused folder is left alone";
@@ -380,7 +382,7 @@ TEST_F(SimUnitTest, GetCommandsListsTheDfuseCommands) {
 TEST_F(SimUnitTest, EraseClearsExactlyTheSectorHoldingTheAddress) {
     struct Case {
         std::uint8_t alternate;
-        std::uint32_t address;     // somewhere inside the sector
+        std::uint32_t address; // somewhere inside the sector
         std::uint32_t sectorStart;
         std::uint32_t sectorSize;
     };
@@ -596,13 +598,24 @@ TEST_F(SimUnitTest, RequestsTheStateDoesNotAllowStallIntoError) {
         {"download block 1", nullptr, [](SimHost& h, SimUnit&) { return h.dnload(1, Bytes{1}); }},
         {"upload block 1", nullptr, [](SimHost& h, SimUnit&) { return h.upload(1, 64); }},
         {"download beyond the transfer size", nullptr, [&](SimHost& h, SimUnit&) { return h.dnload(2, tooLong); }},
-        {"download while busy", [](SimHost& h, SimUnit&) { h.dnload(0, test::dfuseCommand(0x21, SIM_ALT0_BASE)); h.getStatus(); },
+        {"download while busy",
+         [](SimHost& h, SimUnit&) {
+             h.dnload(0, test::dfuseCommand(0x21, SIM_ALT0_BASE));
+             h.getStatus();
+         },
          [](SimHost& h, SimUnit&) { return h.dnload(2, Bytes{1}); }},
         {"status asked as an OUT request", nullptr,
-         [](SimHost&, SimUnit& u) { return u.control({0x21, 3, 0, 0, 0}); }},
-        {"no such DFU request", nullptr, [](SimHost&, SimUnit& u) { return u.control({0xA1, 7, 0, 0, 1}); }},
+         [](SimHost&, SimUnit& u) {
+             return u.control({0x21, 3, 0, 0, 0});
+         }},
+        {"no such DFU request", nullptr,
+         [](SimHost&, SimUnit& u) {
+             return u.control({0xA1, 7, 0, 0, 1});
+         }},
         {"data stage shorter than announced", nullptr,
-         [](SimHost&, SimUnit& u) { return u.control({0x21, 1, 2, 0, 4}, Bytes{1, 2}); }},
+         [](SimHost&, SimUnit& u) {
+             return u.control({0x21, 1, 2, 0, 4}, Bytes{1, 2});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

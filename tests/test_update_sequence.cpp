@@ -65,9 +65,11 @@ TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
         auto firstWrite = std::find_if(history.begin() + 1, history.end(),
                                        [](const auto& c) { return c.phase == UpdatePhase::Writing; });
         ASSERT_NE(firstWrite, history.begin() + 1) << "slot " << slot << " was never shown erasing";
-        EXPECT_TRUE(std::all_of(history.begin() + 1, firstWrite, [](const auto& c) { return c.phase == UpdatePhase::Erasing; }));
+        EXPECT_TRUE(std::all_of(history.begin() + 1, firstWrite,
+                                [](const auto& c) { return c.phase == UpdatePhase::Erasing; }));
         EXPECT_EQ((firstWrite - 1)->percent, 100) << slot;
-        EXPECT_TRUE(std::all_of(firstWrite, history.end(), [](const auto& c) { return c.phase == UpdatePhase::Writing; }));
+        EXPECT_TRUE(
+            std::all_of(firstWrite, history.end(), [](const auto& c) { return c.phase == UpdatePhase::Writing; }));
         EXPECT_EQ(history.back(), (RecordingHost::Cell{100, UpdatePhase::Writing})) << slot;
     }
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
@@ -158,16 +160,23 @@ TEST_P(UpdateImageChoiceTest, WritesExactlyTheImagesOfTheSlotsAlternate) {
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-
-INSTANTIATE_CASES_ON_EACH_PROFILE(
-    Files, UpdateImageChoiceTest,
-    ::testing::Values(
-        ImageChoice{"BothAlternatesInFw", {{1, EXTERNAL_B}, {0, INTERNAL_A}}, {false, false, true, false}, {{0, INTERNAL_A}}},
-        ImageChoice{"BothAlternatesInDb", {{0, INTERNAL_A}, {1, EXTERNAL_B}}, {true, false, false, false}, {{1, EXTERNAL_B}}},
-        ImageChoice{"SameFileInDbAndFw", {{0, INTERNAL_A}, {1, EXTERNAL_B}}, {true, false, true, false},
-                    {{0, INTERNAL_A}, {0, INTERNAL_A}}},
-        ImageChoice{"TwoImagesOfOneAlternate", {{1, EXTERNAL_B}, {1, EXTERNAL_C}}, {false, true, false, false},
-                    {{1, EXTERNAL_B}}}));
+INSTANTIATE_CASES_ON_EACH_PROFILE(Files, UpdateImageChoiceTest,
+                                  ::testing::Values(ImageChoice{"BothAlternatesInFw",
+                                                                {{1, EXTERNAL_B}, {0, INTERNAL_A}},
+                                                                {false, false, true, false},
+                                                                {{0, INTERNAL_A}}},
+                                                    ImageChoice{"BothAlternatesInDb",
+                                                                {{0, INTERNAL_A}, {1, EXTERNAL_B}},
+                                                                {true, false, false, false},
+                                                                {{1, EXTERNAL_B}}},
+                                                    ImageChoice{"SameFileInDbAndFw",
+                                                                {{0, INTERNAL_A}, {1, EXTERNAL_B}},
+                                                                {true, false, true, false},
+                                                                {{0, INTERNAL_A}, {0, INTERNAL_A}}},
+                                                    ImageChoice{"TwoImagesOfOneAlternate",
+                                                                {{1, EXTERNAL_B}, {1, EXTERNAL_C}},
+                                                                {false, true, false, false},
+                                                                {{1, EXTERNAL_B}}}));
 
 TEST_P(UpdateSequenceProfileTest, AutoModeWritesTheSettingsOnceAfterACompleteSequence) {
     Rig rig(unitOptions());
@@ -197,7 +206,8 @@ TEST_P(UpdateSequenceProfileTest, AutoModeWritesTheSettingsOnceAfterACompleteSeq
 
 TEST_P(UpdateSequenceProfileTest, WithoutFilesItAsksForOne) {
     Rig rig(unitOptions());
-    for (const Cells& cells : {Cells{"...", "...", "...", "..."}, Cells{"", "", "", ""}, Cells{"......", "", "...", ""}}) {
+    for (const Cells& cells :
+         {Cells{"...", "...", "...", "..."}, Cells{"", "", "", ""}, Cells{"......", "", "...", ""}}) {
         rig.host.messages.clear();
         rig.update(cells);
         EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_SELECT_FILE});
@@ -278,15 +288,15 @@ TEST_P(UpdateModelCheckTest, TheFirmwarePathMustNameTheModel) {
     }
 }
 
-INSTANTIATE_CASES_ON_EACH_PROFILE(
-    Models, UpdateModelCheckTest,
-    ::testing::Values(ModelCase{"Model1Kt408", 1, false, "fw_KT408_v2.dfu", 1, true},
-                      ModelCase{"Model1Kt306", 1, false, "fw_KT306.dfu", 1, false},
-                      ModelCase{"Model1LowerCase", 1, false, "fw_kt408.dfu", 1, false},
-                      ModelCase{"Model2Kt306", 2, false, "KT306.dfu", 2, true},
-                      ModelCase{"Model2Kt408", 2, false, "fw_KT408.dfu", 2, false},
-                      ModelCase{"FailedReadIsModel2", 1, true, "fw_KT306.dfu", 2, true},
-                      ModelCase{"FailedReadRefusesKt408", 1, true, "fw_KT408.dfu", 2, false}));
+INSTANTIATE_CASES_ON_EACH_PROFILE(Models, UpdateModelCheckTest,
+                                  ::testing::Values(ModelCase{"Model1Kt408", 1, false, "fw_KT408_v2.dfu", 1, true},
+                                                    ModelCase{"Model1Kt306", 1, false, "fw_KT306.dfu", 1, false},
+                                                    ModelCase{"Model1LowerCase", 1, false, "fw_kt408.dfu", 1, false},
+                                                    ModelCase{"Model2Kt306", 2, false, "KT306.dfu", 2, true},
+                                                    ModelCase{"Model2Kt408", 2, false, "fw_KT408.dfu", 2, false},
+                                                    ModelCase{"FailedReadIsModel2", 1, true, "fw_KT306.dfu", 2, true},
+                                                    ModelCase{"FailedReadRefusesKt408", 1, true, "fw_KT408.dfu", 2,
+                                                              false}));
 
 TEST_P(UpdateSequenceProfileTest, DotsInsideAPathAreRemovedBeforeItIsUsed) {
     Rig rig(unitOptions());

@@ -315,8 +315,8 @@ protected:
     // DB over six sectors from 0x20000, and a firmware that must not be reached.
     void start(Rig& rig) {
         const std::vector<DfuElement> db = {{0x20000, pattern(6 * 4096, 61)}};
-        rig.update({writeDfu(files / "db.dfu", {{1, db}}), "...", writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}}),
-                    "..."});
+        rig.update(
+            {writeDfu(files / "db.dfu", {{1, db}}), "...", writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}}), "..."});
     }
     static sim::SimFaults refuse(std::uint32_t first, std::uint32_t last) {
         sim::SimFaults faults;
@@ -425,6 +425,5 @@ TEST_P(UpdateSequenceProfileTest, LettingGoOfARunningSequenceStopsItsOperation) 
     EXPECT_EQ(rig.device.m_nOperation, 0u);
     expectReleased(held);
 }
-
 
 } // namespace

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Identities, UsbDescriptionRule,
     ::testing::Values(
         IdentityCase{"StBootLoader", identity(0x0483, 0xDF11, "STM32  BOOTLOADER"), "STM Device in DFU Mode"},
-        IdentityCase{"StBootLoaderWithoutProductString", identity(0x0483, 0xDF11, std::nullopt), "STM Device in DFU Mode"},
+        IdentityCase{"StBootLoaderWithoutProductString", identity(0x0483, 0xDF11, std::nullopt),
+                     "STM Device in DFU Mode"},
         IdentityCase{"OtherDeviceByItsProductString", identity(0x1209, 0x2002, "Widget Loader"), "Widget Loader"},
         IdentityCase{"StVendorOtherProduct", identity(0x0483, 0xDF12, "Other ST DFU"), "Other ST DFU"},
         IdentityCase{"OtherDeviceWithoutProductString", identity(0x1209, 0x2002, std::nullopt), "(Unnamed DFU device)"},

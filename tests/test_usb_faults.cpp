@@ -79,7 +79,8 @@ const std::vector<Element>& writeElements() {
 }
 
 const std::vector<Element>& eraseElements() {
-    static const std::vector<Element> elements = {{ERASE_ADDRESS, std::vector<std::uint8_t>(ERASE_SECTORS * SECTOR, 0)}};
+    static const std::vector<Element> elements = {
+        {ERASE_ADDRESS, std::vector<std::uint8_t>(ERASE_SECTORS * SECTOR, 0)}};
     return elements;
 }
 
@@ -146,7 +147,7 @@ std::uint32_t piecesOf(Phase phase) {
 
 struct Outcome {
     bool succeeded = false;
-    std::string error;           // what the program says about a failure
+    std::string error; // what the program says about a failure
     std::uint8_t highestPercent = 0;
     std::vector<std::uint8_t> bytes; // what a read gave
 };
@@ -379,8 +380,7 @@ std::vector<Scenario> everyScenario() {
     std::vector<Scenario> out;
     for (FrontEnd e : {FrontEnd::InProcess, FrontEnd::Usb})
         for (Phase p : {Phase::Discovery, Phase::ModelRead, Phase::MemoryRead, Phase::Erase, Phase::Write})
-            for (Fault f : {Fault::Vanish, Fault::StopMoving, Fault::Silent, Fault::DfuError})
-                out.push_back({e, p, f});
+            for (Fault f : {Fault::Vanish, Fault::StopMoving, Fault::Silent, Fault::DfuError}) out.push_back({e, p, f});
     return out;
 }
 

@@ -46,7 +46,8 @@ void writeDfu(const std::filesystem::path& path, const Element& element) {
     DFUIMAGEELEMENT e{element.address, DWORD(element.data.size()), element.data.data()};
     ASSERT_EQ(STDFUFILES_SetImageElement(image, 0, true, e), DFU_OK);
     DFU_FILE file = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID, 0x2200), DFU_OK)
+    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID, 0x2200),
+              DFU_OK)
         << dfuLastError();
     ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK) << dfuLastError();
     STDFUFILES_CloseDFUFile(file);
@@ -76,7 +77,8 @@ TEST(UsbPeer, DfuUtilDownloadsOurDfuFileAndWeReadItBack) {
     const Element element{0x12340, test::elementBytes(9000, 5)}; // mid-sector to mid-sector
     writeDfu(dir / "image.dfu", element);
 
-    ProcessResult r = test::runOnOwnBus({"--sim", folder.string()}, {dfuUtil, "-a", "1", "-D", (dir / "image.dfu").string()});
+    ProcessResult r =
+        test::runOnOwnBus({"--sim", folder.string()}, {dfuUtil, "-a", "1", "-D", (dir / "image.dfu").string()});
     ASSERT_EQ(r.exitCode, 0) << shown(r);
 
     r = test::runOnOwnBus({"--sim", folder.string()},
@@ -103,7 +105,8 @@ TEST(UsbPeer, DfuUtilReadsBackWhatOurWriteOperationPut) {
 
     const auto out = dir / "up.bin";
     const std::string range = hex(element.address) + ":" + std::to_string(element.data.size());
-    const ProcessResult r = test::runOnOwnBus({"--sim", folder.string()}, {dfuUtil, "-a", "1", "-s", range, "-U", out.string()});
+    const ProcessResult r =
+        test::runOnOwnBus({"--sim", folder.string()}, {dfuUtil, "-a", "1", "-s", range, "-U", out.string()});
     ASSERT_EQ(r.exitCode, 0) << shown(r);
     EXPECT_EQ(fileBytes(out), element.data);
 }
@@ -131,9 +134,9 @@ TEST(UsbRunner, UnitOptionsReachTheUnit) {
     GPSU_NEED_PROGRAM(cli, cliProgram);
     GPSU_NEED_PROGRAM(dfuUtil, dfuUtilProgram);
     test::TempDir dir;
-    ProcessResult r = test::runOnOwnBus({"--sim", (dir / "unit").string(), "--sim-model", "2", "--sim-transfer-size", "1024"},
-                                        {dfuUtil, "-a", "1", "-s", hex(sim::SIM_MODEL_ADDRESS) + ":2", "-U",
-                                         (dir / "model.bin").string()});
+    ProcessResult r = test::runOnOwnBus(
+        {"--sim", (dir / "unit").string(), "--sim-model", "2", "--sim-transfer-size", "1024"},
+        {dfuUtil, "-a", "1", "-s", hex(sim::SIM_MODEL_ADDRESS) + ":2", "-U", (dir / "model.bin").string()});
     ASSERT_EQ(r.exitCode, 0) << shown(r);
     EXPECT_NE(r.out.find("transfer size 1024"), std::string::npos) << r.out;
     EXPECT_EQ(fileBytes(dir / "model.bin"), (std::vector<std::uint8_t>{0x30, 0x06}));
@@ -154,12 +157,12 @@ TEST_P(UsbRunnerExit, ReturnsTheCommandsStatus) {
     EXPECT_EQ(r.exitCode, GetParam().status) << shown(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, UsbRunnerExit,
-    ::testing::Values(ExitCase{"Success", {"true"}, 0}, ExitCase{"Failure", {"sh", "-c", "exit 7"}, 7},
-                      ExitCase{"EndedBySignal", {"sh", "-c", "kill -TERM $$"}, 128 + 15},
-                      ExitCase{"NotFound", {"gps-update-no-such-program"}, 127}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, UsbRunnerExit,
+                         ::testing::Values(ExitCase{"Success", {"true"}, 0},
+                                           ExitCase{"Failure", {"sh", "-c", "exit 7"}, 7},
+                                           ExitCase{"EndedBySignal", {"sh", "-c", "kill -TERM $$"}, 128 + 15},
+                                           ExitCase{"NotFound", {"gps-update-no-such-program"}, 127}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsbRunner, RefusesAFolderThatIsNoUnit) {
     GPSU_NEED_PROGRAM(runner, runnerProgram);

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--sim-profile", "st-stack", "--", "x"},
                  {{"a", 1, 2048, St}, {"b", 1, 2048, Default}, {"c", 1, 2048, St}},
                  {"x"}},
-        Accepted{"CommandWithoutSeparator", {"--sim", "a", "prog", "--sim", "b"}, {{"a", 1, 2048, Default}}, {"prog", "--sim", "b"}},
+        Accepted{"CommandWithoutSeparator",
+                 {"--sim", "a", "prog", "--sim", "b"},
+                 {{"a", 1, 2048, Default}},
+                 {"prog", "--sim", "b"}},
         Accepted{"OptionsOfTheCommandAfterTheSeparator", {"--", "--sim", "a"}, {}, {"--sim", "a"}},
         Accepted{"NoUnitsAnEmptyBus", {"--", "lsusb"}, {}, {"lsusb"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -81,21 +84,22 @@ TEST_P(RunnerOptionsRefused, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunnerOptionsRefused,
-    ::testing::Values(Refused{"NoCommand", {"--sim", "a"}, "no command"},
-                      Refused{"NoCommandAfterSeparator", {"--sim", "a", "--"}, "no command"},
-                      Refused{"MissingFolder", {"--sim"}, "needs a value"},
-                      Refused{"EmptyFolder", {"--sim=", "--", "x"}, "needs a folder"},
-                      Refused{"UnknownModel", {"--sim", "a", "--sim-model", "3", "--", "x"}, "1 or 2"},
-                      Refused{"ModelNotANumber", {"--sim", "a", "--sim-model", "one", "--", "x"}, "1 or 2"},
-                      Refused{"TransferSizeTooSmall", {"--sim", "a", "--sim-transfer-size", "63", "--", "x"}, "64 to 4096"},
-                      Refused{"TransferSizeTooLarge", {"--sim", "a", "--sim-transfer-size", "4097", "--", "x"}, "64 to 4096"},
-                      Refused{"UnknownOption", {"--simulate", "a", "--", "x"}, "unknown option --simulate"},
-                      Refused{"UnknownProfile", {"--sim", "a", "--sim-profile", "st", "--", "x"},
-                              "default, st-stack, not st"},
-                      Refused{"MalformedFault", {"--sim", "a", "--sim-fault", "vanish:nowhere", "--", "x"},
-                              "unknown phase \"nowhere\""},
-                      Refused{"FaultShowsTheGrammar", {"--sim-fault=error:1:9-5", "--sim", "a", "--", "x"},
-                              "fail-upload:ALT:FIRST-LAST"}),
+    ::testing::Values(
+        Refused{"NoCommand", {"--sim", "a"}, "no command"},
+        Refused{"NoCommandAfterSeparator", {"--sim", "a", "--"}, "no command"},
+        Refused{"MissingFolder", {"--sim"}, "needs a value"},
+        Refused{"EmptyFolder", {"--sim=", "--", "x"}, "needs a folder"},
+        Refused{"UnknownModel", {"--sim", "a", "--sim-model", "3", "--", "x"}, "1 or 2"},
+        Refused{"ModelNotANumber", {"--sim", "a", "--sim-model", "one", "--", "x"}, "1 or 2"},
+        Refused{"TransferSizeTooSmall", {"--sim", "a", "--sim-transfer-size", "63", "--", "x"}, "64 to 4096"},
+        Refused{"TransferSizeTooLarge", {"--sim", "a", "--sim-transfer-size", "4097", "--", "x"}, "64 to 4096"},
+        Refused{"UnknownOption", {"--simulate", "a", "--", "x"}, "unknown option --simulate"},
+        Refused{"UnknownProfile", {"--sim", "a", "--sim-profile", "st", "--", "x"}, "default, st-stack, not st"},
+        Refused{
+            "MalformedFault", {"--sim", "a", "--sim-fault", "vanish:nowhere", "--", "x"}, "unknown phase \"nowhere\""},
+        Refused{"FaultShowsTheGrammar",
+                {"--sim-fault=error:1:9-5", "--sim", "a", "--", "x"},
+                "fail-upload:ALT:FIRST-LAST"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunnerOptions, FaultsAddUpPerUnit) {

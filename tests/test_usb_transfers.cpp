@@ -58,15 +58,15 @@ TEST_P(UsbRead, GivesTheFoldersBytesExactly) {
     EXPECT_EQ(bytes, slice(plugged.image(c.alternate), c.address - base, c.length));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, UsbRead,
-    ::testing::Values(ReadCase{"ModelBytes", true, 1, sim::SIM_MODEL_ADDRESS, 40, 2048},
-                      ReadCase{"DatabaseBlock", true, 1, 20 + 680 * 3, 680, 2048},
-                      ReadCase{"QuarterMegabyte", false, 1, 0, 256 * 1024, 2048},
-                      ReadCase{"UnalignedSmallTransfers", false, 1, 5, 3000, 64},
-                      ReadCase{"LastBytesOfExternalFlash", false, 1, sim::SIM_ALT1_SIZE - 300, 300, 2048},
-                      ReadCase{"Firmware", false, 0, sim::SIM_ALT0_BASE + 123, 70000, 1024}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, UsbRead,
+                         ::testing::Values(ReadCase{"ModelBytes", true, 1, sim::SIM_MODEL_ADDRESS, 40, 2048},
+                                           ReadCase{"DatabaseBlock", true, 1, 20 + 680 * 3, 680, 2048},
+                                           ReadCase{"QuarterMegabyte", false, 1, 0, 256 * 1024, 2048},
+                                           ReadCase{"UnalignedSmallTransfers", false, 1, 5, 3000, 64},
+                                           ReadCase{"LastBytesOfExternalFlash", false, 1, sim::SIM_ALT1_SIZE - 300, 300,
+                                                    2048},
+                                           ReadCase{"Firmware", false, 0, sim::SIM_ALT0_BASE + 123, 70000, 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WriteCase {
     const char* name;
@@ -105,7 +105,8 @@ TEST_P(UsbEraseWrite, LeavesTheSameFlashAsInProcess) {
         const auto inProcess = test::folderImage(inProcessDir / "unit", alt);
         ASSERT_EQ(viaUsb.size(), inProcess.size());
         const auto diff = std::mismatch(viaUsb.begin(), viaUsb.end(), inProcess.begin());
-        EXPECT_TRUE(diff.first == viaUsb.end()) << "alt" << int(alt) << " differs at offset " << (diff.first - viaUsb.begin());
+        EXPECT_TRUE(diff.first == viaUsb.end())
+            << "alt" << int(alt) << " differs at offset " << (diff.first - viaUsb.begin());
     }
     const auto image = usb.image(c.alternate);
     for (const Element& e : c.elements) EXPECT_EQ(slice(image, e.address - base, std::uint32_t(e.data.size())), e.data);
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0x1100, test::elementBytes(5000, 1)}, {0x4010, test::elementBytes(300, 2)}},
                   2048},
         WriteCase{"FirmwareInTheInternalFlash", 0, {{sim::SIM_ALT0_BASE, test::elementBytes(40000, 3)}}, 2048},
-        WriteCase{"EndOfExternalFlashInSmallBlocks", 1, {{sim::SIM_ALT1_SIZE - 5000, test::elementBytes(5000, 4)}}, 256}),
+        WriteCase{
+            "EndOfExternalFlashInSmallBlocks", 1, {{sim::SIM_ALT1_SIZE - 5000, test::elementBytes(5000, 4)}}, 256}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UsbRefusal, AUnitClaimedByAnotherProgramIsBusy) {

@@ -35,7 +35,8 @@ std::vector<db::DatabaseRow> databaseRowsOfList(const CXListCtrl& list) {
         // The list tells a row's origin by its colour only. Files, KML and the image treat
         // every row alike; the map draws user points apart, and an Import keeps their colour.
         const XLISTCELL* cells = list.GetItemData(int(i));
-        if (cells && cells[db::COL_X].crText == db::USER_POINT_ROW_TEXT_COLOR) rows[i].origin = db::RowOrigin::UserPoint;
+        if (cells && cells[db::COL_X].crText == db::USER_POINT_ROW_TEXT_COLOR)
+            rows[i].origin = db::RowOrigin::UserPoint;
     }
     return rows;
 }

@@ -15,8 +15,7 @@ class CXListCtrl;
 namespace gpsu::app {
 
 // The list rows for rows, in their order. Touches no widget, so a worker may build them.
-std::vector<CXListRow> makeDatabaseListRows(const std::vector<db::DatabaseRow>& rows, COLORREF crText,
-                                            COLORREF crBack);
+std::vector<CXListRow> makeDatabaseListRows(const std::vector<db::DatabaseRow>& rows, COLORREF crText, COLORREF crBack);
 
 // The list's rows as the cells hold them now, edited ones included, in list order; rows in
 // the user points' colour are user points.

@@ -132,7 +132,7 @@ OpenedFile openCameraFile(const std::filesystem::path& path) {
     OpenedFile opened{db::readCameraFile(path), {}};
     if (!opened.read.ok()) return opened;
     opened.rows = opened.read.format == db::CameraFormat::DatabaseText ? std::move(opened.read.rows)
-                                                                         : db::cameraRowsOf(opened.read);
+                                                                       : db::cameraRowsOf(opened.read);
     db::sortRowsByY(opened.rows);
     return opened;
 }
@@ -140,9 +140,8 @@ OpenedFile openCameraFile(const std::filesystem::path& path) {
 } // namespace
 
 void COskeltDlg::OnBnClickedOpen() {
-    const QString chosen =
-        ui::prompts().openFile(this, QStringLiteral("Open a database text file"), QStringLiteral("*.txt"),
-                               CAMERA_FILES_FILTER);
+    const QString chosen = ui::prompts().openFile(this, QStringLiteral("Open a database text file"),
+                                                  QStringLiteral("*.txt"), CAMERA_FILES_FILTER);
     if (chosen.isEmpty()) return;
     m_strTextFolder.clear();
     const std::filesystem::path path = localPath(chosen);
@@ -255,8 +254,7 @@ void COskeltDlg::ShowRowCount() {
     const auto room = qsizetype(db::DB_IMAGE_MAX_ROWS);
     QString text = QStringLiteral("%1 of %2 rows").arg(locale.toString(rows), locale.toString(room));
     // Convert refuses such a list; say so before the user gets there.
-    if (rows > room)
-        text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(rows - room));
+    if (rows > room) text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(rows - room));
     m_lblRowCount.setText(text);
     m_lblRowCount.setAccessibleName(text);
     QPalette palette = m_lblRowCount.palette();

@@ -15,8 +15,10 @@ public:
     explicit DialogUnits(const QFont& font) {
         QFontMetrics metrics(font);
         // The average width of the 52 Latin letters, as the window system measures it.
-        baseX_ = (metrics.horizontalAdvance(
-                      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+        baseX_ =
+            (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 +
+             1) /
+            2;
         baseY_ = metrics.height();
     }
     int x(int units) const { return units * baseX_ / 4; }

@@ -26,9 +26,8 @@ bool onlyAsksForText(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::unique_ptr<QCoreApplication> app = onlyAsksForText(argc, argv)
-                                                ? std::make_unique<QCoreApplication>(argc, argv)
-                                                : std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app = onlyAsksForText(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
+                                                                        : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gps-update"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GPSU_VERSION));
     // Lets the desktop (Wayland in particular) match the window to its menu entry and icon.

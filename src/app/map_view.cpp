@@ -84,10 +84,8 @@ void MapView::setRows(std::span<const db::DatabaseRow> rows) {
     for (std::size_t i = 0; i < points_.size(); ++i) pointOfRow_[points_.points()[i].row] = std::int32_t(i);
     if (selected_ && *selected_ >= rows_.size()) selected_.reset();
     if (points_.empty()) pointsFitted_ = false;
-    if (!points_.empty() && !pointsFitted_)
-        fitAll();
-    else
-        update();
+    if (!points_.empty() && !pointsFitted_) fitAll();
+    else update();
 }
 
 void MapView::fitAll() {
@@ -122,9 +120,10 @@ void MapView::setTileLayer(map::TileLayer* layer) {
     if (tiles_) tiles_->setRepaintRequest({});
     tiles_ = layer;
     // Tiles may still arrive for a view that is gone.
-    if (tiles_) tiles_->setRepaintRequest([view = QPointer<MapView>(this)] {
-        if (view) view->update();
-    });
+    if (tiles_)
+        tiles_->setRepaintRequest([view = QPointer<MapView>(this)] {
+            if (view) view->update();
+        });
     update();
 }
 
@@ -186,10 +185,8 @@ void MapView::viewChanged() {
 
 void MapView::updateCursor(QPointF pixel) {
     Qt::CursorShape shape = Qt::OpenHandCursor;
-    if (press_ == Press::Panning || press_ == Press::MovingPoint)
-        shape = Qt::ClosedHandCursor;
-    else if (press_ == Press::None && pointAt(pixel))
-        shape = Qt::PointingHandCursor;
+    if (press_ == Press::Panning || press_ == Press::MovingPoint) shape = Qt::ClosedHandCursor;
+    else if (press_ == Press::None && pointAt(pixel)) shape = Qt::PointingHandCursor;
     if (cursor().shape() != shape) setCursor(shape);
 }
 
@@ -232,9 +229,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
         press_ = Press::None;
     }
     switch (press_) {
-    case Press::None:
-        updateCursor(at);
-        break;
+    case Press::None: updateCursor(at); break;
     case Press::OnMap:
     case Press::OnPoint:
         // Within a few pixels of the press it is still a click: a hand never holds still.
@@ -257,8 +252,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
         lastAt_ = at;
         viewChanged();
         break;
-    case Press::Cancelled:
-        break;
+    case Press::Cancelled: break;
     }
     event->accept();
 }
@@ -316,10 +310,22 @@ void MapView::keyPressEvent(QKeyEvent* event) {
         view_.zoomAbout(middle, -LEVELS_PER_KEY);
         viewChanged();
         break;
-    case Qt::Key_Left: view_.panBy({stepX, 0}); viewChanged(); break;
-    case Qt::Key_Right: view_.panBy({-stepX, 0}); viewChanged(); break;
-    case Qt::Key_Up: view_.panBy({0, stepY}); viewChanged(); break;
-    case Qt::Key_Down: view_.panBy({0, -stepY}); viewChanged(); break;
+    case Qt::Key_Left:
+        view_.panBy({stepX, 0});
+        viewChanged();
+        break;
+    case Qt::Key_Right:
+        view_.panBy({-stepX, 0});
+        viewChanged();
+        break;
+    case Qt::Key_Up:
+        view_.panBy({0, stepY});
+        viewChanged();
+        break;
+    case Qt::Key_Down:
+        view_.panBy({0, -stepY});
+        viewChanged();
+        break;
     case Qt::Key_Home: fitAll(); break;
     default: QWidget::keyPressEvent(event); return;
     }

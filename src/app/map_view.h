@@ -81,8 +81,8 @@ protected:
 private:
     enum class Press : std::uint8_t {
         None,
-        OnMap,     // not yet a drag: a click if the button comes up here
-        OnPoint,   // likewise, on a point
+        OnMap,   // not yet a drag: a click if the button comes up here
+        OnPoint, // likewise, on a point
         Panning,
         MovingPoint,
         Cancelled, // Escape ended the drag; the rest of it is ignored until the release

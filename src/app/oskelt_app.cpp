@@ -19,7 +19,9 @@ bool COskeltApp::useSimulatedUnit(const QString& folder, int model, sim::SimProf
     std::string why;
     m_simUnit = sim::SimUnit::open(options, &why);
     if (!m_simUnit) {
-        if (error) *error = QStringLiteral("cannot open the simulated unit in %1: %2").arg(folder, QString::fromStdString(why));
+        if (error)
+            *error =
+                QStringLiteral("cannot open the simulated unit in %1: %2").arg(folder, QString::fromStdString(why));
         return false;
     }
     m_simUnit->setFaults(faults);

@@ -8,7 +8,9 @@
 #include "sim/sim_faults.h"
 #include "sim/sim_profile.h"
 
-namespace gpsu::sim { class SimUnit; }
+namespace gpsu::sim {
+class SimUnit;
+}
 
 namespace gpsu::app {
 

@@ -13,11 +13,11 @@
 #include "app/dialog_units.h"
 #include "app/resources_init.h"
 #include "app/update_host.h"
-#include "update/update_messages.h"
 #include "listctrl/xheaderctrl.h"
 #include "skin/global.h"
 #include "tiles/tile_loader.h"
 #include "ui/ui_prompts.h"
+#include "update/update_messages.h"
 
 namespace gpsu::app {
 
@@ -195,9 +195,9 @@ void COskeltDlg::OnInitDialog() {
         CSkinButton* button;
         SkinIconIndex icon;
     } looks[] = {
-        {&m_btnUpdate, ICO_OK},  {&m_btnExit, ICO_CLOSE},      {&m_btnMode, ICO_SETTING},
-        {&m_btnApply, ICO_OK},   {&m_btnDefault, ICO_SETTING}, {&m_btnUpload, ICO_OK},
-        {&m_btnSave, ICO_SAVE},  {&m_btnConvert, ICO_CONVERT}, {&m_btnOpen, ICO_OPEN},
+        {&m_btnUpdate, ICO_OK},     {&m_btnExit, ICO_CLOSE},      {&m_btnMode, ICO_SETTING},
+        {&m_btnApply, ICO_OK},      {&m_btnDefault, ICO_SETTING}, {&m_btnUpload, ICO_OK},
+        {&m_btnSave, ICO_SAVE},     {&m_btnConvert, ICO_CONVERT}, {&m_btnOpen, ICO_OPEN},
         {&m_btnImport, ICO_IMPORT},
     };
     for (const auto& look : looks) {
@@ -208,7 +208,8 @@ void COskeltDlg::OnInitDialog() {
 
     m_btnBanner.LoadBitmaps(picture("banner"));
     m_btnPageUpdate.LoadBitmaps(picture("page_update"));
-    m_btnPageSettings.LoadBitmaps(picture("page_settings"), picture("page_settings"), picture("page_settings_disabled"));
+    m_btnPageSettings.LoadBitmaps(picture("page_settings"), picture("page_settings"),
+                                  picture("page_settings_disabled"));
     m_btnPageDatabase.LoadBitmaps(picture("page_database"));
     m_btnPicture.LoadBitmaps(picture("decoration"));
     m_btnLamp.LoadBitmaps(picture("lamp_on"), picture("lamp_on"), picture("lamp_off"));
@@ -217,8 +218,8 @@ void COskeltDlg::OnInitDialog() {
     m_btnLamp.setAttribute(Qt::WA_TransparentForMouseEvents);
     SetUpKeyboardAndScreenReaders();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnPageSettings, &m_btnUpdate, &m_btnLamp, &m_btnApply,
-                                                      &m_btnUpload})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&m_btnPageSettings, &m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload})
         w->setEnabled(false);
     ShowLampState();
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnApply, &m_btnDefault, &m_btnUpload, &m_btnSave,
@@ -273,10 +274,10 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
     // Tab goes as the eye does: the pages down the left, then the commands above the list
     // from left to right, then the list, then the banner. Hidden controls are passed over.
     const std::initializer_list<QWidget*> order{
-        &m_btnPageUpdate, &m_btnPageDatabase, &m_btnPageSettings, &m_btnMode, &m_btnDefault, &m_btnOpen,
-        &m_btnImport,     &m_btnConvert,    &m_btnSave,         &m_btnUpload,       &m_btnApply, &m_btnUpdate, &m_btnExit,
-        &m_listUpdate,    &m_listSettings,    &m_listDatabase,    &m_mapDatabase,
-        &m_chkMap,        &m_chkTiles,        &m_btnBanner};
+        &m_btnPageUpdate, &m_btnPageDatabase, &m_btnPageSettings, &m_btnMode,    &m_btnDefault,
+        &m_btnOpen,       &m_btnImport,       &m_btnConvert,      &m_btnSave,    &m_btnUpload,
+        &m_btnApply,      &m_btnUpdate,       &m_btnExit,         &m_listUpdate, &m_listSettings,
+        &m_listDatabase,  &m_mapDatabase,     &m_chkMap,          &m_chkTiles,   &m_btnBanner};
     for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
 
@@ -364,7 +365,6 @@ void COskeltDlg::showPage(int page) {
 
 void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }
 
-
 ModelIdRead COskeltDlg::runModelRead() {
     m_ModelId = {0, 0};
     auto read = std::make_shared<ModelIdRead>();
@@ -425,14 +425,14 @@ void COskeltDlg::OnTimerUi() {
         m_sequence->deviceLost();
         // The next unit may be of the other model: read it afresh.
         m_nModel = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
-                                                          &m_btnPageSettings})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload, &m_btnPageSettings})
             w->setEnabled(false);
         ShowLampState();
         resetProgressCells();
     } else if (state == DS_READY) {
-        for (QWidget* w : std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload,
-                                                          &m_btnPageSettings})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&m_btnUpdate, &m_btnLamp, &m_btnApply, &m_btnUpload, &m_btnPageSettings})
             w->setEnabled(true);
         ShowLampState();
     }

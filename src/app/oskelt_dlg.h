@@ -4,9 +4,9 @@
 // page's commands live in a file of their own; their logic lives in the core.
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QDialog>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -229,8 +229,8 @@ private:
     std::vector<std::pair<CXListCtrl*, std::vector<int>>> m_columnPercents;
 
     CBitmapButton m_btnBanner, m_btnPicture, m_btnPageUpdate, m_btnPageSettings, m_btnPageDatabase, m_btnLamp;
-    CSkinButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave,
-        m_btnConvert, m_btnOpen, m_btnImport;
+    CSkinButton m_btnUpdate, m_btnExit, m_btnMode, m_btnDefault, m_btnApply, m_btnUpload, m_btnSave, m_btnConvert,
+        m_btnOpen, m_btnImport;
     QLabel m_lblRowCount;
 };
 

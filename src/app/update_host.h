@@ -34,7 +34,7 @@ public:
                 if (!runGuarded([&] { *result = sequence->loadImage(); }, failure))
                     *result = {false, MSG_LOADING_ERROR, failure};
             },
-                           [sequence, result] { sequence->loadFinished(*result); });
+            [sequence, result] { sequence->loadFinished(*result); });
     }
     void startOperationTimer() override { w_.m_timerOperation.start(TIMER_PERIOD_MS); }
     void stopOperationTimer() override { w_.m_timerOperation.stop(); }

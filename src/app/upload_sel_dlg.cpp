@@ -80,15 +80,12 @@ void CUploadSelDlg::OnBnClickedCancel() {
 void CUploadSelDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        OnBnClickedOk();
-        return;
+    case Qt::Key_Enter: OnBnClickedOk(); return;
     case Qt::Key_Escape:
         // Ends the box without reading the boxes: the selection stays as it was given.
         reject();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

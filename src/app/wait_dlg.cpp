@@ -60,11 +60,8 @@ void CWaitDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        reject();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: reject(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

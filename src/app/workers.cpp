@@ -45,7 +45,8 @@ void Workers::start(std::function<void()> work, std::function<void()> then) {
             std::fprintf(stderr, "gps-update: a worker stopped on an unknown error\n");
         }
         if (then && !closing_) {
-            QMetaObject::invokeMethod(this, [then = std::move(then)] { then(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [then = std::move(then)] { then(); }, Qt::QueuedConnection);
         }
         // Ended first: once the count reads 0, every worker can be joined.
         self->ended = true;

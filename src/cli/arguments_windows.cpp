@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <windows.h>
+// shellapi.h needs the types windows.h declares.
 #include <shellapi.h>
 
 namespace gpsu::cli {

@@ -56,12 +56,9 @@ std::string CliContext::unitPath(const std::string& noUnitMessage) {
 std::uint32_t parseNumber(const std::string& text, const char* what) {
     std::uint32_t value = 0;
     switch (parseUint32(text, value)) {
-    case NumberText::Ok:
-        return value;
-    case NumberText::TooLarge:
-        throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
-    case NumberText::Malformed:
-        break;
+    case NumberText::Ok: return value;
+    case NumberText::TooLarge: throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
+    case NumberText::Malformed: break;
     }
     throw CliError(std::string("bad ") + what + ": " + text);
 }

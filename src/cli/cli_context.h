@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace gpsu::sim { class SimUnit; }
+namespace gpsu::sim {
+class SimUnit;
+}
 
 namespace gpsu::cli {
 

@@ -35,13 +35,13 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
         if (!args->db && !args->user) throw CliError("choose what to read: --db, --user or both");
         const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
         Progress progress("read");
-        db::DatabaseReadResult result = db::readDatabase(
-            path, {args->db, args->user},
-            [&](std::uint32_t done, std::uint32_t total) { progress.update(unsigned(done * 100ull / total)); });
+        db::DatabaseReadResult result =
+            db::readDatabase(path, {args->db, args->user}, [&](std::uint32_t done, std::uint32_t total) {
+                progress.update(unsigned(done * 100ull / total));
+            });
         progress.finish(!result.unitLost);
         // A file missing the rest of the tables would pass for the whole database.
-        if (result.unitLost)
-            throw CliError("the unit could not be read (" + result.error + "); no file was written");
+        if (result.unitLost) throw CliError("the unit could not be read (" + result.error + "); no file was written");
         if (result.skippedBlocks)
             std::cerr << "gps-update-cli: warning: " << result.skippedBlocks
                       << " blocks of 40 records could not be read and are left out\n";
@@ -59,9 +59,10 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
     };
     auto args = std::make_shared<Args>();
     convert->add_option("FILE", args->text, "Database text file")->required()->type_name("FILE");
-    convert->add_option("--kml", args->kml,
-                        "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
-                        "the .dfu file is named after it")
+    convert
+        ->add_option("--kml", args->kml,
+                     "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
+                     "the .dfu file is named after it")
         ->type_name("FILE");
     actions[convert] = [args] {
         const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
@@ -73,8 +74,9 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
         // The window offers no Convert for an empty list: an empty image would wipe the unit's database.
         if (loaded.rows.empty()) throw CliError(args->text + " holds no database rows: nothing to convert");
         const std::filesystem::path kml =
-            args->kml.empty() ? db::kmlNameForDate(std::filesystem::absolute(pathFromUtf8(args->text)).parent_path(), today)
-                              : std::filesystem::absolute(pathFromUtf8(args->kml));
+            args->kml.empty()
+                ? db::kmlNameForDate(std::filesystem::absolute(pathFromUtf8(args->text)).parent_path(), today)
+                : std::filesystem::absolute(pathFromUtf8(args->kml));
         const db::ConvertResult converted = db::convertDatabase(loaded.rows, kml, today);
         if (!converted.ok()) throw CliError(converted.message());
         std::cout << utf8Of(converted.dfu.dfuPath) << '\n';
@@ -85,8 +87,8 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
 } // namespace
 
 void addDbCommand(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* group =
-        app.add_subcommand("db", "The camera database: read it, convert it into an image, import, export and map camera files");
+    CLI::App* group = app.add_subcommand(
+        "db", "The camera database: read it, convert it into an image, import, export and map camera files");
     group->require_subcommand(1);
     addReadCommand(*group, context, actions);
     addConvertCommand(*group, actions);

@@ -44,7 +44,8 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         // An empty file would wipe the unit's database once converted and written.
         if (list.empty()) throw CliError("no camera rows were read; " + args->output + " was not written");
         db::sortRowsByY(list);
-        if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty()) throw CliError(error);
+        if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty())
+            throw CliError(error);
         std::cout << "added " << total.added << ", duplicates " << total.duplicates << ", skipped " << skipped << '\n';
         return 0;
     };
@@ -67,9 +68,8 @@ void addExportCommand(CLI::App& group, Actions& actions) {
     actions[exporter] = [args] {
         std::size_t skipped = 0;
         const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);
-        const std::string error =
-            args->format == "gpx" ? db::writeGpxFile(pathFromUtf8(args->output), rows)
-                                 : db::exportCommunityText(pathFromUtf8(args->output), rows);
+        const std::string error = args->format == "gpx" ? db::writeGpxFile(pathFromUtf8(args->output), rows)
+                                                        : db::exportCommunityText(pathFromUtf8(args->output), rows);
         if (!error.empty()) throw CliError(error);
         return 0;
     };

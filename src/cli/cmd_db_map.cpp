@@ -45,7 +45,8 @@ void addDbMapCommand(CLI::App& group, Actions& actions) {
         std::string size = "1200x800";
     };
     auto args = std::make_shared<Args>();
-    map->add_option("FILE", args->files, "Camera files: database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX or KML")
+    map->add_option("FILE", args->files,
+                    "Camera files: database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX or KML")
         ->required()
         ->type_name("FILE");
     map->add_option("-o,--output", args->output, "PNG file to write")->required()->type_name("OUT.png");
@@ -72,8 +73,9 @@ void addDbMapCommand(CLI::App& group, Actions& actions) {
         const QImage picture = map::renderMapPicture(points, size);
         const QByteArray png = map::encodePng(picture);
         if (png.isEmpty()) throw CliError("the picture could not be made (out of memory?); nothing was written");
-        const FileWriteResult written = writeOutputFile(
-            pathFromUtf8(args->output), std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
+        const FileWriteResult written =
+            writeOutputFile(pathFromUtf8(args->output),
+                            std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
         if (!written.ok()) throw CliError(written.error);
         return 0;
     };

@@ -18,13 +18,14 @@ void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
         std::string error;
         auto parsed = readDfuFile(*file, &error);
         if (!parsed) throw CliError(*file + ": " + error);
-        std::cout << "vendor " << hexNumber(parsed->vendor, 4) << " product " << hexNumber(parsed->product, 4) << " device "
-                  << hexNumber(parsed->device, 4) << '\n';
+        std::cout << "vendor " << hexNumber(parsed->vendor, 4) << " product " << hexNumber(parsed->product, 4)
+                  << " device " << hexNumber(parsed->device, 4) << '\n';
         std::cout << "images " << parsed->images.size() << '\n';
         for (std::size_t i = 0; i < parsed->images.size(); ++i) {
             const DfuImage& image = parsed->images[i];
             std::cout << "image " << i << " alternate " << int(image.alternate) << " name \""
-                      << (image.named ? printableText(image.name) : "") << "\" elements " << image.elements.size() << '\n';
+                      << (image.named ? printableText(image.name) : "") << "\" elements " << image.elements.size()
+                      << '\n';
             for (std::size_t e = 0; e < image.elements.size(); ++e) {
                 std::cout << "  element " << e << " address " << hexNumber(image.elements[e].address) << " size "
                           << image.elements[e].data.size() << '\n';

@@ -30,10 +30,9 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
         const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
         std::vector<std::uint8_t> bytes;
         Progress progress("read");
-        DWORD code = readMemoryRange(path, std::uint8_t(args->alternate), address, length, bytes,
-                                     [&](std::uint64_t done, std::uint64_t total) {
-                                         progress.update(unsigned(done * 100 / total));
-                                     });
+        DWORD code = readMemoryRange(
+            path, std::uint8_t(args->alternate), address, length, bytes,
+            [&](std::uint64_t done, std::uint64_t total) { progress.update(unsigned(done * 100 / total)); });
         progress.finish(code == DFU_OK);
         if (code != DFU_OK) throw CliError(dfuLastError());
         std::string error;

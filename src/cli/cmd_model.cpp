@@ -22,16 +22,13 @@ void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
         device.setDevicePath(context.unitPath(MSG_CONNECT_CABLE));
         const ModelIdRead read = readModelId(device);
         switch (read.outcome) {
-        case ModelIdRead::Outcome::Read:
-            std::printf("%d %02X %02X\n", read.model(), read.id[0], read.id[1]);
-            return 0;
+        case ModelIdRead::Outcome::Read: std::printf("%d %02X %02X\n", read.model(), read.id[0], read.id[1]); return 0;
         case ModelIdRead::Outcome::Refused:
             std::printf("%d\n", read.model());
             std::fflush(stdout);
             noteModelRead(read);
             return 1;
-        default:
-            failLostModelRead(read);
+        default: failLostModelRead(read);
         }
     };
 }

@@ -77,7 +77,8 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
             ->check(CLI::IsMember({1, 2}));
     };
 
-    CLI::App* defaults = settings->add_subcommand("defaults", "List each option's default value and the block they make");
+    CLI::App* defaults =
+        settings->add_subcommand("defaults", "List each option's default value and the block they make");
     addModel(defaults);
     actions[defaults] = [&context, args] {
         Unit unit(context, args->model);
@@ -87,7 +88,8 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         return 0;
     };
 
-    CLI::App* apply = settings->add_subcommand("apply", "Write the options into the unit: the defaults, changed by --set");
+    CLI::App* apply =
+        settings->add_subcommand("apply", "Write the options into the unit: the defaults, changed by --set");
     addModel(apply);
     addSetOption(*apply, args->sets);
     apply->add_flag("--dry-run", args->dryRun, "Print the block only; write nothing");

@@ -147,7 +147,8 @@ private:
             std::vector<std::uint8_t> back;
             if (readMemoryRange(device_.devicePath(), alternate, element.address, std::uint32_t(element.data.size()),
                                 back) != DFU_OK) {
-                verifyFailure_ = std::string("Verify failed: \"") + name + "\" could not be read back: " + dfuLastError();
+                verifyFailure_ =
+                    std::string("Verify failed: \"") + name + "\" could not be read back: " + dfuLastError();
                 return false;
             }
             const auto differ = std::mismatch(element.data.begin(), element.data.end(), back.begin());
@@ -270,8 +271,9 @@ void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
         ->type_name("FILE");
     update->add_flag("--verify", args->verify, "Read each written image back and compare it");
     update->add_flag("--leave", args->leave, "After a complete update, send the unit out of DFU mode");
-    CLI::Option* autoApply = update->add_flag(
-        "--auto-apply", args->autoApply, "After a complete update, write the settings: the model's defaults, changed by --set");
+    CLI::Option* autoApply =
+        update->add_flag("--auto-apply", args->autoApply,
+                         "After a complete update, write the settings: the model's defaults, changed by --set");
     addSetOption(*update, args->sets)->needs(autoApply);
     actions[update] = [&context, args] { return runUpdate(context, *args); };
 }

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     CliOptions& o = context.options;
     app.add_option("--sim", o.simFolder, "Use a simulated unit whose flash lives in DIR (created if missing)")
         ->type_name("DIR");
-    app.add_option("--sim-model", o.simModel, "Model of a new simulated unit")->check(CLI::IsMember({1, 2}))
+    app.add_option("--sim-model", o.simModel, "Model of a new simulated unit")
+        ->check(CLI::IsMember({1, 2}))
         ->capture_default_str();
     app.add_option("--sim-transfer-size", o.simTransferSize, "wTransferSize of a simulated unit")
         ->check(CLI::Range(64, 4096))

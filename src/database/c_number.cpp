@@ -100,7 +100,8 @@ double textToDouble(std::string_view text) {
         if (first != last && (*first == '+' || *first == '-')) return 0;
         auto r = std::from_chars(first, last, value, std::chars_format::general);
         if (r.ec == std::errc::invalid_argument) value = 0;
-        else if (r.ec == std::errc::result_out_of_range) value = outOfRange(std::string_view(first, std::size_t(r.ptr - first)));
+        else if (r.ec == std::errc::result_out_of_range)
+            value = outOfRange(std::string_view(first, std::size_t(r.ptr - first)));
     }
     return negative ? -value : value;
 }

@@ -20,8 +20,8 @@ enum DatabaseColumn : std::size_t {
     COLUMN_COUNT = 7,
 };
 
-inline constexpr std::array<const char*, COLUMN_COUNT> COLUMN_HEADERS{
-    "IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"};
+inline constexpr std::array<const char*, COLUMN_COUNT> COLUMN_HEADERS{"IDX",   "X",       "Y",        "TYPE",
+                                                                      "SPEED", "DIRTYPE", "DIRECTION"};
 
 // Where a row came from; only its text colour tells them apart in the list.
 enum class RowOrigin {

@@ -16,8 +16,7 @@ namespace {
 bool nameIsTaken(const std::filesystem::path& path) {
     std::error_code error;
     // A dangling link is a name taken too: writing there would go elsewhere.
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-           !error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
 }
 
 void addText(pugi::xml_node parent, const char* element, const std::string& text) {
@@ -36,10 +35,8 @@ std::filesystem::path kmlNameForDate(const std::filesystem::path& folder, const 
     std::filesystem::path path;
     for (int n = 0; n <= KML_NAME_MAX_NUMBER; ++n) {
         char name[64];
-        if (n == 0)
-            std::snprintf(name, sizeof name, "TARNO_DB_%04d%02d%02d.kml", date.year, date.month, date.day);
-        else
-            std::snprintf(name, sizeof name, "TARNO_DB_%04d%02d%02d(%d).kml", date.year, date.month, date.day, n);
+        if (n == 0) std::snprintf(name, sizeof name, "TARNO_DB_%04d%02d%02d.kml", date.year, date.month, date.day);
+        else std::snprintf(name, sizeof name, "TARNO_DB_%04d%02d%02d(%d).kml", date.year, date.month, date.day, n);
         path = folder / name;
         // The image made beside it must not replace an older one either.
         if (!nameIsTaken(path) && !nameIsTaken(dfuPathForKml(path))) break;
@@ -83,7 +80,8 @@ std::string buildKmlDocument(const std::vector<DatabaseRow>& rows, const std::st
 std::string writeKmlFile(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
     const std::string bytes = buildKmlDocument(rows, utf8Of(path));
     std::string error;
-    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error))
+    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                             &error))
         return error;
     return {};
 }

@@ -8,8 +8,7 @@
 
 namespace gpsu {
 
-BackgroundOperation::BackgroundOperation(std::string devicePath, DWORD operation,
-                                         std::shared_ptr<const DfuImage> image,
+BackgroundOperation::BackgroundOperation(std::string devicePath, DWORD operation, std::shared_ptr<const DfuImage> image,
                                          std::function<void(std::uint8_t)> onProgress)
     : path_(std::move(devicePath)), operation_(operation), image_(std::move(image)),
       onProgress_(std::move(onProgress)) {
@@ -100,7 +99,8 @@ DWORD BackgroundOperation::write(DfuDevice& device) {
                 if (code != DFU_OK) return code;
                 block = 2;
             }
-            const std::uint32_t length = std::min<std::uint32_t>(blockSize, std::uint32_t(element.data.size()) - offset);
+            const std::uint32_t length =
+                std::min<std::uint32_t>(blockSize, std::uint32_t(element.data.size()) - offset);
             DWORD code = device.programBlock(block, std::span(element.data).subspan(offset, length));
             if (code != DFU_OK) return code;
             offset += length;

@@ -20,11 +20,11 @@ DfuDevice::DfuDevice(std::unique_ptr<UsbTransport> transport)
       transferSize_(std::max<std::uint16_t>(1, transport_->functionalDescriptor().wTransferSize)) {}
 
 DWORD DfuDevice::failTransfer(const char* what, const TransferResult& r) {
-    DWORD code = r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE
-               : r.error == TransferError::Timeout  ? DFU_ERR_TIMEOUT
-               : r.error == TransferError::Access   ? DFU_ERR_ACCESS
-               : r.error == TransferError::Busy     ? DFU_ERR_BUSY
-                                                    : DFU_ERR_TRANSFER;
+    DWORD code = r.error == TransferError::NoDevice  ? DFU_ERR_NO_DEVICE
+                 : r.error == TransferError::Timeout ? DFU_ERR_TIMEOUT
+                 : r.error == TransferError::Access  ? DFU_ERR_ACCESS
+                 : r.error == TransferError::Busy    ? DFU_ERR_BUSY
+                                                     : DFU_ERR_TRANSFER;
     return dfuFail(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
 }
 
@@ -57,7 +57,8 @@ DWORD DfuDevice::getStatus(DFUSTATUS& status) {
     std::uint8_t raw[6] = {};
     TransferResult r = transport_->controlIn(DfuRequest::GetStatus, 0, raw);
     if (!r.ok()) return failTransfer("GETSTATUS", r);
-    if (r.length < 6) return dfuFail(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
+    if (r.length < 6)
+        return dfuFail(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
     status = DFUSTATUS{raw[0], {raw[1], raw[2], raw[3]}, raw[4], raw[5]};
     return DFU_OK;
 }
@@ -98,9 +99,7 @@ bool DfuDevice::pause(std::uint64_t startMs, std::uint32_t askedMs) {
     return !stopped();
 }
 
-bool DfuDevice::boundUsed(std::uint64_t startMs) const {
-    return transport_->clock().nowMs() - startMs >= bound_.maxMs;
-}
+bool DfuDevice::boundUsed(std::uint64_t startMs) const { return transport_->clock().nowMs() - startMs >= bound_.maxMs; }
 
 DWORD DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
                             const std::function<DWORD(const DFUSTATUS&)>& step, DFUSTATUS* last) {
@@ -116,8 +115,7 @@ DWORD DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
         if (r != WAIT_POLL_TIMEOUT) return r;
         if (boundUsed(start)) break;
         // DFU asks the host to wait this long before the next GETSTATUS.
-        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs())))
-            return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs()))) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
     }
     return timedOut(status, notReached);
 }
@@ -144,19 +142,23 @@ DWORD DfuDevice::toIdle() {
         case dfuDNBUSY:
         case dfuMANIFEST: return WAIT_POLL_TIMEOUT;
         default:
-            return dfuFail(DFU_ERR_DEVICE_STATE,
-                           std::string("The unit is in state ") + dfuStateName(status.bState) + " and cannot be used for DFU.");
+            return dfuFail(DFU_ERR_DEVICE_STATE, std::string("The unit is in state ") + dfuStateName(status.bState) +
+                                                     " and cannot be used for DFU.");
         }
     });
 }
 
 DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
-    return pollStatus("stayed busy too long", 0, [](const DFUSTATUS& status) -> DWORD {
-        if (status.bState == dfuERROR)
-            return dfuFail(DFU_ERR_DEVICE_ERROR, std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
-        if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
-        return WAIT_POLL_TIMEOUT;
-    }, last);
+    return pollStatus(
+        "stayed busy too long", 0,
+        [](const DFUSTATUS& status) -> DWORD {
+            if (status.bState == dfuERROR)
+                return dfuFail(DFU_ERR_DEVICE_ERROR,
+                               std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
+            if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
+            return WAIT_POLL_TIMEOUT;
+        },
+        last);
 }
 
 DWORD DfuDevice::timedOut(const DFUSTATUS& last, const char* what) {

@@ -7,7 +7,7 @@ namespace gpsu {
 namespace {
 thread_local std::string lastError;
 thread_local DWORD lastCode = DFU_OK;
-}
+} // namespace
 
 const std::string& dfuLastError() { return lastError; }
 

@@ -44,9 +44,7 @@ std::string hex32(std::uint64_t value) {
     return text;
 }
 
-std::string bytesText(std::uint64_t count) {
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
+std::string bytesText(std::uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
@@ -57,9 +55,7 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void putText(std::vector<std::uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
-}
+void putText(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 // Reads the file from front to back; every offset it touches has been checked against
 // the bytes present before it is read.
@@ -71,8 +67,7 @@ public:
         const std::uint64_t length = bytes_.size();
         if (length == 0) throw FileError{"The file is empty."};
         if (length < DFU_PREFIX_SIZE + DFU_SUFFIX_SIZE)
-            throw FileError{"The file holds only " + bytesText(length) +
-                            ", too few for a DfuSe file."};
+            throw FileError{"The file holds only " + bytesText(length) + ", too few for a DfuSe file."};
         if (!matches(0, PREFIX_SIGNATURE))
             throw FileError{"The file does not start with \"DfuSe\": it is not a DfuSe file."};
 
@@ -81,18 +76,17 @@ public:
             throw FileError{"The file does not end with a DFU suffix (its \"UFD\" signature "
                             "is missing)."};
         if (byte(suffix + SUFFIX_LENGTH) != DFU_SUFFIX_SIZE)
-            throw FileError{"The file's suffix gives its own length as " +
-                            bytesText(byte(suffix + SUFFIX_LENGTH)) + "; only 16 is known."};
+            throw FileError{"The file's suffix gives its own length as " + bytesText(byte(suffix + SUFFIX_LENGTH)) +
+                            "; only 16 is known."};
         if (get32(suffix + SUFFIX_CRC) != dfuCrc(bytes_.first(bytes_.size() - 4)))
             throw FileError{"The file's CRC does not match its contents (damaged file)."};
         if (byte(5) != 1)
-            throw FileError{"The file is DfuSe version " + std::to_string(byte(5)) +
-                            "; only version 1 can be read."};
+            throw FileError{"The file is DfuSe version " + std::to_string(byte(5)) + "; only version 1 can be read."};
         // Tools differ on whether the suffix counts: accept both.
         const std::uint64_t declared = get32(6);
         if (declared != length && declared != suffix)
-            throw FileError{"The file's header gives its size as " + bytesText(declared) +
-                            ", but the file holds " + bytesText(length) + "."};
+            throw FileError{"The file's header gives its size as " + bytesText(declared) + ", but the file holds " +
+                            bytesText(length) + "."};
 
         DfuFile file;
         file.device = get16(suffix + SUFFIX_DEVICE);
@@ -102,8 +96,7 @@ public:
         const unsigned targets = byte(10);
         pos_ = DFU_PREFIX_SIZE;
         end_ = suffix;
-        for (unsigned number = 1; number <= targets; ++number)
-            file.images.push_back(parseTarget(number, targets));
+        for (unsigned number = 1; number <= targets; ++number) file.images.push_back(parseTarget(number, targets));
         if (pos_ != end_)
             throw FileError{"The file holds " + bytesText(end_ - pos_) +
                             " after its last image that belong to no image."};
@@ -115,12 +108,10 @@ private:
         const std::string image = "Image " + std::to_string(number);
         const std::uint64_t left = end_ - pos_;
         if (left == 0)
-            throw FileError{"The file says it holds " + std::to_string(targets) +
-                            " images but holds only " + std::to_string(number - 1) + "."};
-        if (left < DFU_TARGET_PREFIX_SIZE)
-            throw FileError{image + " is cut off: the file ends inside its header."};
-        if (!matches(pos_, TARGET_SIGNATURE))
-            throw FileError{image + " does not start with \"Target\"."};
+            throw FileError{"The file says it holds " + std::to_string(targets) + " images but holds only " +
+                            std::to_string(number - 1) + "."};
+        if (left < DFU_TARGET_PREFIX_SIZE) throw FileError{image + " is cut off: the file ends inside its header."};
+        if (!matches(pos_, TARGET_SIGNATURE)) throw FileError{image + " does not start with \"Target\"."};
 
         DfuImage result;
         result.alternate = byte(pos_ + TARGET_ALTERNATE);
@@ -132,23 +123,21 @@ private:
         pos_ += DFU_TARGET_PREFIX_SIZE;
 
         if (targetSize > end_ - pos_)
-            throw FileError{image + " says it holds " + bytesText(targetSize) +
-                            " but the file ends after " + std::to_string(end_ - pos_) + "."};
+            throw FileError{image + " says it holds " + bytesText(targetSize) + " but the file ends after " +
+                            std::to_string(end_ - pos_) + "."};
         if (elements * DFU_ELEMENT_HEADER_SIZE > targetSize)
-            throw FileError{image + " says it has " + std::to_string(elements) +
-                            " elements, more than its " + bytesText(targetSize) + " can hold."};
+            throw FileError{image + " says it has " + std::to_string(elements) + " elements, more than its " +
+                            bytesText(targetSize) + " can hold."};
         // Refused before any is read, so that such a file costs no more than its bytes.
         elementsSeen_ += elements;
         if (elementsSeen_ > DFU_MAX_ELEMENTS)
             throw FileError{image + " brings the file to " + std::to_string(elementsSeen_) +
-                            " elements; a file for the unit holds at most " +
-                            std::to_string(DFU_MAX_ELEMENTS) + "."};
+                            " elements; a file for the unit holds at most " + std::to_string(DFU_MAX_ELEMENTS) + "."};
         result.elements.reserve(static_cast<std::size_t>(elements));
 
         const std::uint64_t targetEnd = pos_ + targetSize;
         for (std::uint64_t index = 1; index <= elements; ++index) {
-            const std::string element = "Element " + std::to_string(index) + " of image " +
-                                        std::to_string(number);
+            const std::string element = "Element " + std::to_string(index) + " of image " + std::to_string(number);
             if (targetEnd - pos_ < DFU_ELEMENT_HEADER_SIZE)
                 throw FileError{element + " is cut off: its image ends inside its header."};
             DfuElement parsed;
@@ -156,28 +145,24 @@ private:
             const std::uint64_t size = get32(pos_ + 4);
             pos_ += DFU_ELEMENT_HEADER_SIZE;
             if (size > targetEnd - pos_)
-                throw FileError{element + " says it holds " + bytesText(size) +
-                                " but its image ends after " + std::to_string(targetEnd - pos_) +
-                                "."};
+                throw FileError{element + " says it holds " + bytesText(size) + " but its image ends after " +
+                                std::to_string(targetEnd - pos_) + "."};
             const auto data = bytes_.subspan(pos_, size);
             parsed.data.assign(data.begin(), data.end());
             pos_ += size;
             result.elements.push_back(std::move(parsed));
         }
         if (pos_ != targetEnd)
-            throw FileError{image + " says it holds " + bytesText(targetSize) +
-                            " but its elements take only " +
+            throw FileError{image + " says it holds " + bytesText(targetSize) + " but its elements take only " +
                             std::to_string(targetSize - (targetEnd - pos_)) + "."};
         return result;
     }
 
     std::uint8_t byte(std::uint64_t at) const { return bytes_[at]; }
-    std::uint16_t get16(std::uint64_t at) const {
-        return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
-    }
+    std::uint16_t get16(std::uint64_t at) const { return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8); }
     std::uint32_t get32(std::uint64_t at) const {
-        return std::uint32_t{byte(at)} | std::uint32_t{byte(at + 1)} << 8 |
-               std::uint32_t{byte(at + 2)} << 16 | std::uint32_t{byte(at + 3)} << 24;
+        return std::uint32_t{byte(at)} | std::uint32_t{byte(at + 1)} << 8 | std::uint32_t{byte(at + 2)} << 16 |
+               std::uint32_t{byte(at + 3)} << 24;
     }
     bool matches(std::uint64_t at, std::string_view signature) const {
         return std::equal(signature.begin(), signature.end(), bytes_.begin() + at);
@@ -200,8 +185,7 @@ std::uint64_t bodySize(const DfuImage& image) {
 // cannot refuse, so writeDfuFile asks first.
 std::optional<std::string> unwritableReason(const DfuFile& file) {
     if (file.images.size() > 255)
-        return "A DfuSe file holds at most 255 images; this one has " +
-               std::to_string(file.images.size()) + ".";
+        return "A DfuSe file holds at most 255 images; this one has " + std::to_string(file.images.size()) + ".";
     std::uint64_t total = DFU_PREFIX_SIZE;
     std::uint64_t elements = 0;
     for (const auto& image : file.images) elements += image.elements.size();
@@ -225,8 +209,7 @@ std::optional<std::string> unwritableReason(const DfuFile& file) {
 }
 
 std::string describeErrno(int error) {
-    return error ? std::error_code(error, std::generic_category()).message()
-                 : std::string("unknown error");
+    return error ? std::error_code(error, std::generic_category()).message() : std::string("unknown error");
 }
 
 std::string trimmedName(const MAPPING& mapping) {
@@ -278,8 +261,7 @@ std::vector<std::uint8_t> serializeDfuFile(const DfuFile& file) {
         putText(out, TARGET_SIGNATURE);
         out.push_back(image.alternate);
         put32(out, image.named ? 1 : 0);
-        const std::string_view name(image.name.data(),
-                                    std::min(image.name.size(), DFU_TARGET_NAME_SIZE));
+        const std::string_view name(image.name.data(), std::min(image.name.size(), DFU_TARGET_NAME_SIZE));
         putText(out, name);
         out.insert(out.end(), DFU_TARGET_NAME_SIZE - name.size(), 0);
         put32(out, static_cast<std::uint32_t>(bodySize(image)));
@@ -301,16 +283,14 @@ std::vector<std::uint8_t> serializeDfuFile(const DfuFile& file) {
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem::path& path,
-                                                          std::string* error) {
+std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem::path& path, std::string* error) {
     auto fail = [&](std::string text) -> std::optional<std::vector<std::uint8_t>> {
         if (error) *error = std::move(text);
         return std::nullopt;
     };
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + ec.message() + ".");
+    if (ec) return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + ec.message() + ".");
     if (size > DFU_FILE_MAX_SIZE)
         return fail("The file \"" + utf8Of(path) + "\" is " + bytesText(size) +
                     " long; files over 256 MiB are refused.");
@@ -320,8 +300,7 @@ std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem:
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (!in || static_cast<std::uintmax_t>(in.gcount()) != size)
-        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " +
-                    describeErrno(errno) + ".");
+        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + describeErrno(errno) + ".");
     return bytes;
 }
 
@@ -339,8 +318,7 @@ bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::s
     return writeFileAtomically(path, serializeDfuFile(file), error);
 }
 
-bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation,
-                  std::string* error) {
+bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation, std::string* error) {
     // An image that failed preparation must not keep an older, now stale, preparation.
     image.prepared.reset();
     auto fail = [&](std::string text) {
@@ -357,9 +335,8 @@ bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operati
     std::vector<const MAPPINGSECTOR*> byAddress;
     byAddress.reserve(mapping.pSectors.size());
     for (const auto& sector : mapping.pSectors) byAddress.push_back(&sector);
-    std::stable_sort(byAddress.begin(), byAddress.end(), [](auto* a, auto* b) {
-        return a->dwStartAddress < b->dwStartAddress;
-    });
+    std::stable_sort(byAddress.begin(), byAddress.end(),
+                     [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
     std::vector<bool> touched(byAddress.size(), false);
 
     for (const auto& element : image.elements) {
@@ -368,15 +345,13 @@ bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operati
         while (cursor < end) {
             // The last sector starting at or before cursor; it must hold cursor, as a
             // gap between sectors is memory the mapping does not have.
-            auto after = std::upper_bound(byAddress.begin(), byAddress.end(), cursor,
-                                          [](std::uint64_t at, const MAPPINGSECTOR* sector) {
-                                              return at < sector->dwStartAddress;
-                                          });
+            auto after = std::upper_bound(
+                byAddress.begin(), byAddress.end(), cursor,
+                [](std::uint64_t at, const MAPPINGSECTOR* sector) { return at < sector->dwStartAddress; });
             const MAPPINGSECTOR* sector = after == byAddress.begin() ? nullptr : *(after - 1);
             if (!sector || cursor >= std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize)
-                return fail("The element at " + hex32(element.address) + " (" +
-                            bytesText(element.data.size()) + ") reaches outside the memory " +
-                            trimmedName(mapping) + ".");
+                return fail("The element at " + hex32(element.address) + " (" + bytesText(element.data.size()) +
+                            ") reaches outside the memory " + trimmedName(mapping) + ".");
             if (!(sector->bSectorType & needed))
                 return fail("The element at " + hex32(element.address) + " lies in sector " +
                             std::to_string(sector->dwSectorIndex) + " of " + trimmedName(mapping) +

@@ -39,8 +39,8 @@ struct DfuElement {
 // that an erase must clear (in address order, each once), or the check that every
 // element lies in writeable memory.
 struct DfuPreparation {
-    std::uint32_t operation = 0; // OPERATION_ERASE or OPERATION_WRITE
-    MAPPING mapping;             // copy of the entry the image was prepared against
+    std::uint32_t operation = 0;        // OPERATION_ERASE or OPERATION_WRITE
+    MAPPING mapping;                    // copy of the entry the image was prepared against
     std::vector<MAPPINGSECTOR> sectors; // erase: sectors to clear; write: sectors touched
 };
 
@@ -65,8 +65,7 @@ struct DfuFile {
 // Parses a whole file held in memory. Every size is checked against the bytes present,
 // as are the signatures, the suffix length and the CRC; on failure returns nothing and,
 // if error is given, a sentence for the user.
-std::optional<DfuFile> parseDfuFile(std::span<const std::uint8_t> bytes,
-                                    std::string* error = nullptr);
+std::optional<DfuFile> parseDfuFile(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 // The exact bytes of a file: prefix, targets, suffix with CRC.
 std::vector<std::uint8_t> serializeDfuFile(const DfuFile& file);
@@ -77,13 +76,11 @@ std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem:
                                                           std::string* error = nullptr);
 
 // Reads and parses a file; refuses files over 256 MiB.
-std::optional<DfuFile> readDfuFile(const std::filesystem::path& path,
-                                   std::string* error = nullptr);
+std::optional<DfuFile> readDfuFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes the file atomically: the bytes go to a temporary file beside it, which then
 // replaces the target, so a failure never leaves a half-written file under its name.
-bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file,
-                  std::string* error = nullptr);
+bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::string* error = nullptr);
 
 // The DfuSe suffix CRC of bytes (reflected CRC-32, preset 0xFFFFFFFF, no final inversion).
 std::uint32_t dfuCrc(std::span<const std::uint8_t> bytes);
@@ -92,7 +89,6 @@ std::uint32_t dfuCrc(std::span<const std::uint8_t> bytes);
 // image.prepared. Refuses (returns false, with a reason) an image whose elements reach
 // outside the entry's sectors, or, for a write, touch sectors that are not writeable, or
 // for an erase, sectors that are not erasable. An element without data touches nothing.
-bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation,
-                  std::string* error = nullptr);
+bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation, std::string* error = nullptr);
 
 } // namespace gpsu

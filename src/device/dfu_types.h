@@ -15,22 +15,22 @@ inline constexpr DWORD DFU_OK = 0x12340000;
 // Failure codes of our own library. Callers only compare against DFU_OK; the codes
 // exist so that a log or a test can tell failures apart.
 enum DfuResult : DWORD {
-    DFU_ERR_BAD_PARAMETER   = 0x12340101,
-    DFU_ERR_NO_DEVICE       = 0x12340102, // path unknown, unit gone
-    DFU_ERR_ACCESS          = 0x12340103, // permission denied opening the interface
-    DFU_ERR_BUSY            = 0x12340104, // interface claimed elsewhere
-    DFU_ERR_TRANSFER        = 0x12340105, // a control transfer failed
-    DFU_ERR_TIMEOUT         = 0x12340106, // a bounded wait on the unit ran out
-    DFU_ERR_DEVICE_STATE    = 0x12340107, // the unit answered with a state we did not expect
-    DFU_ERR_DEVICE_ERROR    = 0x12340108, // the unit reported dfuERROR
-    DFU_ERR_DESCRIPTOR      = 0x12340109, // descriptor or memory layout string refused
-    DFU_ERR_FILE_OPEN       = 0x1234010A,
-    DFU_ERR_FILE_FORMAT     = 0x1234010B,
-    DFU_ERR_FILE_WRITE      = 0x1234010C,
-    DFU_ERR_BAD_HANDLE      = 0x1234010D,
-    DFU_ERR_OUT_OF_RANGE    = 0x1234010E, // an element lies outside the memory mapping
-    DFU_ERR_STOPPED         = 0x1234010F, // an operation was stopped by its owner
-    DFU_ERR_VERIFY          = 0x12340110,
+    DFU_ERR_BAD_PARAMETER = 0x12340101,
+    DFU_ERR_NO_DEVICE = 0x12340102,    // path unknown, unit gone
+    DFU_ERR_ACCESS = 0x12340103,       // permission denied opening the interface
+    DFU_ERR_BUSY = 0x12340104,         // interface claimed elsewhere
+    DFU_ERR_TRANSFER = 0x12340105,     // a control transfer failed
+    DFU_ERR_TIMEOUT = 0x12340106,      // a bounded wait on the unit ran out
+    DFU_ERR_DEVICE_STATE = 0x12340107, // the unit answered with a state we did not expect
+    DFU_ERR_DEVICE_ERROR = 0x12340108, // the unit reported dfuERROR
+    DFU_ERR_DESCRIPTOR = 0x12340109,   // descriptor or memory layout string refused
+    DFU_ERR_FILE_OPEN = 0x1234010A,
+    DFU_ERR_FILE_FORMAT = 0x1234010B,
+    DFU_ERR_FILE_WRITE = 0x1234010C,
+    DFU_ERR_BAD_HANDLE = 0x1234010D,
+    DFU_ERR_OUT_OF_RANGE = 0x1234010E, // an element lies outside the memory mapping
+    DFU_ERR_STOPPED = 0x1234010F,      // an operation was stopped by its owner
+    DFU_ERR_VERIFY = 0x12340110,
 };
 
 // DFU class requests (bRequest).

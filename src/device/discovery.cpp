@@ -68,7 +68,8 @@ std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* c
         transport = openUsbDfuInterface(path, code);
         if (!transport) return nullptr;
     } else {
-        *code = dfuFail(DFU_ERR_NO_DEVICE, path.empty() ? "No unit has been found." : "Unknown device path " + path + ".");
+        *code =
+            dfuFail(DFU_ERR_NO_DEVICE, path.empty() ? "No unit has been found." : "Unknown device path " + path + ".");
         return nullptr;
     }
     std::shared_ptr<const std::function<void(const std::string&)>> trace;

@@ -23,10 +23,10 @@ DWORD firmwareStart(UsbTransport& transport, std::uint32_t& start) {
     const auto mapping = parseMemoryLayout(*text, FIRMWARE_ALTERNATE, &why);
     if (!mapping || mapping->pSectors.empty())
         return dfuFail(DFU_ERR_DESCRIPTOR, "The unit's firmware memory description is not understood: " + why);
-    start = std::min_element(mapping->pSectors.begin(), mapping->pSectors.end(),
-                             [](const MAPPINGSECTOR& a, const MAPPINGSECTOR& b) {
-                                 return a.dwStartAddress < b.dwStartAddress;
-                             })->dwStartAddress;
+    start = std::min_element(
+                mapping->pSectors.begin(), mapping->pSectors.end(),
+                [](const MAPPINGSECTOR& a, const MAPPINGSECTOR& b) { return a.dwStartAddress < b.dwStartAddress; })
+                ->dwStartAddress;
     return DFU_OK;
 }
 
@@ -52,20 +52,17 @@ DWORD leaveDfuMode(const std::string& path) {
         if (code != DFU_OK) return code;
         switch (status.bState) {
         case dfuMANIFEST:
-        case dfuMANIFEST_WAIT_RESET:
-            return DFU_OK;
+        case dfuMANIFEST_WAIT_RESET: return DFU_OK;
         case dfuMANIFEST_SYNC:
-        case dfuDNBUSY:
-            device.transport().clock().sleepMs(std::max<std::uint32_t>(1, status.pollTimeoutMs()));
-            break;
+        case dfuDNBUSY: device.transport().clock().sleepMs(std::max<std::uint32_t>(1, status.pollTimeoutMs())); break;
         default:
             return dfuFail(DFU_ERR_DEVICE_STATE, std::string("The unit did not leave DFU mode: it answered ") +
                                                      dfuStateName(status.bState) + " (" +
                                                      dfuStatusName(status.bStatus) + ").");
         }
     }
-    return dfuFail(DFU_ERR_TIMEOUT, "The unit did not leave DFU mode: it stayed in " +
-                                        std::string(dfuStateName(status.bState)) + ".");
+    return dfuFail(DFU_ERR_TIMEOUT,
+                   "The unit did not leave DFU mode: it stayed in " + std::string(dfuStateName(status.bState)) + ".");
 }
 
 } // namespace gpsu

@@ -70,7 +70,9 @@ struct DeviceList {
     libusb_device** list = nullptr;
     ssize_t count = 0;
     explicit DeviceList(libusb_context* ctx) { count = libusb_get_device_list(ctx, &list); }
-    ~DeviceList() { if (list) libusb_free_device_list(list, 1); }
+    ~DeviceList() {
+        if (list) libusb_free_device_list(list, 1);
+    }
     DeviceList(const DeviceList&) = delete;
     DeviceList& operator=(const DeviceList&) = delete;
 };
@@ -144,8 +146,7 @@ public:
         libusb_close(handle_);
     }
 
-    TransferResult controlOut(DfuRequest request, std::uint16_t value,
-                              std::span<const std::uint8_t> data) override {
+    TransferResult controlOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data) override {
         int r = libusb_control_transfer(handle_, 0x21, std::uint8_t(request), value, std::uint16_t(interface_),
                                         const_cast<unsigned char*>(data.data()), std::uint16_t(data.size()),
                                         CONTROL_TIMEOUT_MS);

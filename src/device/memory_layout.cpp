@@ -43,15 +43,13 @@ public:
         if (!take('@')) throw LayoutError{"The memory layout string does not start with '@'."};
 
         const std::size_t slash = text_.find('/', pos_);
-        if (slash == std::string_view::npos)
-            throw LayoutError{"The memory layout string has no '/' after its name."};
+        if (slash == std::string_view::npos) throw LayoutError{"The memory layout string has no '/' after its name."};
         mapping.Name = std::string(text_.substr(pos_, slash - pos_));
         pos_ = slash;
 
         while (take('/')) parseAddressGroup(mapping.pSectors);
         if (!atEnd()) throw unexpected("after a sector group");
-        if (mapping.pSectors.empty())
-            throw LayoutError{"The memory layout string lists no sectors."};
+        if (mapping.pSectors.empty()) throw LayoutError{"The memory layout string lists no sectors."};
         checkNoOverlap(mapping.pSectors);
         return mapping;
     }
@@ -73,8 +71,7 @@ private:
         std::uint64_t value = 0;
         for (int digit; (digit = hexDigit()) >= 0; ++pos_) {
             value = value * 16 + static_cast<std::uint64_t>(digit);
-            if (value >= ADDRESS_SPACE_END)
-                throw LayoutError{"The address" + at(start) + " does not fit in 32 bits."};
+            if (value >= ADDRESS_SPACE_END) throw LayoutError{"The address" + at(start) + " does not fit in 32 bits."};
         }
         return value;
     }
@@ -89,14 +86,11 @@ private:
         const std::uint8_t type = parseType();
 
         if (count == 0) throw LayoutError{"The sector group" + at(start) + " has no sectors."};
-        if (size == 0)
-            throw LayoutError{"The sector group" + at(start) + " has sectors of size 0."};
+        if (size == 0) throw LayoutError{"The sector group" + at(start) + " has sectors of size 0."};
         if (size >= ADDRESS_SPACE_END)
-            throw LayoutError{"The sector size of the group" + at(start) +
-                              " does not fit in 32 bits."};
+            throw LayoutError{"The sector size of the group" + at(start) + " does not fit in 32 bits."};
         if (sectors.size() + count > MAX_SECTORS)
-            throw LayoutError{"The memory layout string lists more than " +
-                              std::to_string(MAX_SECTORS) + " sectors."};
+            throw LayoutError{"The memory layout string lists more than " + std::to_string(MAX_SECTORS) + " sectors."};
         if (address + count * size > ADDRESS_SPACE_END)
             throw LayoutError{"The sectors starting at " + hex32(address) +
                               " run past the end of the 32-bit address space."};
@@ -115,8 +109,7 @@ private:
 
     std::uint64_t parseDecimal(const char* what) {
         const std::size_t start = pos_;
-        if (decimalDigit() < 0)
-            throw LayoutError{std::string("A ") + what + " is missing" + at(start) + "."};
+        if (decimalDigit() < 0) throw LayoutError{std::string("A ") + what + " is missing" + at(start) + "."};
         std::uint64_t value = 0;
         for (int digit; (digit = decimalDigit()) >= 0; ++pos_) {
             value = value * 10 + static_cast<std::uint64_t>(digit);
@@ -127,8 +120,9 @@ private:
     }
 
     std::uint64_t parseMultiplier() {
-        if (atEnd()) throw LayoutError{"The memory layout string ends where a size multiplier "
-                                       "(' ', 'B', 'K' or 'M') should be."};
+        if (atEnd())
+            throw LayoutError{"The memory layout string ends where a size multiplier "
+                              "(' ', 'B', 'K' or 'M') should be."};
         switch (text_[pos_]) {
         case ' ':
         case 'B': ++pos_; return 1;
@@ -141,8 +135,9 @@ private:
     }
 
     std::uint8_t parseType() {
-        if (atEnd()) throw LayoutError{"The memory layout string ends where a sector type "
-                                       "letter ('a' to 'g') should be."};
+        if (atEnd())
+            throw LayoutError{"The memory layout string ends where a sector type "
+                              "letter ('a' to 'g') should be."};
         const char c = text_[pos_];
         if (c < 'a' || c > 'g')
             throw LayoutError{"Unknown sector type " + describeChar() + at(pos_) +
@@ -156,8 +151,7 @@ private:
         const auto byAddress = sectorsByAddress(sectors);
         for (std::size_t i = 1; i < byAddress.size(); ++i) {
             const auto& previous = *byAddress[i - 1];
-            const std::uint64_t previousEnd =
-                std::uint64_t{previous.dwStartAddress} + previous.dwSectorSize;
+            const std::uint64_t previousEnd = std::uint64_t{previous.dwStartAddress} + previous.dwSectorSize;
             if (previousEnd > byAddress[i]->dwStartAddress)
                 throw LayoutError{"The sectors at " + hex32(previous.dwStartAddress) + " and " +
                                   hex32(byAddress[i]->dwStartAddress) + " overlap."};
@@ -165,8 +159,7 @@ private:
     }
 
     LayoutError unexpected(const char* where) const {
-        return LayoutError{"Unexpected " + describeChar() + at(pos_) +
-                           " of the memory layout string, " + where + "."};
+        return LayoutError{"Unexpected " + describeChar() + at(pos_) + " of the memory layout string, " + where + "."};
     }
 
     std::string describeChar() const {
@@ -178,9 +171,7 @@ private:
     }
 
     // Positions are told counting from 1, as a reader counts characters.
-    static std::string at(std::size_t index) {
-        return " at character " + std::to_string(index + 1);
-    }
+    static std::string at(std::size_t index) { return " at character " + std::to_string(index + 1); }
 
     bool atEnd() const { return pos_ >= text_.size(); }
     // Our own digit tests: the <cctype> ones follow the locale.
@@ -213,8 +204,7 @@ const MAPPINGSECTOR* MAPPING::sectorAt(std::uint32_t addr) const {
     // Linear: a mapping may be put together by hand in any order, and a few thousand
     // comparisons cost nothing next to a USB transfer.
     for (const auto& sector : pSectors) {
-        if (addr >= sector.dwStartAddress &&
-            std::uint64_t{addr} - sector.dwStartAddress < sector.dwSectorSize)
+        if (addr >= sector.dwStartAddress && std::uint64_t{addr} - sector.dwStartAddress < sector.dwSectorSize)
             return &sector;
     }
     return nullptr;
@@ -235,8 +225,7 @@ std::uint64_t MAPPING::readableEnd(std::uint32_t addr) const {
     return end;
 }
 
-std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate,
-                                         std::string* error) {
+std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate, std::string* error) {
     try {
         return LayoutParser(text).parse(alternate);
     } catch (const LayoutError& failure) {

@@ -40,7 +40,6 @@ struct MAPPING {
 // a sentence saying what is wrong. Sector lists may be spread over several address
 // groups ("/0x08000000/4*16Kg/0x08010000/1*64Kg"). Sectors must not overlap or run past
 // the 32-bit address space.
-std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate,
-                                         std::string* error = nullptr);
+std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate, std::string* error = nullptr);
 
 } // namespace gpsu

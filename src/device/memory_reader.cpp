@@ -6,8 +6,8 @@
 #include "device/dfu_device.h"
 #include "device/dfu_error.h"
 #include "device/discovery.h"
-#include "util/hex_text.h"
 #include "device/memory_layout.h"
+#include "util/hex_text.h"
 
 namespace gpsu {
 
@@ -59,7 +59,8 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
         if (received < want) {
             out.resize(done + received);
             device.toIdle();
-            return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " + hexNumber(std::uint64_t(address) + done + received) +
+            return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
+                                                     hexNumber(std::uint64_t(address) + done + received) +
                                                      "; the range asked for goes further.");
         }
         done += want;
@@ -72,9 +73,9 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
 DWORD UploadCursor::pointAt(std::uint32_t address) {
     // DNLOAD is taken only in dfuIDLE or dfuDNLOAD-IDLE, and ABORT takes an upload back
     // to dfuIDLE without a status to wait for.
-    DWORD code = state_ == UnitState::Unknown ? device_.toIdle()
-               : state_ == UnitState::Uploading ? device_.abort()
-                                                : DFU_OK;
+    DWORD code = state_ == UnitState::Unknown     ? device_.toIdle()
+                 : state_ == UnitState::Uploading ? device_.abort()
+                                                  : DFU_OK;
     state_ = UnitState::Unknown;
     block_ = 0;
     if (code != DFU_OK || (code = device_.setAddress(address)) != DFU_OK) return code;
@@ -117,15 +118,14 @@ DWORD UploadCursor::next(std::span<std::uint8_t> out, std::size_t* received) {
 }
 
 DWORD UploadCursor::finish() {
-    DWORD code = state_ == UnitState::Unknown ? device_.toIdle()
-               : state_ == UnitState::Uploading ? device_.abort()
-                                                : DFU_OK;
+    DWORD code = state_ == UnitState::Unknown     ? device_.toIdle()
+                 : state_ == UnitState::Uploading ? device_.abort()
+                                                  : DFU_OK;
     state_ = code == DFU_OK ? UnitState::Idle : UnitState::Unknown;
     return code;
 }
 
-DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
-                         std::uint32_t length) {
+DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address, std::uint32_t length) {
     const auto text = transport.alternateName(alternate);
     const auto mapping = text ? parseMemoryLayout(*text, alternate) : std::nullopt;
     if (!mapping) return DFU_OK;

@@ -86,8 +86,7 @@ DWORD STDFU_Dnload(DFU_DEVICE* phDevice, const std::uint8_t* pBuffer, DWORD leng
     return object->device.download(block, std::span(pBuffer, length));
 }
 
-DWORD STDFU_Upload(DFU_DEVICE* phDevice, std::uint8_t* pBuffer, DWORD length, std::uint16_t block,
-                   DWORD* pReceived) {
+DWORD STDFU_Upload(DFU_DEVICE* phDevice, std::uint8_t* pBuffer, DWORD length, std::uint16_t block, DWORD* pReceived) {
     if (pReceived) *pReceived = 0;
     DWORD code;
     auto object = lookup(phDevice, &code);

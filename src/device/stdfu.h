@@ -17,18 +17,17 @@ using DFU_DEVICE = DfuDeviceObject*;
 DWORD STDFU_Open(const std::string& path, DFU_DEVICE* phDevice);
 // Configuration and interface are counted from 0 (the interface the path names);
 // selects the alternate setting.
-DWORD STDFU_SelectCurrentConfiguration(DFU_DEVICE* phDevice, unsigned configuration,
-                                       unsigned interface, unsigned alternate);
+DWORD STDFU_SelectCurrentConfiguration(DFU_DEVICE* phDevice, unsigned configuration, unsigned interface,
+                                       unsigned alternate);
 DWORD STDFU_Getstatus(DFU_DEVICE* phDevice, DFUSTATUS* pStatus);
 DWORD STDFU_Clrstatus(DFU_DEVICE* phDevice);
 DWORD STDFU_Getstate(DFU_DEVICE* phDevice, std::uint8_t* pState);
 DWORD STDFU_Abort(DFU_DEVICE* phDevice);
-DWORD STDFU_Dnload(DFU_DEVICE* phDevice, const std::uint8_t* pBuffer, DWORD length,
-                   std::uint16_t block);
+DWORD STDFU_Dnload(DFU_DEVICE* phDevice, const std::uint8_t* pBuffer, DWORD length, std::uint16_t block);
 // pReceived, when given, is set to the number of bytes the unit sent (a short frame
 // sends fewer than length).
-DWORD STDFU_Upload(DFU_DEVICE* phDevice, std::uint8_t* pBuffer, DWORD length,
-                   std::uint16_t block, DWORD* pReceived = nullptr);
+DWORD STDFU_Upload(DFU_DEVICE* phDevice, std::uint8_t* pBuffer, DWORD length, std::uint16_t block,
+                   DWORD* pReceived = nullptr);
 // Closes the interface and sets *phDevice to null.
 DWORD STDFU_Close(DFU_DEVICE* phDevice);
 

@@ -34,8 +34,7 @@ HandleRegistry<DfuImageObject>& images() {
 }
 
 DWORD badHandle(const char* what) {
-    return dfuFail(DFU_ERR_BAD_HANDLE, std::string("The ") + what +
-                                           " handle is unknown or was already released.");
+    return dfuFail(DFU_ERR_BAD_HANDLE, std::string("The ") + what + " handle is unknown or was already released.");
 }
 
 DWORD missingOutput(const char* call) {
@@ -55,20 +54,16 @@ DfuImage copyOf(DfuImageObject& object) {
 
 } // namespace
 
-DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile,
-                                     std::uint16_t* pVid, std::uint16_t* pPid,
-                                     std::uint16_t* pBcd, std::uint8_t* pNbImages) {
+DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile, std::uint16_t* pVid,
+                                     std::uint16_t* pPid, std::uint16_t* pBcd, std::uint8_t* pNbImages) {
     if (!phFile) return missingOutput("Opening a DFU file");
     std::string error;
     const auto bytes = readDfuFileBytes(pathFromUtf8(path), &error);
     if (!bytes) return dfuFail(DFU_ERR_FILE_OPEN, error);
     auto file = parseDfuFile(*bytes, &error);
-    if (!file)
-        return dfuFail(DFU_ERR_FILE_FORMAT,
-                       "The file \"" + path + "\" is not a usable DfuSe file. " + error);
+    if (!file) return dfuFail(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" is not a usable DfuSe file. " + error);
     if (file->images.size() > 255)
-        return dfuFail(DFU_ERR_FILE_FORMAT,
-                       "The file \"" + path + "\" holds more than 255 images.");
+        return dfuFail(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" holds more than 255 images.");
 
     if (pVid) *pVid = file->vendor;
     if (pPid) *pPid = file->product;
@@ -90,9 +85,8 @@ DWORD STDFUFILES_ReadImageFromDFUFile(DFU_FILE hFile, int index, DFU_IMAGE* phIm
         std::lock_guard lock(file->mutex);
         const auto count = file->file.images.size();
         if (index < 0 || static_cast<std::size_t>(index) >= count)
-            return dfuFail(DFU_ERR_BAD_PARAMETER,
-                           "The file has no image " + std::to_string(index) + "; it holds " +
-                               std::to_string(count) + ".");
+            return dfuFail(DFU_ERR_BAD_PARAMETER, "The file has no image " + std::to_string(index) + "; it holds " +
+                                                      std::to_string(count) + ".");
         image = file->file.images[static_cast<std::size_t>(index)];
     }
     *phImage = registerImage(std::move(image));
@@ -116,19 +110,16 @@ DWORD STDFUFILES_DuplicateImage(DFU_IMAGE hSource, DFU_IMAGE* phDest) {
     return DFU_OK;
 }
 
-DWORD STDFUFILES_FilterImageForOperation(DFU_IMAGE hImage, const MAPPING* pMapping,
-                                         DWORD operation, int /*flag*/) {
+DWORD STDFUFILES_FilterImageForOperation(DFU_IMAGE hImage, const MAPPING* pMapping, DWORD operation, int /*flag*/) {
     const auto image = images().find(hImage);
     if (!image) return badHandle("image");
-    if (!pMapping)
-        return dfuFail(DFU_ERR_BAD_PARAMETER, "An image cannot be prepared without a memory mapping.");
+    if (!pMapping) return dfuFail(DFU_ERR_BAD_PARAMETER, "An image cannot be prepared without a memory mapping.");
     if (operation != OPERATION_ERASE && operation != OPERATION_WRITE)
         return dfuFail(DFU_ERR_BAD_PARAMETER,
                        "Operation " + std::to_string(operation) + " is neither an erase nor a write.");
     std::string error;
     std::lock_guard lock(image->mutex);
-    if (!prepareImage(image->image, *pMapping, operation, &error))
-        return dfuFail(DFU_ERR_OUT_OF_RANGE, error);
+    if (!prepareImage(image->image, *pMapping, operation, &error)) return dfuFail(DFU_ERR_OUT_OF_RANGE, error);
     return DFU_OK;
 }
 
@@ -166,14 +157,12 @@ DWORD STDFUFILES_SetImageName(DFU_IMAGE hImage, const std::string& name) {
     return DFU_OK;
 }
 
-DWORD STDFUFILES_SetImageElement(DFU_IMAGE hImage, DWORD rank, bool insert,
-                                 const DFUIMAGEELEMENT& element) {
+DWORD STDFUFILES_SetImageElement(DFU_IMAGE hImage, DWORD rank, bool insert, const DFUIMAGEELEMENT& element) {
     const auto image = images().find(hImage);
     if (!image) return badHandle("image");
     if (!element.Data && element.dwDataLength != 0)
-        return dfuFail(DFU_ERR_BAD_PARAMETER, "The element claims " +
-                                                  std::to_string(element.dwDataLength) +
-                                                  " bytes of data but gives none.");
+        return dfuFail(DFU_ERR_BAD_PARAMETER,
+                       "The element claims " + std::to_string(element.dwDataLength) + " bytes of data but gives none.");
     DfuElement copy;
     copy.address = element.dwAddress;
     if (element.Data) copy.data.assign(element.Data, element.Data + element.dwDataLength);
@@ -181,22 +170,19 @@ DWORD STDFUFILES_SetImageElement(DFU_IMAGE hImage, DWORD rank, bool insert,
     std::lock_guard lock(image->mutex);
     auto& elements = image->image.elements;
     if (rank > elements.size())
-        return dfuFail(DFU_ERR_BAD_PARAMETER,
-                       "Element position " + std::to_string(rank) + " is past the end of the image (" +
-                           std::to_string(elements.size()) + " elements).");
-    if (rank == elements.size())
-        elements.push_back(std::move(copy));
-    else if (insert)
-        elements.insert(elements.begin() + rank, std::move(copy));
-    else
-        elements[rank] = std::move(copy);
+        return dfuFail(DFU_ERR_BAD_PARAMETER, "Element position " + std::to_string(rank) +
+                                                  " is past the end of the image (" + std::to_string(elements.size()) +
+                                                  " elements).");
+    if (rank == elements.size()) elements.push_back(std::move(copy));
+    else if (insert) elements.insert(elements.begin() + rank, std::move(copy));
+    else elements[rank] = std::move(copy);
     // The contents changed: an earlier preparation no longer describes them.
     image->image.prepared.reset();
     return DFU_OK;
 }
 
-DWORD STDFUFILES_CreateNewDFUFile(const std::string& path, DFU_FILE* phFile, std::uint16_t vid,
-                                  std::uint16_t pid, std::uint16_t bcd) {
+DWORD STDFUFILES_CreateNewDFUFile(const std::string& path, DFU_FILE* phFile, std::uint16_t vid, std::uint16_t pid,
+                                  std::uint16_t bcd) {
     if (!phFile) return missingOutput("Creating a DFU file");
     auto object = std::make_shared<DfuFileObject>();
     object->path = pathFromUtf8(path);
@@ -218,8 +204,7 @@ DWORD STDFUFILES_AppendImageToDFUFile(DFU_FILE hFile, DFU_IMAGE hImage) {
     added.prepared.reset();
 
     std::lock_guard lock(file->mutex);
-    if (file->file.images.size() >= 255)
-        return dfuFail(DFU_ERR_BAD_PARAMETER, "A DFU file holds at most 255 images.");
+    if (file->file.images.size() >= 255) return dfuFail(DFU_ERR_BAD_PARAMETER, "A DFU file holds at most 255 images.");
     // Build the new contents aside: the handle and the file on disk change together or not at all.
     DfuFile updated = file->file;
     updated.images.push_back(std::move(added));

@@ -24,9 +24,8 @@ struct DFUIMAGEELEMENT {
 };
 
 // Opens and checks a whole file. The three id outputs may be null.
-DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile,
-                                     std::uint16_t* pVid, std::uint16_t* pPid,
-                                     std::uint16_t* pBcd, std::uint8_t* pNbImages);
+DWORD STDFUFILES_OpenExistingDFUFile(const std::string& path, DFU_FILE* phFile, std::uint16_t* pVid,
+                                     std::uint16_t* pPid, std::uint16_t* pBcd, std::uint8_t* pNbImages);
 // A new image handle holding a copy of the file's image number index.
 DWORD STDFUFILES_ReadImageFromDFUFile(DFU_FILE hFile, int index, DFU_IMAGE* phImage);
 DWORD STDFUFILES_GetImageAlternate(DFU_IMAGE hImage, std::uint8_t* pAlternate);
@@ -34,8 +33,7 @@ DWORD STDFUFILES_DuplicateImage(DFU_IMAGE hSource, DFU_IMAGE* phDest);
 // Prepares the image for operation (OPERATION_ERASE, OPERATION_WRITE) on the memory
 // described by pMapping; an element outside that memory is refused. flag is kept for
 // callers that pass it and has no effect.
-DWORD STDFUFILES_FilterImageForOperation(DFU_IMAGE hImage, const MAPPING* pMapping,
-                                         DWORD operation, int flag);
+DWORD STDFUFILES_FilterImageForOperation(DFU_IMAGE hImage, const MAPPING* pMapping, DWORD operation, int flag);
 // Destroys the image and sets *phImage to null.
 DWORD STDFUFILES_DestroyImage(DFU_IMAGE* phImage);
 DWORD STDFUFILES_CloseDFUFile(DFU_FILE hFile);
@@ -44,11 +42,10 @@ DWORD STDFUFILES_CreateImage(DFU_IMAGE* phImage, std::uint8_t alternate);
 DWORD STDFUFILES_SetImageName(DFU_IMAGE hImage, const std::string& name);
 // Puts element at position rank: inserted before the element there (insert) or
 // replacing it; rank may equal the element count to add at the end.
-DWORD STDFUFILES_SetImageElement(DFU_IMAGE hImage, DWORD rank, bool insert,
-                                 const DFUIMAGEELEMENT& element);
+DWORD STDFUFILES_SetImageElement(DFU_IMAGE hImage, DWORD rank, bool insert, const DFUIMAGEELEMENT& element);
 // Creates (or replaces) the file on disk as a valid file without images.
-DWORD STDFUFILES_CreateNewDFUFile(const std::string& path, DFU_FILE* phFile,
-                                  std::uint16_t vid, std::uint16_t pid, std::uint16_t bcd);
+DWORD STDFUFILES_CreateNewDFUFile(const std::string& path, DFU_FILE* phFile, std::uint16_t vid, std::uint16_t pid,
+                                  std::uint16_t bcd);
 // Adds the image to the file and rewrites the file on disk (atomically).
 DWORD STDFUFILES_AppendImageToDFUFile(DFU_FILE hFile, DFU_IMAGE hImage);
 

@@ -67,7 +67,8 @@ DWORD STDFUPRT_CreateMappingFromDevice(const std::string& path, PMAPPING* ppMapp
         auto mapping = parseMemoryLayout(*text, alt, &why);
         if (!mapping)
             return dfuFail(DFU_ERR_DESCRIPTOR, "The unit's memory description of alternate setting " +
-                                                   std::to_string(alt) + " (\"" + *text + "\") is not understood: " + why);
+                                                   std::to_string(alt) + " (\"" + *text +
+                                                   "\") is not understood: " + why);
         entries->push_back(std::move(*mapping));
     }
     if (entries->empty()) return dfuFail(DFU_ERR_DESCRIPTOR, "The unit describes no memory.");
@@ -98,7 +99,7 @@ DWORD STDFUPRT_LaunchOperation(OPERATION_RECORD* pRecord, DWORD* pOperationId) {
     if (!image->prepared || image->prepared->operation != pRecord->Operation)
         return dfuFail(DFU_ERR_BAD_PARAMETER, "The image was not prepared for this operation.");
     auto op = std::make_shared<BackgroundOperation>(pRecord->szDevLink, pRecord->Operation, std::move(image),
-                                                   pRecord->OnProgress);
+                                                    pRecord->OnProgress);
     pRecord->Percent = 0;
     pRecord->Finished = false;
     pRecord->ErrorCode = DFU_OK;

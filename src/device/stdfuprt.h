@@ -19,9 +19,9 @@ struct OPERATION_RECORD {
     // filled exactly as that API's callers fill it (and tests can check it is). The
     // GUIDs, the filter flag and the tag are carried and never read: libusb needs no
     // driver class, and an image is always prepared whole.
-    std::string DfuGUID;  // interface class of the driver
-    std::string AppGUID;  // the application's
-    DWORD Operation = 0;  // OPERATION_ERASE or OPERATION_WRITE
+    std::string DfuGUID; // interface class of the driver
+    std::string AppGUID; // the application's
+    DWORD Operation = 0; // OPERATION_ERASE or OPERATION_WRITE
     int bFilterFlag = 0;
     DFU_IMAGE hImage = nullptr;
     std::string szDevLink; // device path
@@ -37,8 +37,7 @@ struct OPERATION_RECORD {
 
 // Builds one entry per alternate setting (entry n for alternate setting n) from the
 // interface strings; a string that cannot be read or parsed fails the whole mapping.
-DWORD STDFUPRT_CreateMappingFromDevice(const std::string& path, PMAPPING* ppMapping,
-                                       DWORD* pNbAlternates);
+DWORD STDFUPRT_CreateMappingFromDevice(const std::string& path, PMAPPING* ppMapping, DWORD* pNbAlternates);
 DWORD STDFUPRT_DestroyMapping(PMAPPING* ppMapping);
 
 // Starts the record's operation on its image (prepared for that operation) at its

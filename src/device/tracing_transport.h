@@ -15,10 +15,8 @@ public:
     using Trace = std::function<void(const std::string&)>;
     TracingTransport(std::unique_ptr<UsbTransport> inner, std::shared_ptr<const Trace> trace);
 
-    TransferResult controlOut(DfuRequest request, std::uint16_t value,
-                              std::span<const std::uint8_t> data) override;
-    TransferResult controlIn(DfuRequest request, std::uint16_t value,
-                             std::span<std::uint8_t> data) override;
+    TransferResult controlOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data) override;
+    TransferResult controlIn(DfuRequest request, std::uint16_t value, std::span<std::uint8_t> data) override;
     TransferResult setAlternate(std::uint8_t alternate) override;
     std::uint8_t alternateCount() const override { return inner_->alternateCount(); }
     std::optional<std::string> alternateName(std::uint8_t alternate) override;

@@ -36,12 +36,10 @@ public:
     virtual ~UsbTransport() = default;
 
     // Class request to the DFU interface, host to device (bmRequestType 0x21).
-    virtual TransferResult controlOut(DfuRequest request, std::uint16_t value,
-                                      std::span<const std::uint8_t> data) = 0;
+    virtual TransferResult controlOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data) = 0;
     // Class request to the DFU interface, device to host (bmRequestType 0xA1); up to
     // data.size() bytes are read into data.
-    virtual TransferResult controlIn(DfuRequest request, std::uint16_t value,
-                                     std::span<std::uint8_t> data) = 0;
+    virtual TransferResult controlIn(DfuRequest request, std::uint16_t value, std::span<std::uint8_t> data) = 0;
 
     virtual TransferResult setAlternate(std::uint8_t alternate) = 0;
     // Number of alternate settings of the interface.

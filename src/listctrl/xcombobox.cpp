@@ -77,7 +77,8 @@ bool CXComboBox::eventFilter(QObject* watched, QEvent* e) {
     }
     // The pick that closes the drop-down sets the selection after the drop-down hid.
     if (e->type() == QEvent::Hide && watched == view()->window())
-        QMetaObject::invokeMethod(this, [this] { OnCloseUp(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnCloseUp(); }, Qt::QueuedConnection);
     return QComboBox::eventFilter(watched, e);
 }
 

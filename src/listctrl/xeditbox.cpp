@@ -46,10 +46,8 @@ bool CXEditBox::Create(std::uint32_t dwStyle, const QRect& rect, QWidget* parent
 void CXEditBox::ApplyStyle(std::uint32_t dwStyle) {
     setFrame((dwStyle & WS_BORDER) != 0);
     Qt::Alignment align = Qt::AlignLeft;
-    if (dwStyle & ES_CENTER)
-        align = Qt::AlignHCenter;
-    else if (dwStyle & ES_RIGHT)
-        align = Qt::AlignRight;
+    if (dwStyle & ES_CENTER) align = Qt::AlignHCenter;
+    else if (dwStyle & ES_RIGHT) align = Qt::AlignRight;
     setAlignment(align | Qt::AlignVCenter);
     setEchoMode((dwStyle & ES_PASSWORD) ? Password : Normal);
     setReadOnly((dwStyle & ES_READONLY) != 0);

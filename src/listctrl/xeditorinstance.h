@@ -21,7 +21,7 @@ public:
                 qAddPostRoutine(&AtShutdown);
                 s_bShutdownHooked = true;
             }
-            s_pEditor = new Editor;   // owned here until a list adopts it as a child
+            s_pEditor = new Editor; // owned here until a list adopts it as a child
         }
         return s_pEditor;
     }
@@ -34,7 +34,7 @@ public:
 private:
     static void AtShutdown() {
         Destroy();
-        s_bShutdownHooked = false;   // a later application hooks in again
+        s_bShutdownHooked = false; // a later application hooks in again
     }
 
     static inline QPointer<Editor> s_pEditor;
@@ -43,7 +43,8 @@ private:
 
 // Closes an editor's window once the event at hand is done.
 inline void PostEditorClose(QWidget* editor) {
-    QMetaObject::invokeMethod(editor, [editor] { editor->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        editor, [editor] { editor->close(); }, Qt::QueuedConnection);
 }
 
 // As an editor's window closes, the focus goes back to the list, as it would from a

@@ -6,7 +6,7 @@
 
 namespace gpsu {
 
-inline constexpr int XEDIT_KEY_NONE = 0;     // ended by a pick or a focus loss
+inline constexpr int XEDIT_KEY_NONE = 0; // ended by a pick or a focus loss
 inline constexpr int XEDIT_KEY_TAB = 9;
 inline constexpr int XEDIT_KEY_RETURN = 13;
 inline constexpr int XEDIT_KEY_ESCAPE = 27;

@@ -24,15 +24,15 @@ inline constexpr COLORREF XLIST_DEFAULT_TEXT = 0xFFFFFFFF;
 
 struct XLISTCELL {
     bool bComboCell = false;
-    QStringList saChoices;                 // the combo cell's choices, in display order
+    QStringList saChoices; // the combo cell's choices, in display order
     COLORREF crText = XLIST_WINDOW_TEXT;
     COLORREF crBack = ColorRef(255, 255, 255);
     COLORREF crBar = ColorRef(0, 200, 0);
-    bool bFileButtonCell = false;          // a click picks a .dfu file
+    bool bFileButtonCell = false; // a click picks a .dfu file
     bool bEditCell = false;
     std::uint32_t dwEditStyle = XLIST_DEFAULT_EDIT_STYLE;
     bool bProgressCell = false;
-    int nPercent = 0;                      // 0 to 100
+    int nPercent = 0; // 0 to 100
 };
 
 // One row: the text of each column and, when the row has them, one record per column.

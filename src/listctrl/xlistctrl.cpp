@@ -19,8 +19,7 @@ constexpr int ROW_PADDING = 2;
 } // namespace
 
 CXListCtrl::CXListCtrl(QWidget* parent)
-    : QTableView(parent), m_pModel(new CXListModel(this)),
-      m_nRowHeight(QFontMetrics(font()).height() + ROW_PADDING) {
+    : QTableView(parent), m_pModel(new CXListModel(this)), m_nRowHeight(QFontMetrics(font()).height() + ROW_PADDING) {
     setModel(m_pModel);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -58,7 +57,8 @@ void CXListCtrl::SetHeaderCtrl(QHeaderView* header) {
     setHorizontalHeader(header);
     PrepareHeader(header);
     m_bSizingColumn = true;
-    for (int c = 0; c < static_cast<int>(widths.size()); ++c) header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
     m_bSizingColumn = false;
 }
 

@@ -127,7 +127,7 @@ public:
 
     // Colours and fonts the pages set; repaint after changing them.
     QString m_strEmptyText = QStringLiteral("There are no items to show in this view.");
-    COLORREF m_crWindow = ColorRef(255, 255, 255);   // fill of the progress frame
+    COLORREF m_crWindow = ColorRef(255, 255, 255); // fill of the progress frame
     COLORREF m_crGrid = ColorRef(0, 0, 0);
     COLORREF m_crSelBack = ColorRef(245, 245, 245);
     COLORREF m_crSelText = ColorRef(140, 140, 140);
@@ -171,7 +171,7 @@ protected:
     int m_nComboSubItem = -1;
     int m_nEditItem = -1;
     int m_nEditSubItem = -1;
-    int m_nHotItem = -1;   // row under the mouse
+    int m_nHotItem = -1; // row under the mouse
 
 private:
     void AssertUiThread() const;
@@ -196,12 +196,13 @@ private:
     };
     CellColors RowColors(int nItem, COLORREF crText, COLORREF crBack) const;
     void DrawCell(QPainter& p, int nItem, int nSubItem, const XLISTCELL& cell, const QRect& rect) const;
-    void DrawTextCell(QPainter& p, int nSubItem, const QString& text, const CellColors& colors, const QRect& rect) const;
+    void DrawTextCell(QPainter& p, int nSubItem, const QString& text, const CellColors& colors,
+                      const QRect& rect) const;
     void DrawProgressCell(QPainter& p, const XLISTCELL& cell, const CellColors& colors, const QRect& rect) const;
     void DrawEmptyText(QPainter& p) const;
     void DrawFrame();
 
-    CXListModel* m_pModel;   // owned as a child
+    CXListModel* m_pModel; // owned as a child
     int m_nRowHeight;
     bool m_bSizingColumn = false;
 };

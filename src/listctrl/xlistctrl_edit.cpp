@@ -22,11 +22,11 @@ void CXListCtrl::BeginComboEdit(int nItem, int nSubItem) {
     if (!box) return;
     const int choices = static_cast<int>(cell->saChoices.size());
     box->addItems(cell->saChoices);
-    box->setCurrentIndex(-1);   // a text that matches no choice leaves nothing selected
+    box->setCurrentIndex(-1); // a text that matches no choice leaves nothing selected
     // The cell's text is searched for from the second choice on and the first comes
     // last, so a text matching several choices (an empty one) takes the second.
     box->SelectString(0, GetItemText(nItem, nSubItem));
-    box->setMaxVisibleItems(choices);   // the drop-down shows every choice at once
+    box->setMaxVisibleItems(choices); // the drop-down shows every choice at once
     if (m_pDrawFont) box->setFont(*m_pDrawFont);
     connect(box, &CXComboBox::xcomboboxChange, this, &CXListCtrl::OnComboBoxChange);
     if (!box->Create(QRect(rect.x() + 1, rect.y(), rect.width() - 2, rect.height()), viewport())) return;
@@ -61,7 +61,7 @@ void CXListCtrl::OnComboBoxChange(int nKey) {
     const CXComboBox* box = CXComboBox::PeekInstance();
     if (row < 0 || column < 0 || !box || !box->HasWindow()) return;
     const int index = box->currentIndex();
-    if (index < 0) return;   // nothing chosen: the cell keeps its text
+    if (index < 0) return; // nothing chosen: the cell keeps its text
     // Forgotten first: the owner's handler may move the focus, which reports again.
     m_nComboItem = m_nComboSubItem = -1;
     // The text only: the cell keeps the colour its page gave it.
@@ -89,7 +89,7 @@ void CXListCtrl::MoveToNextEditableCell(int nItem, int nSubItem) {
     for (int row = std::max(nItem, 0); row < GetItemCount(); ++row) {
         for (int column = row == nItem ? nSubItem + 1 : 0; column < columns; ++column) {
             const XLISTCELL* cell = m_pModel->Cell(row, column);
-            if (!cell) break;   // a row without records has nothing to open
+            if (!cell) break; // a row without records has nothing to open
             if (!cell->bFileButtonCell && !cell->bEditCell && !cell->bComboCell) continue;
             // After the editor that ended has gone, as a click would come.
             QMetaObject::invokeMethod(
@@ -109,14 +109,10 @@ void CXListCtrl::MoveToNextEditableCell(int nItem, int nSubItem) {
 bool CXListCtrl::OpenCell(int nItem, int nSubItem) {
     const XLISTCELL* cell = m_pModel->Cell(nItem, nSubItem);
     if (!cell) return false;
-    if (cell->bComboCell)
-        BeginComboEdit(nItem, nSubItem);
-    else if (cell->bFileButtonCell)
-        ChooseFile(nItem, nSubItem);
-    else if (cell->bEditCell)
-        BeginTextEdit(nItem, nSubItem);
-    else
-        return false;
+    if (cell->bComboCell) BeginComboEdit(nItem, nSubItem);
+    else if (cell->bFileButtonCell) ChooseFile(nItem, nSubItem);
+    else if (cell->bEditCell) BeginTextEdit(nItem, nSubItem);
+    else return false;
     return true;
 }
 

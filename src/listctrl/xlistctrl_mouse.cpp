@@ -40,10 +40,8 @@ void CXListCtrl::mousePressEvent(QMouseEvent* e) {
         if (GetCellRect(row, c, rect) && rect.contains(point)) column = c;
     }
     // Cells with an editor take the click for themselves: the row is not selected.
-    if (column >= 0 && OpenCell(row, column))
-        e->accept();
-    else
-        QTableView::mousePressEvent(e);
+    if (column >= 0 && OpenCell(row, column)) e->accept();
+    else QTableView::mousePressEvent(e);
 }
 
 void CXListCtrl::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -102,7 +100,7 @@ bool CXListCtrl::viewportEvent(QEvent* e) {
 
 void CXListCtrl::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
-    viewport()->update();   // selected rows change colour with the focus
+    viewport()->update(); // selected rows change colour with the focus
 }
 
 void CXListCtrl::focusOutEvent(QFocusEvent* e) {

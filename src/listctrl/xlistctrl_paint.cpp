@@ -57,7 +57,7 @@ void CXListCtrl::paintEvent(QPaintEvent* e) {
     for (int row = first; row <= last; ++row) {
         for (int column = 0; column < columns; ++column) {
             const XLISTCELL* cell = m_pModel->Cell(row, column);
-            if (!cell) break;   // a row without records is not drawn
+            if (!cell) break; // a row without records is not drawn
             QRect rect;
             GetCellRect(row, column, rect);
             if (rect.adjusted(-1, 0, 1, 1).intersects(area)) DrawCell(p, row, column, *cell, rect);
@@ -80,10 +80,8 @@ void CXListCtrl::DrawCell(QPainter& p, int nItem, int nSubItem, const XLISTCELL&
     p.fillRect(rect, colors.back);
     p.fillRect(Edges(rect.x() - 1, rect.y() + rect.height(), rect.x() + rect.width() + 1, rect.y() + rect.height() + 1),
                ToQColor(m_crGrid));
-    if (cell.bProgressCell)
-        DrawProgressCell(p, cell, colors, rect);
-    else
-        DrawTextCell(p, nSubItem, GetItemText(nItem, nSubItem), colors, rect);
+    if (cell.bProgressCell) DrawProgressCell(p, cell, colors, rect);
+    else DrawTextCell(p, nSubItem, GetItemText(nItem, nSubItem), colors, rect);
 }
 
 void CXListCtrl::DrawTextCell(QPainter& p, int nSubItem, const QString& text, const CellColors& colors,
@@ -104,7 +102,8 @@ void CXListCtrl::DrawTextCell(QPainter& p, int nSubItem, const QString& text, co
     p.drawText(box.translated(0, 1), flags, text);
 }
 
-void CXListCtrl::DrawProgressCell(QPainter& p, const XLISTCELL& cell, const CellColors& colors, const QRect& cellRect) const {
+void CXListCtrl::DrawProgressCell(QPainter& p, const XLISTCELL& cell, const CellColors& colors,
+                                  const QRect& cellRect) const {
     // R: the cell less a pixel on the left, right and top.
     const int left = cellRect.x() + 1;
     const int top = cellRect.y() + 1;

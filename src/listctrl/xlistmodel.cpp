@@ -8,24 +8,17 @@ namespace gpsu {
 
 CXListModel::CXListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int CXListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : RowTotal();
-}
+int CXListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowTotal(); }
 
-int CXListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnTotal();
-}
+int CXListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnTotal(); }
 
 QVariant CXListModel::data(const QModelIndex& index, int role) const {
     const CXListRow* row = Row(index.row());
     if (!row || index.column() < 0 || index.column() >= row->texts.size()) return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return row->texts[index.column()];
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(ColumnFormat(index.column()) | Qt::AlignVCenter);
-    default:
-        return {};
+    case Qt::DisplayRole: return row->texts[index.column()];
+    case Qt::TextAlignmentRole: return QVariant::fromValue(ColumnFormat(index.column()) | Qt::AlignVCenter);
+    default: return {};
     }
 }
 
@@ -91,10 +84,8 @@ int CXListModel::InsertRows(int nItem, std::vector<CXListRow> rows) {
     for (CXListRow& row : rows) FitRow(row);
     const int last = nItem + static_cast<int>(rows.size()) - 1;
     const bool notify = !Batching();
-    if (notify)
-        beginInsertRows({}, nItem, last);
-    else
-        OpenBatchReset();
+    if (notify) beginInsertRows({}, nItem, last);
+    else OpenBatchReset();
     m_rows.insert(m_rows.begin() + nItem, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     if (notify) endInsertRows();
     return nItem;
@@ -129,8 +120,7 @@ void CXListModel::SortRowsByKey(const RowKey& key, Qt::SortOrder sortOrder) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) keyed.emplace_back(key(m_rows[i]), static_cast<int>(i));
     if (sortOrder == Qt::AscendingOrder)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    else std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<int> order;
     order.reserve(keyed.size());
     for (const auto& entry : keyed) order.push_back(entry.second);
@@ -139,10 +129,8 @@ void CXListModel::SortRowsByKey(const RowKey& key, Qt::SortOrder sortOrder) {
 
 void CXListModel::ApplyOrder(const std::vector<int>& order) {
     const bool notify = !Batching();
-    if (notify)
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    else
-        OpenBatchReset();
+    if (notify) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    else OpenBatchReset();
 
     std::vector<CXListRow> sorted;
     sorted.reserve(m_rows.size());
@@ -154,11 +142,13 @@ void CXListModel::ApplyOrder(const std::vector<int>& order) {
     const QModelIndexList kept = persistentIndexList();
     if (!kept.isEmpty()) {
         std::vector<int> newRow(order.size());
-        for (std::size_t to = 0; to < order.size(); ++to) newRow[static_cast<std::size_t>(order[to])] = static_cast<int>(to);
+        for (std::size_t to = 0; to < order.size(); ++to)
+            newRow[static_cast<std::size_t>(order[to])] = static_cast<int>(to);
         QModelIndexList moved;
         moved.reserve(kept.size());
         for (const QModelIndex& index : kept)
-            moved.append(index.isValid() ? this->index(newRow[static_cast<std::size_t>(index.row())], index.column()) : index);
+            moved.append(index.isValid() ? this->index(newRow[static_cast<std::size_t>(index.row())], index.column())
+                                         : index);
         changePersistentIndexList(kept, moved);
     }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

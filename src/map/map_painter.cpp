@@ -33,8 +33,8 @@ constexpr QRgb LEGEND_BORDER = 0xFFB8BEC6;
 constexpr QRgb LEGEND_TEXT = 0xFF2B3440;
 constexpr QRgb LEGEND_NOTE = 0xFF6B7280;
 
-constexpr std::array<double, 20> GRID_STEPS{90,   45,   30,    20,    10,    5,     2,      1,      0.5,    0.2,
-                                            0.1,  0.05, 0.02,  0.01,  0.005, 0.002, 0.001, 0.0005, 0.0002, 0.0001};
+constexpr std::array<double, 20> GRID_STEPS{90,  45,   30,   20,   10,    5,     2,     1,      0.5,    0.2,
+                                            0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001, 0.0005, 0.0002, 0.0001};
 // However the view is set, a frame never draws more lines than this.
 constexpr long long MAX_GRID_LINES = 400;
 
@@ -108,8 +108,8 @@ std::vector<LegendEntry> legendEntries(const MapPoints& points) {
     std::size_t otherCount = 0;
     for (const TypeCount& t : points.typeCounts()) {
         if (typeHasOwnColor(t.type)) {
-            entries.push_back({LegendEntry::Marker::Camera, typeColor(t.type), QStringLiteral("TYPE %1").arg(t.type),
-                               t.count});
+            entries.push_back(
+                {LegendEntry::Marker::Camera, typeColor(t.type), QStringLiteral("TYPE %1").arg(t.type), t.count});
         } else {
             others.push_back(t.type);
             otherCount += t.count;
@@ -128,8 +128,8 @@ std::vector<LegendEntry> legendEntries(const MapPoints& points) {
         entries.push_back({LegendEntry::Marker::Camera, typeColor(-1), label, otherCount});
     }
     if (points.userPointCount())
-        entries.push_back(
-            {LegendEntry::Marker::UserPoint, QColor(Qt::white), QStringLiteral("user points"), points.userPointCount()});
+        entries.push_back({LegendEntry::Marker::UserPoint, QColor(Qt::white), QStringLiteral("user points"),
+                           points.userPointCount()});
     if (points.leftOut())
         entries.push_back({LegendEntry::Marker::None, QColor(), QStringLiteral("no position"), points.leftOut()});
     return entries;
@@ -153,10 +153,8 @@ const QImage& MapPainter::sprite(std::size_t index) {
     const QPointF centre(half + 0.5, half + 0.5);
     const std::size_t slot = index % COLOUR_SLOTS;
     const QColor colour = typeColor(slot < OWN_COLOUR_TYPES ? std::int32_t(slot) : -1);
-    if (index < COLOUR_SLOTS)
-        drawCameraMarker(painter, centre, colour, style_.cameraRadius);
-    else
-        drawUserMarker(painter, centre, colour, style_.userPointRadius);
+    if (index < COLOUR_SLOTS) drawCameraMarker(painter, centre, colour, style_.cameraRadius);
+    else drawUserMarker(painter, centre, colour, style_.userPointRadius);
     return image;
 }
 
@@ -355,8 +353,10 @@ void MapPainter::paintLegend(QPainter& painter, QSize picture, const MapPoints& 
         const LegendEntry& e = entries[i];
         const QRectF row(box.left() + 10, box.top() + 8 + double(i) * rowH, box.width() - 20, rowH);
         const QPointF marker(row.left() + 8, row.center().y());
-        if (e.marker == LegendEntry::Marker::Camera) drawCameraMarker(painter, marker, e.color, style_.cameraRadius + 1);
-        if (e.marker == LegendEntry::Marker::UserPoint) drawUserMarker(painter, marker, e.color, style_.userPointRadius);
+        if (e.marker == LegendEntry::Marker::Camera)
+            drawCameraMarker(painter, marker, e.color, style_.cameraRadius + 1);
+        if (e.marker == LegendEntry::Marker::UserPoint)
+            drawUserMarker(painter, marker, e.color, style_.userPointRadius);
         painter.setPen(QColor::fromRgba(e.marker == LegendEntry::Marker::None ? LEGEND_NOTE : LEGEND_TEXT));
         painter.drawText(row.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, e.label);
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, groupedNumber(e.count));

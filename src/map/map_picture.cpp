@@ -19,15 +19,14 @@ MapViewport fittedViewport(const MapPoints& points, QSize size, const MapPainter
     // picture reads as one cut off.
     const MapStyle& style = painter.style();
     const double marker = std::max(style.cameraRadius, style.userPointRadius) + 2;
-    const double room = std::clamp(std::min(picture.width(), picture.height()) * 0.04, 4.0, 32.0) + marker +
-                        style.tickLength;
+    const double room =
+        std::clamp(std::min(picture.width(), picture.height()) * 0.04, 4.0, 32.0) + marker + style.tickLength;
     // The labels are drawn over the points; here no marker goes under them.
     const QMarginsF labels = painter.labelMargins();
     QMarginsF margins(std::max(room, labels.left() + marker), room, room, std::max(room, labels.bottom() + marker));
     const QRect legend = painter.legendRect(picture, points);
     // A legend that would take most of the width sits over the points instead.
-    if (!legend.isEmpty() && legend.width() + 10 < picture.width() * 0.4)
-        margins.setRight(room + legend.width() + 10);
+    if (!legend.isEmpty() && legend.width() + 10 < picture.width() * 0.4) margins.setRight(room + legend.width() + 10);
     view.fitTo(*box, margins);
     return view;
 }

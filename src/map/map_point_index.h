@@ -28,7 +28,7 @@ public:
 
 private:
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0; // the points' box, world coordinates
-    double cellW_ = 1, cellH_ = 1; // world size of a bucket
+    double cellW_ = 1, cellH_ = 1;                       // world size of a bucket
     int columns_ = 1, rows_ = 1;
     std::vector<std::uint32_t> cellStart_; // bucket c holds order_[cellStart_[c] .. cellStart_[c+1])
     std::vector<std::uint32_t> order_;     // point indices, bucket by bucket

@@ -15,8 +15,8 @@
 namespace gpsu::map {
 
 enum class DirectionKind : std::uint8_t {
-    None,   // DIRTYPE 0 and anything unknown: the camera sees every way
-    OneWay, // DIRTYPE 1: traffic heading DIRECTION
+    None,     // DIRTYPE 0 and anything unknown: the camera sees every way
+    OneWay,   // DIRTYPE 1: traffic heading DIRECTION
     BothWays, // DIRTYPE 2: heading DIRECTION or the opposite way
 };
 

@@ -34,8 +34,8 @@ void MapViewport::zoomAbout(QPointF pixel, double levels) {
     const WorldPoint held = pixelToWorldUnwrapped(pixel);
     setZoom(zoom_ + levels);
     const double scale = worldPixels();
-    setCentreWorld({held.x - (pixel.x() - size_.width() / 2.0) / scale,
-                    held.y - (pixel.y() - size_.height() / 2.0) / scale});
+    setCentreWorld(
+        {held.x - (pixel.x() - size_.width() / 2.0) / scale, held.y - (pixel.y() - size_.height() / 2.0) / scale});
 }
 
 void MapViewport::panBy(QPointF pixels) {

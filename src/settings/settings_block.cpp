@@ -25,9 +25,7 @@ SettingsBlock SettingsBlockFromValues(int nModel, std::span<const std::string> v
     return SettingsBlockFromIndexes(nModel, indexes);
 }
 
-SettingsBlock DefaultSettingsBlock(int nModel) {
-    return SettingsBlockFromValues(nModel, DefaultOptionValues(nModel));
-}
+SettingsBlock DefaultSettingsBlock(int nModel) { return SettingsBlockFromValues(nModel, DefaultOptionValues(nModel)); }
 
 SettingsBlock UnsetSettingsBlock() {
     SettingsBlock block;
@@ -41,10 +39,8 @@ std::vector<std::optional<std::string>> DecodeSettingsBlock(int nModel, std::spa
     for (std::size_t row = 0; row < catalogue.size(); ++row) {
         const auto at = std::size_t(catalogue[row].blockByte);
         const auto position = at < block.size() ? PositionOfStoredValue(nModel, int(row), block[at]) : std::nullopt;
-        if (position)
-            values.emplace_back(OptionListEntries(catalogue[row].list)[std::size_t(*position)]);
-        else
-            values.emplace_back(std::nullopt);
+        if (position) values.emplace_back(OptionListEntries(catalogue[row].list)[std::size_t(*position)]);
+        else values.emplace_back(std::nullopt);
     }
     return values;
 }

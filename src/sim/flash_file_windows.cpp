@@ -10,9 +10,7 @@ namespace {
 
 HANDLE native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
-std::string systemReason() {
-    return std::system_category().message(int(GetLastError()));
-}
+std::string systemReason() { return std::system_category().message(int(GetLastError())); }
 
 // Positioned transfers: the OVERLAPPED offset on a synchronous handle, so no shared file
 // position moves.

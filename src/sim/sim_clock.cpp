@@ -4,15 +4,11 @@ namespace gpsu::sim {
 
 SimClock::SimClock(bool realTime) : realTime_(realTime) {}
 
-std::uint64_t SimClock::nowUs() const {
-    return realTime_ ? systemClock().nowUs() : virtualUs_.load();
-}
+std::uint64_t SimClock::nowUs() const { return realTime_ ? systemClock().nowUs() : virtualUs_.load(); }
 
 void SimClock::sleepUs(std::uint64_t us) {
-    if (realTime_)
-        systemClock().sleepUs(us);
-    else
-        virtualUs_ += us;
+    if (realTime_) systemClock().sleepUs(us);
+    else virtualUs_ += us;
 }
 
 void SimClock::advanceUs(std::uint64_t us) {

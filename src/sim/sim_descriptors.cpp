@@ -18,8 +18,8 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 }
 
 void appendInterface(std::vector<std::uint8_t>& out, std::uint8_t alternate, std::uint8_t iInterface) {
-    out.insert(out.end(), {9, DESCRIPTOR_INTERFACE, 0 /* bInterfaceNumber */, alternate,
-                           0 /* bNumEndpoints */, 0xFE, 0x01, 0x02, iInterface});
+    out.insert(out.end(), {9, DESCRIPTOR_INTERFACE, 0 /* bInterfaceNumber */, alternate, 0 /* bNumEndpoints */, 0xFE,
+                           0x01, 0x02, iInterface});
 }
 
 // Decodes UTF-8 to code points; a malformed sequence becomes U+FFFD.
@@ -50,7 +50,7 @@ std::vector<char32_t> codePoints(const std::string& text) {
 
 std::vector<std::uint8_t> buildDeviceDescriptor(const SimIdentity& identity) {
     std::vector<std::uint8_t> d{18, DESCRIPTOR_DEVICE};
-    put16(d, 0x0200); // bcdUSB
+    put16(d, 0x0200);                 // bcdUSB
     d.insert(d.end(), {0, 0, 0, 64}); // class, subclass, protocol per interface; EP0 size
     put16(d, identity.vendor);
     put16(d, identity.product);
@@ -61,8 +61,8 @@ std::vector<std::uint8_t> buildDeviceDescriptor(const SimIdentity& identity) {
 }
 
 std::vector<std::uint8_t> buildConfigDescriptor(std::uint16_t transferSize) {
-    std::vector<std::uint8_t> d{9, DESCRIPTOR_CONFIGURATION, 0, 0, 1 /* interfaces */,
-                                1 /* bConfigurationValue */, 0, 0xC0 /* self powered */, 50 /* 100 mA */};
+    std::vector<std::uint8_t> d{9, DESCRIPTOR_CONFIGURATION, 0, 0, 1 /* interfaces */, 1 /* bConfigurationValue */,
+                                0, 0xC0 /* self powered */,  50 /* 100 mA */};
     appendInterface(d, 0, SIM_STRING_ALT0);
     appendInterface(d, 1, SIM_STRING_ALT1);
     d.insert(d.end(), {9, DESCRIPTOR_DFU_FUNCTIONAL, 0x0B});
@@ -88,7 +88,8 @@ std::optional<std::string> stringText(std::uint8_t index, const SimOptions& opti
 }
 
 std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index, const SimOptions& options) {
-    if (index == 0) return std::vector<std::uint8_t>{4, DESCRIPTOR_STRING, SIM_LANGUAGE_ID & 0xFF, SIM_LANGUAGE_ID >> 8};
+    if (index == 0)
+        return std::vector<std::uint8_t>{4, DESCRIPTOR_STRING, SIM_LANGUAGE_ID & 0xFF, SIM_LANGUAGE_ID >> 8};
     auto text = stringText(index, options);
     if (!text) return std::nullopt;
     std::vector<std::uint8_t> d{0, DESCRIPTOR_STRING};

@@ -25,7 +25,6 @@ std::vector<std::uint8_t> buildConfigDescriptor(std::uint16_t transferSize);
 std::optional<std::string> stringText(std::uint8_t index, const SimOptions& options);
 
 // String descriptor `index` as sent: the language list for 0, else UTF-16LE text.
-std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index,
-                                                               const SimOptions& options);
+std::optional<std::vector<std::uint8_t>> buildStringDescriptor(std::uint8_t index, const SimOptions& options);
 
 } // namespace gpsu::sim

@@ -70,18 +70,12 @@ DfuMachine::Answer DfuMachine::request(const SetupPacket& setup, std::span<const
     case DfuRequest::Detach:
         // A boot loader is already where a detach would take it.
         return in ? stall() : Answer{ControlResult::ok()};
-    case DfuRequest::Dnload:
-        return in ? stall() : dnload(setup, outData, context);
-    case DfuRequest::Upload:
-        return in ? upload(setup, context) : stall();
-    case DfuRequest::GetStatus:
-        return in ? getStatus(setup, context) : stall();
-    case DfuRequest::ClrStatus:
-        return in ? stall() : clearStatus();
-    case DfuRequest::GetState:
-        return in ? Answer{ControlResult::ok({state_})} : stall();
-    case DfuRequest::Abort:
-        return in ? stall() : abort();
+    case DfuRequest::Dnload: return in ? stall() : dnload(setup, outData, context);
+    case DfuRequest::Upload: return in ? upload(setup, context) : stall();
+    case DfuRequest::GetStatus: return in ? getStatus(setup, context) : stall();
+    case DfuRequest::ClrStatus: return in ? stall() : clearStatus();
+    case DfuRequest::GetState: return in ? Answer{ControlResult::ok({state_})} : stall();
+    case DfuRequest::Abort: return in ? stall() : abort();
     }
     return stall();
 }
@@ -166,8 +160,7 @@ DfuMachine::Answer DfuMachine::getStatus(const SetupPacket& setup, Context& cont
         answer.leaveDfu = true;
         return answer;
     }
-    default:
-        return statusAnswer(0, state_);
+    default: return statusAnswer(0, state_);
     }
 }
 
@@ -198,8 +191,7 @@ DfuMachine::Answer DfuMachine::abort() {
         status_ = STATUS_OK;
         pending_.reset();
         break;
-    default:
-        break;
+    default: break;
     }
     return {ControlResult::ok()};
 }

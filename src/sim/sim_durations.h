@@ -11,9 +11,7 @@
 
 namespace gpsu::sim {
 
-inline std::uint64_t msToUs(double ms) {
-    return ms <= 0 ? 0 : static_cast<std::uint64_t>(std::llround(ms * 1000.0));
-}
+inline std::uint64_t msToUs(double ms) { return ms <= 0 ? 0 : static_cast<std::uint64_t>(std::llround(ms * 1000.0)); }
 
 inline double kib(std::uint64_t bytes) { return static_cast<double>(bytes) / 1024.0; }
 

@@ -18,12 +18,9 @@ std::optional<SimPhase> phaseOf(const SetupPacket& setup, std::span<const std::u
         // Read unprotect erases everything: it is an erase as far as timing and faults go.
         if (outData[0] == DFUSE_CMD_ERASE || outData[0] == DFUSE_CMD_READ_UNPROTECT) return SimPhase::Erase;
         return std::nullopt;
-    case DfuRequest::Upload:
-        return setup.wValue >= 2 ? std::optional(SimPhase::Upload) : std::nullopt;
-    case DfuRequest::GetStatus:
-        return SimPhase::GetStatus;
-    default:
-        return std::nullopt;
+    case DfuRequest::Upload: return setup.wValue >= 2 ? std::optional(SimPhase::Upload) : std::nullopt;
+    case DfuRequest::GetStatus: return SimPhase::GetStatus;
+    default: return std::nullopt;
     }
 }
 

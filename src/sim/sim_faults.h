@@ -32,17 +32,26 @@ struct SimFaults {
     // The unit vanishes (as if unplugged) when the count-th request of the phase
     // arrives, counted from when the faults are set, starting at 1; that request and all
     // later ones fail with no-device, and the unit is no longer listed.
-    struct Vanish { SimPhase phase = SimPhase::AnyTransfer; std::uint64_t count = 1; };
+    struct Vanish {
+        SimPhase phase = SimPhase::AnyTransfer;
+        std::uint64_t count = 1;
+    };
     std::optional<Vanish> vanish;
 
     // From the count-th request of the phase on, the unit stops moving: the command then
     // being executed never finishes and GETSTATUS answers dfuDNBUSY for ever.
-    struct StopMoving { SimPhase phase = SimPhase::Erase; std::uint64_t count = 1; };
+    struct StopMoving {
+        SimPhase phase = SimPhase::Erase;
+        std::uint64_t count = 1;
+    };
     std::optional<StopMoving> stopMoving;
 
     // From the count-th request of the phase on, the unit answers nothing: every
     // transfer times out.
-    struct Unresponsive { SimPhase phase = SimPhase::AnyTransfer; std::uint64_t count = 1; };
+    struct Unresponsive {
+        SimPhase phase = SimPhase::AnyTransfer;
+        std::uint64_t count = 1;
+    };
     std::optional<Unresponsive> unresponsive;
 
     // Set Address, erase or program commands touching these ranges end in dfuERROR

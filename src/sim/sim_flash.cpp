@@ -43,8 +43,7 @@ std::unique_ptr<SimFlash> SimFlash::open(const std::filesystem::path& file, Flas
     const std::uint32_t expected = geometry.size();
     std::uint64_t size = 0;
     if (!opened.regularSize(size) || size != expected) {
-        setError(error, utf8Of(file) + " is not a flash image of " + std::to_string(expected) +
-                            " bytes");
+        setError(error, utf8Of(file) + " is not a flash image of " + std::to_string(expected) + " bytes");
         return nullptr;
     }
     std::vector<std::uint8_t> bytes(expected);
@@ -99,8 +98,7 @@ bool SimFlash::store(std::uint32_t offset, std::span<const std::uint8_t> data) {
     return true;
 }
 
-bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                     std::string* error) {
+bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
     return writeFileAtomically(file, bytes, error);
 }
 

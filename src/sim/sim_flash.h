@@ -23,7 +23,10 @@ struct FlashGeometry {
     std::uint32_t base = 0;
     std::vector<FlashSector> sectors; // in address order, back to back from base
 
-    struct Group { std::uint32_t count; std::uint32_t size; };
+    struct Group {
+        std::uint32_t count;
+        std::uint32_t size;
+    };
     static FlashGeometry fromGroups(std::uint32_t base, std::initializer_list<Group> groups);
     std::uint32_t size() const;
 };
@@ -31,8 +34,8 @@ struct FlashGeometry {
 class SimFlash {
 public:
     // Opens an existing image file of exactly the geometry's size, read and write.
-    static std::unique_ptr<SimFlash> open(const std::filesystem::path& file,
-                                          FlashGeometry geometry, std::string* error);
+    static std::unique_ptr<SimFlash> open(const std::filesystem::path& file, FlashGeometry geometry,
+                                          std::string* error);
     ~SimFlash();
     SimFlash(const SimFlash&) = delete;
     SimFlash& operator=(const SimFlash&) = delete;
@@ -64,7 +67,6 @@ private:
 
 // Writes a new image file as every output is written (util/atomic_file.h): a crash leaves
 // no half file.
-bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                     std::string* error);
+bool writeFlashImage(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error);
 
 } // namespace gpsu::sim

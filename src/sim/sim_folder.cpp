@@ -69,10 +69,8 @@ std::optional<SimMemories> openSimFolder(const fs::path& folder, int modelForNew
     const bool present[2] = {fs::exists(folder / IMAGE_NAMES[0], ec), fs::exists(folder / IMAGE_NAMES[1], ec)};
     if (!present[0] || !present[1]) {
         std::string text = utf8Of(folder) + " is not a simulated unit: ";
-        if (present[0] || present[1])
-            text += std::string(present[0] ? IMAGE_NAMES[1] : IMAGE_NAMES[0]) + " is missing";
-        else
-            text += "it holds other files and no alt0.bin or alt1.bin";
+        if (present[0] || present[1]) text += std::string(present[0] ? IMAGE_NAMES[1] : IMAGE_NAMES[0]) + " is missing";
+        else text += "it holds other files and no alt0.bin or alt1.bin";
         fail(error, text);
         return std::nullopt;
     }

@@ -2,9 +2,7 @@
 
 namespace gpsu::sim {
 
-const char* simProfileName(SimProfile profile) {
-    return profile == SimProfile::StStack ? "st-stack" : "default";
-}
+const char* simProfileName(SimProfile profile) { return profile == SimProfile::StStack ? "st-stack" : "default"; }
 
 std::optional<SimProfile> simProfileNamed(const std::string& name) {
     for (SimProfile profile : {SimProfile::Default, SimProfile::StStack})

@@ -32,10 +32,11 @@ struct SimBehaviour {
 constexpr SimBehaviour behaviourOf(SimProfile profile) {
     switch (profile) {
     case SimProfile::StStack:
-        return {.refusalEntersError = false, .eraseMovesPointer = true, .ignoresOneByteCommands = true,
+        return {.refusalEntersError = false,
+                .eraseMovesPointer = true,
+                .ignoresOneByteCommands = true,
                 .failedWorkHangs = true};
-    case SimProfile::Default:
-        break;
+    case SimProfile::Default: break;
     }
     return {};
 }

@@ -60,8 +60,7 @@ ControlResult SimUnit::Impl::standardRequest(const SetupPacket& setup) {
         if (in || !toInterface || setup.wValue > 0xFF) break;
         if (selectAlternate(static_cast<std::uint8_t>(setup.wValue))) return ControlResult::ok();
         break;
-    default:
-        break;
+    default: break;
     }
     return ControlResult::stall();
 }

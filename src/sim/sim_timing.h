@@ -9,10 +9,10 @@ struct MemoryTiming {
 };
 
 struct SimTiming {
-    double controlMs = 0;     // every control transfer
-    double dataMsPerKiB = 0;  // plus this per KiB moved in its data stage
-    MemoryTiming internal;    // alternate setting 0
-    MemoryTiming external;    // alternate setting 1
+    double controlMs = 0;    // every control transfer
+    double dataMsPerKiB = 0; // plus this per KiB moved in its data stage
+    MemoryTiming internal;   // alternate setting 0
+    MemoryTiming external;   // alternate setting 1
 
     // Everything at once: the tests.
     static SimTiming zero() { return {}; }

@@ -10,7 +10,7 @@ namespace gpsu {
 namespace {
 constexpr std::uint8_t DESC_INTERFACE = 4;
 constexpr std::uint8_t DFU_INTERFACE_NUMBER = 0;
-}
+} // namespace
 
 std::unique_ptr<SimTransport> SimTransport::open(std::shared_ptr<sim::SimUnit> unit) {
     if (!unit || !unit->present()) return nullptr;
@@ -25,8 +25,7 @@ std::unique_ptr<SimTransport> SimTransport::open(std::shared_ptr<sim::SimUnit> u
         if (length < 2 || at + length > config.size()) return nullptr;
         if (config[at + 1] == DESC_INTERFACE && length >= 9 && config[at + 2] == DFU_INTERFACE_NUMBER) {
             std::uint8_t alternate = config[at + 3];
-            if (transport->alternateStrings_.size() <= alternate)
-                transport->alternateStrings_.resize(alternate + 1, 0);
+            if (transport->alternateStrings_.size() <= alternate) transport->alternateStrings_.resize(alternate + 1, 0);
             transport->alternateStrings_[alternate] = config[at + 8];
         }
         if (!haveFunctional) {
@@ -60,17 +59,13 @@ TransferResult SimTransport::send(const sim::SetupPacket& setup, std::span<const
     return {TransferError::None, out.size()};
 }
 
-TransferResult SimTransport::controlOut(DfuRequest request, std::uint16_t value,
-                                        std::span<const std::uint8_t> data) {
-    sim::SetupPacket setup{0x21, std::uint8_t(request), value, DFU_INTERFACE_NUMBER,
-                           std::uint16_t(data.size())};
+TransferResult SimTransport::controlOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data) {
+    sim::SetupPacket setup{0x21, std::uint8_t(request), value, DFU_INTERFACE_NUMBER, std::uint16_t(data.size())};
     return send(setup, data, {});
 }
 
-TransferResult SimTransport::controlIn(DfuRequest request, std::uint16_t value,
-                                       std::span<std::uint8_t> data) {
-    sim::SetupPacket setup{0xA1, std::uint8_t(request), value, DFU_INTERFACE_NUMBER,
-                           std::uint16_t(data.size())};
+TransferResult SimTransport::controlIn(DfuRequest request, std::uint16_t value, std::span<std::uint8_t> data) {
+    sim::SetupPacket setup{0xA1, std::uint8_t(request), value, DFU_INTERFACE_NUMBER, std::uint16_t(data.size())};
     return send(setup, {}, data);
 }
 

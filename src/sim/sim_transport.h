@@ -15,10 +15,8 @@ public:
     // Fails (returns null) when the unit is not present or its descriptors are unusable.
     static std::unique_ptr<SimTransport> open(std::shared_ptr<sim::SimUnit> unit);
 
-    TransferResult controlOut(DfuRequest request, std::uint16_t value,
-                              std::span<const std::uint8_t> data) override;
-    TransferResult controlIn(DfuRequest request, std::uint16_t value,
-                             std::span<std::uint8_t> data) override;
+    TransferResult controlOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data) override;
+    TransferResult controlIn(DfuRequest request, std::uint16_t value, std::span<std::uint8_t> data) override;
     TransferResult setAlternate(std::uint8_t alternate) override;
     std::uint8_t alternateCount() const override;
     std::optional<std::string> alternateName(std::uint8_t alternate) override;
@@ -27,8 +25,7 @@ public:
 
 private:
     explicit SimTransport(std::shared_ptr<sim::SimUnit> unit);
-    TransferResult send(const sim::SetupPacket& setup, std::span<const std::uint8_t> out,
-                        std::span<std::uint8_t> in);
+    TransferResult send(const sim::SetupPacket& setup, std::span<const std::uint8_t> out, std::span<std::uint8_t> in);
 
     std::shared_ptr<sim::SimUnit> unit_;
     std::vector<std::uint8_t> alternateStrings_; // iInterface per alternate setting

@@ -19,11 +19,8 @@ constexpr std::uint16_t DFU_INTERFACE = 0;
 } // namespace
 
 SimUnit::Impl::Impl(const SimOptions& opts, SimMemories mems)
-    : options(opts),
-      deviceDescriptor(buildDeviceDescriptor(opts.identity)),
-      configDescriptor(buildConfigDescriptor(opts.transferSize)),
-      clock(opts.realTime),
-      memories(std::move(mems)),
+    : options(opts), deviceDescriptor(buildDeviceDescriptor(opts.identity)),
+      configDescriptor(buildConfigDescriptor(opts.transferSize)), clock(opts.realTime), memories(std::move(mems)),
       dfu(memories[0]->base(), opts.profile) {}
 
 std::shared_ptr<SimUnit> SimUnit::open(const SimOptions& options, std::string* error) {

@@ -45,8 +45,8 @@ struct SimIdentity {
 
 struct SimOptions {
     std::filesystem::path folder;
-    int modelForNewFolder = 1; // 1 or 2: the model bytes written into a new folder
-    std::uint16_t transferSize = 2048; // wTransferSize of the functional descriptor
+    int modelForNewFolder = 1;          // 1 or 2: the model bytes written into a new folder
+    std::uint16_t transferSize = 2048;  // wTransferSize of the functional descriptor
     std::uint32_t minPollTimeoutMs = 5; // bwPollTimeout reported at least while busy
     SimTiming timing = SimTiming::zero();
     bool realTime = false; // the clock: modelled (false) or the wall clock (true)
@@ -107,7 +107,7 @@ public:
 
     // Descriptors as the unit sends them.
     std::vector<std::uint8_t> deviceDescriptor() const;
-    std::vector<std::uint8_t> configDescriptor() const; // configuration + interfaces + functional
+    std::vector<std::uint8_t> configDescriptor() const;                    // configuration + interfaces + functional
     std::optional<std::string> stringDescriptor(std::uint8_t index) const; // UTF-8 text
 
     // Presence: a vanished unit answers nothing and is not listed; reappear() brings it
@@ -130,8 +130,7 @@ public:
     SimCounters counters() const;
 
     // Direct flash access for tests and tools, bypassing USB.
-    std::vector<std::uint8_t> readFlash(std::uint8_t alternate, std::uint32_t address,
-                                        std::uint32_t length) const;
+    std::vector<std::uint8_t> readFlash(std::uint8_t alternate, std::uint32_t address, std::uint32_t length) const;
     // The model bytes at 0x7F0038.
     std::pair<std::uint8_t, std::uint8_t> modelBytes() const;
 

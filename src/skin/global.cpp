@@ -12,17 +12,17 @@ namespace gpsu {
 CGlobal theGlobal;
 
 const char* const kSkinBitmapFiles[BMP_COUNT] = {
-    "caption_left.bmp",       "caption_center.bmp",     "caption_right.bmp",     "frame_left.bmp",
-    "frame_leftbottom.bmp",   "frame_bottom.bmp",       "frame_rightbottom.bmp", "frame_right.bmp",
-    "box_minimize.bmp",       "box_maximize.bmp",       "box_restore.bmp",       "box_exit.bmp",
-    "box_minimize_on.bmp",    "box_maximize_on.bmp",    "box_restore_on.bmp",    "box_exit_on.bmp",
-    "box_minimize_over.bmp",  "box_maximize_over.bmp",  "box_restore_over.bmp",  "box_exit_over.bmp",
-    "btn_base.bmp",           "list_header_shadow.bmp", "list_header_division.bmp",
+    "caption_left.bmp",      "caption_center.bmp",     "caption_right.bmp",        "frame_left.bmp",
+    "frame_leftbottom.bmp",  "frame_bottom.bmp",       "frame_rightbottom.bmp",    "frame_right.bmp",
+    "box_minimize.bmp",      "box_maximize.bmp",       "box_restore.bmp",          "box_exit.bmp",
+    "box_minimize_on.bmp",   "box_maximize_on.bmp",    "box_restore_on.bmp",       "box_exit_on.bmp",
+    "box_minimize_over.bmp", "box_maximize_over.bmp",  "box_restore_over.bmp",     "box_exit_over.bmp",
+    "btn_base.bmp",          "list_header_shadow.bmp", "list_header_division.bmp",
 };
 
 const char* const kSkinIconFiles[ICO_COUNT] = {
-    "skin.ico", "skin_inactive.ico", "ok.ico", "close.ico", "setting.ico", "open.ico", "save.ico", "convert.ico",
-    "import.ico",
+    "skin.ico", "skin_inactive.ico", "ok.ico",      "close.ico",  "setting.ico",
+    "open.ico", "save.ico",          "convert.ico", "import.ico",
 };
 
 namespace {
@@ -49,7 +49,7 @@ std::vector<QImage> readIconImages(const QString& path) {
 // The file's picture of this size; else the nearest larger one scaled down, else the
 // largest scaled up, as the platform picks an icon's image.
 QImage pickIcon(const std::vector<QImage>& images, int pixels) {
-    const QImage* larger = nullptr;  // the smallest of those at least this size
+    const QImage* larger = nullptr; // the smallest of those at least this size
     const QImage* largest = nullptr;
     for (const QImage& image : images) {
         if (image.width() == pixels && image.height() == pixels) return image;

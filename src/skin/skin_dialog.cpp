@@ -154,10 +154,13 @@ void CSkinDialog::ShowHover(int nBox) {
     const SkinImage *minimize = bitmap(BMP_BOX_MINIMIZE), *maximize = bitmap(BMP_BOX_MAXIMIZE),
                     *restore = bitmap(BMP_BOX_RESTORE), *close = bitmap(BMP_BOX_EXIT);
     if (nBox == BOX_CLOSE) close = bitmap(BMP_BOX_EXIT_OVER);
-    else if (nBox == BOX_MAXIMIZE) (isMaximized() ? restore : maximize) = bitmap(isMaximized() ? BMP_BOX_RESTORE_OVER : BMP_BOX_MAXIMIZE_OVER);
-    else if (nBox == BOX_MINIMIZE) (isMinimized() ? restore : minimize) = bitmap(isMinimized() ? BMP_BOX_RESTORE_OVER : BMP_BOX_MINIMIZE_OVER);
+    else if (nBox == BOX_MAXIMIZE)
+        (isMaximized() ? restore : maximize) = bitmap(isMaximized() ? BMP_BOX_RESTORE_OVER : BMP_BOX_MAXIMIZE_OVER);
+    else if (nBox == BOX_MINIMIZE)
+        (isMinimized() ? restore : minimize) = bitmap(isMinimized() ? BMP_BOX_RESTORE_OVER : BMP_BOX_MINIMIZE_OVER);
     // Only a change repaints, so moving over the caption costs nothing.
-    if (minimize == m_hbmMinimize && maximize == m_hbmMaximize && restore == m_hbmRestore && close == m_hbmClose) return;
+    if (minimize == m_hbmMinimize && maximize == m_hbmMaximize && restore == m_hbmRestore && close == m_hbmClose)
+        return;
     m_hbmMinimize = minimize;
     m_hbmMaximize = maximize;
     m_hbmRestore = restore;
@@ -196,11 +199,13 @@ void CSkinDialog::PaintFrame(QPainter& dc) {
     drawSkin(dc, QRect(m_szFrameLeftBottom.width(), wh - bottom, ww - left - right, bottom), bitmap(BMP_FRAME_BOTTOM));
     drawSkin(dc, QRect(ww - right, cr.height(), right, wh - cr.height() - m_szFrameRightBottom.height()),
              bitmap(BMP_FRAME_RIGHT));
-    drawSkin(dc, QRect(QPoint(ww - m_szFrameRightBottom.width(), wh - m_szFrameRightBottom.height()), m_szFrameRightBottom),
+    drawSkin(dc,
+             QRect(QPoint(ww - m_szFrameRightBottom.width(), wh - m_szFrameRightBottom.height()), m_szFrameRightBottom),
              bitmap(BMP_FRAME_RIGHTBOTTOM));
 
     const bool minimized = isMinimized();
-    const SkinImage* icon = minimized ? &theGlobal.m_hIcon[m_bActive ? ICO_SKIN : ICO_SKIN_INACTIVE][ICON_16] : m_hCaptionIcon;
+    const SkinImage* icon =
+        minimized ? &theGlobal.m_hIcon[m_bActive ? ICO_SKIN : ICO_SKIN_INACTIVE][ICON_16] : m_hCaptionIcon;
     const int side = minimized ? MINIMIZED_ICON_SIDE : ICON_SIDE;
     drawSkin(dc, QRect(kIconAt, QSize(side, side)), icon);
 
@@ -297,8 +302,9 @@ void CSkinDialog::mouseMoveEvent(QMouseEvent* e) {
     const bool diagonal = (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
     if (!edges) unsetCursor();
     else if (diagonal)
-        setCursor(edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge) ? Qt::SizeFDiagCursor
-                                                                                                  : Qt::SizeBDiagCursor);
+        setCursor(edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)
+                      ? Qt::SizeFDiagCursor
+                      : Qt::SizeBDiagCursor);
     else setCursor(edges & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     if (m_bDragging) {
         move(e->globalPosition().toPoint() - m_ptDragOffset);

@@ -172,8 +172,8 @@ TileLoader::MemoryTile* TileLoader::remember(TileId tile, const QByteArray& data
     // Palette PNGs would be converted at every paint otherwise.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const int cost = std::max<int>(1, int(image.sizeInBytes() / 1024));
-    auto entry = std::make_unique<MemoryTile>(
-        MemoryTile{std::move(image), meta.expires, meta.etag, meta.lastModified, checked});
+    auto entry =
+        std::make_unique<MemoryTile>(MemoryTile{std::move(image), meta.expires, meta.etag, meta.lastModified, checked});
     MemoryTile* kept = entry.get();
     // The cache owns what it is given, and deletes it at once when it cannot keep it.
     if (!memory_.insert(tile.key(), entry.release(), cost)) return nullptr;

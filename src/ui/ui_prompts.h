@@ -19,15 +19,14 @@ public:
     // default, so a stray Enter answers it.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // A file to open; empty when the user cancels.
-    virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
-                             const QString& filter) = 0;
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) = 0;
     // Files to open, one or more; empty when the user cancels.
     virtual QStringList openFiles(QWidget* parent, const QString& title, const QString& folder,
                                   const QString& filter) = 0;
     // A file to save to; empty when the user cancels. A name typed without a suffix gets
     // defaultSuffix (without its dot; empty: none), and replacing a file is confirmed.
-    virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested,
-                             const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                             const QString& defaultSuffix) = 0;
 };
 
 // The Prompts in use; the real dialogs unless a test installed others.

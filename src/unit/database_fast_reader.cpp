@@ -20,8 +20,8 @@ bool unitGone(DWORD code) { return code == DFU_ERR_NO_DEVICE || code == DFU_ERR_
 
 class AreaReader {
 public:
-    AreaReader(DfuDevice& device, DatabaseReadResult& result, std::uint32_t& blocksDone,
-               std::uint32_t blocksTotal, const DatabaseReadProgress& progress)
+    AreaReader(DfuDevice& device, DatabaseReadResult& result, std::uint32_t& blocksDone, std::uint32_t blocksTotal,
+               const DatabaseReadProgress& progress)
         : device_(device), cursor_(device), result_(result), blocksDone_(blocksDone), blocksTotal_(blocksTotal),
           progress_(progress) {}
 

@@ -27,7 +27,7 @@ struct DeviceWatch {
     STUAPI& device;
     std::atomic<std::int32_t>& m_nDeviceState;
     std::atomic<std::int32_t> m_bWatchDevice{1};
-    std::mutex mutex;              // with wake, lets stop() end a sleep at once
+    std::mutex mutex; // with wake, lets stop() end a sleep at once
     std::condition_variable wake;
     unsigned halfPeriodMs = 100;
 

@@ -52,8 +52,7 @@ bool STUAPI::IsAttached() const {
     const std::string path = devicePath();
     if (path.empty()) return false;
     auto same = [&](const std::string& other) {
-        return other.size() == path.size() &&
-               std::equal(other.begin(), other.end(), path.begin(), [](char a, char b) {
+        return other.size() == path.size() && std::equal(other.begin(), other.end(), path.begin(), [](char a, char b) {
                    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
                });
     };

@@ -29,8 +29,7 @@ DFU_IMAGE takeImage(DFU_FILE file, std::uint8_t count, int alternate) {
         DFU_IMAGE image = nullptr;
         if (STDFUFILES_ReadImageFromDFUFile(file, index, &image) != DFU_OK) continue;
         std::uint8_t imageAlternate = 0;
-        if (STDFUFILES_GetImageAlternate(image, &imageAlternate) == DFU_OK && imageAlternate == alternate)
-            return image;
+        if (STDFUFILES_GetImageAlternate(image, &imageAlternate) == DFU_OK && imageAlternate == alternate) return image;
         STDFUFILES_DestroyImage(&image);
     }
     return nullptr;
@@ -55,14 +54,16 @@ int STUAPI::LaunchUpgrade(std::string path, int alternate, OPERATION_RECORD* rec
     DFU_IMAGE taken = takeImage(file, count, alternate);
     STDFUFILES_CloseDFUFile(file);
     if (!taken) {
-        dfuFail(DFU_ERR_FILE_FORMAT, "The file holds no image for alternate setting " + std::to_string(alternate) + ".");
+        dfuFail(DFU_ERR_FILE_FORMAT,
+                "The file holds no image for alternate setting " + std::to_string(alternate) + ".");
         return 0;
     }
     // The mapping holds one entry per alternate setting the unit has: an image for any
     // other has no memory to be prepared against.
     if (alternate < 0 || DWORD(alternate) >= m_nMappings || !m_pMapping) {
         STDFUFILES_DestroyImage(&taken);
-        dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit has no memory for alternate setting " + std::to_string(alternate) + ".");
+        dfuFail(DFU_ERR_OUT_OF_RANGE,
+                "The unit has no memory for alternate setting " + std::to_string(alternate) + ".");
         return 0;
     }
     const MAPPING* entry = &m_pMapping[alternate];

@@ -49,7 +49,8 @@ DeviceRecord describeDevice(const sim::SimUnit& unit, const BusPosition& where) 
 
     const std::string sysName = std::to_string(where.bus) + "-" + std::to_string(where.port);
     const unsigned minor = unsigned((where.bus - 1) * 128 + (where.address - 1));
-    const std::string node = "bus/usb/" + format("%03u", unsigned(where.bus)) + "/" + format("%03u", unsigned(where.address));
+    const std::string node =
+        "bus/usb/" + format("%03u", unsigned(where.bus)) + "/" + format("%03u", unsigned(where.address));
 
     DeviceRecord record;
     record.sysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb" + std::to_string(where.bus) + "/" + sysName;
@@ -63,7 +64,8 @@ DeviceRecord describeDevice(const sim::SimUnit& unit, const BusPosition& where) 
     t += "E: DRIVER=usb\n";
     t += "E: PRODUCT=" + format("%x", word(device, 8)) + "/" + format("%x", word(device, 10)) + "/" +
          format("%x", word(device, 12)) + "\n";
-    t += "E: TYPE=" + std::to_string(device[4]) + "/" + std::to_string(device[5]) + "/" + std::to_string(device[6]) + "\n";
+    t += "E: TYPE=" + std::to_string(device[4]) + "/" + std::to_string(device[5]) + "/" + std::to_string(device[6]) +
+         "\n";
     t += "E: BUSNUM=" + format("%03u", unsigned(where.bus)) + "\n";
     t += "E: DEVNUM=" + format("%03u", unsigned(where.address)) + "\n";
     t += "E: MAJOR=189\n";

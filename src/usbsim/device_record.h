@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace gpsu::sim { class SimUnit; }
+namespace gpsu::sim {
+class SimUnit;
+}
 
 namespace gpsu::usbsim {
 

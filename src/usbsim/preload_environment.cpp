@@ -39,7 +39,8 @@ std::string withoutPreload(const std::string& value) {
         std::size_t end = value.find_first_of(": ", start);
         if (end == std::string::npos) end = value.size();
         const std::string item = value.substr(start, end - start);
-        if (!item.empty() && item.find("libumockdev-preload") == std::string::npos) out += (out.empty() ? "" : ":") + item;
+        if (!item.empty() && item.find("libumockdev-preload") == std::string::npos)
+            out += (out.empty() ? "" : ":") + item;
         start = end + 1;
     }
     return out;
@@ -96,7 +97,8 @@ bool restartWithPreload(char** argv, std::string* why) {
     ::setenv("ASAN_OPTIONS", withAsanOrder(std::getenv("ASAN_OPTIONS")).c_str(), 1);
     ::setenv(RESTART_MARK, "1", 1);
     ::execv("/proc/self/exe", argv);
-    if (why) *why = std::string("cannot start this program again with ") + PRELOAD_LIBRARY + ": " + std::strerror(errno);
+    if (why)
+        *why = std::string("cannot start this program again with ") + PRELOAD_LIBRARY + ": " + std::strerror(errno);
     return false;
 }
 

@@ -17,10 +17,10 @@ namespace gpsu::usbsim {
 
 struct RunnerUnit {
     std::string folder;
-    int model = 1;             // model bytes of a new folder: 1 or 2
-    int transferSize = 2048;   // wTransferSize, 64 to 4096 as on the command line tool
+    int model = 1;           // model bytes of a new folder: 1 or 2
+    int transferSize = 2048; // wTransferSize, 64 to 4096 as on the command line tool
     sim::SimProfile profile = sim::SimProfile::Default;
-    sim::SimFaults faults;     // shown from the unit's first request on
+    sim::SimFaults faults; // shown from the unit's first request on
 };
 
 struct RunnerOptions {

@@ -9,18 +9,17 @@
 
 namespace gpsu::usbsim {
 
-inline constexpr const char* TSAN_LIBRARY_SUPPRESSIONS =
-    "called_from_lib:libglib-2.0.so.0\n"
-    "called_from_lib:libgobject-2.0.so.0\n"
-    "called_from_lib:libgio-2.0.so.0\n"
-    "called_from_lib:libumockdev.so.0\n"
-    "called_from_lib:libudev.so.1\n";
+inline constexpr const char* TSAN_LIBRARY_SUPPRESSIONS = "called_from_lib:libglib-2.0.so.0\n"
+                                                         "called_from_lib:libgobject-2.0.so.0\n"
+                                                         "called_from_lib:libgio-2.0.so.0\n"
+                                                         "called_from_lib:libumockdev.so.0\n"
+                                                         "called_from_lib:libudev.so.1\n";
 
 } // namespace gpsu::usbsim
 
 // Defines ThreadSanitizer's hook in a program built with it; nothing otherwise.
 #if defined(__SANITIZE_THREAD__)
-#define GPSU_USBSIM_TSAN_SUPPRESSIONS() \
+#define GPSU_USBSIM_TSAN_SUPPRESSIONS()                                                                                \
     extern "C" const char* __tsan_default_suppressions() { return ::gpsu::usbsim::TSAN_LIBRARY_SUPPRESSIONS; }
 #else
 #define GPSU_USBSIM_TSAN_SUPPRESSIONS()

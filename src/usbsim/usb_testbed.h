@@ -19,7 +19,9 @@
 #include "usbsim/unplug_queue.h"
 #include "usbsim/usbfs_device.h"
 
-namespace gpsu::sim { class SimUnit; }
+namespace gpsu::sim {
+class SimUnit;
+}
 
 namespace gpsu::usbsim {
 

@@ -77,7 +77,10 @@ void completeLater(UMockdevIoctlClient* client, unsigned ms, long result, int er
 
 std::string describe(const sim::SetupPacket& s, const sim::ControlResult& r) {
     char text[96];
-    const char* kind = r.kind == Kind::Ok ? "ok" : r.kind == Kind::Stall ? "stall" : r.kind == Kind::Timeout ? "no answer" : "gone";
+    const char* kind = r.kind == Kind::Ok        ? "ok"
+                       : r.kind == Kind::Stall   ? "stall"
+                       : r.kind == Kind::Timeout ? "no answer"
+                                                 : "gone";
     std::snprintf(text, sizeof text, "%02X %02X %04X %04X %04X -> %s %zu", s.bmRequestType, s.bRequest, s.wValue,
                   s.wIndex, s.wLength, kind, r.data.size());
     return text;
@@ -140,8 +143,8 @@ gboolean UsbfsDevice::onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, g
     {
         std::lock_guard lock(device.mutex_);
         bool foundGone = false;
-        const Reply reply =
-            device.handle(client, umockdev_ioctl_client_get_request(client), umockdev_ioctl_client_get_arg(client), foundGone);
+        const Reply reply = device.handle(client, umockdev_ioctl_client_get_request(client),
+                                          umockdev_ioctl_client_get_arg(client), foundGone);
         if (!reply.later) umockdev_ioctl_client_complete(client, reply.result, reply.error);
         if (foundGone || (device.gone_ && !device.goneReported_)) {
             device.gone_ = true;
@@ -360,9 +363,7 @@ UsbfsDevice::Reply UsbfsDevice::setInterface(UMockdevIoctlClient* client, UMockd
     case Kind::Ok: return Reply::ok();
     case Kind::Stall: return Reply::fail(EPIPE);
     case Kind::NoDevice: return Reply::fail(ENODEV);
-    case Kind::Timeout:
-        completeLater(client, KERNEL_CONTROL_TIMEOUT_MS, -1, ETIMEDOUT);
-        return Reply::deferred();
+    case Kind::Timeout: completeLater(client, KERNEL_CONTROL_TIMEOUT_MS, -1, ETIMEDOUT); return Reply::deferred();
     }
     return Reply::fail(EIO);
 }
@@ -385,9 +386,7 @@ UsbfsDevice::Reply UsbfsDevice::setConfiguration(UMockdevIoctlClient* client, UM
         return Reply::ok();
     case Kind::Stall: return Reply::fail(EINVAL);
     case Kind::NoDevice: return Reply::fail(ENODEV);
-    case Kind::Timeout:
-        completeLater(client, KERNEL_CONTROL_TIMEOUT_MS, -1, ETIMEDOUT);
-        return Reply::deferred();
+    case Kind::Timeout: completeLater(client, KERNEL_CONTROL_TIMEOUT_MS, -1, ETIMEDOUT); return Reply::deferred();
     }
     return Reply::fail(EIO);
 }

@@ -22,7 +22,11 @@
 #include "usbsim/gobject_ref.h"
 #include "usbsim/urb_queues.h"
 
-namespace gpsu::sim { class SimUnit; struct SetupPacket; struct ControlResult; }
+namespace gpsu::sim {
+class SimUnit;
+struct SetupPacket;
+struct ControlResult;
+} // namespace gpsu::sim
 
 namespace gpsu::usbsim {
 

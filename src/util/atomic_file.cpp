@@ -4,8 +4,7 @@
 
 namespace gpsu {
 
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string* error) {
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* error) {
     FileWriteResult result = writeOutputFile(path, bytes);
     if (error && !result.ok()) *error = std::move(result.error);
     return result.ok();

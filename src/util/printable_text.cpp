@@ -26,10 +26,8 @@ std::string printableText(std::string_view text) {
     while (!text.empty()) {
         const Utf8Char c = decodeUtf8(text);
         const std::size_t length = c.length ? c.length : 1;
-        if (!c.length || isControl(c.code))
-            appendEscaped(out, text.substr(0, length));
-        else
-            out.append(text.substr(0, length));
+        if (!c.length || isControl(c.code)) appendEscaped(out, text.substr(0, length));
+        else out.append(text.substr(0, length));
         text.remove_prefix(length);
     }
     return out;

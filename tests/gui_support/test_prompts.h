@@ -17,8 +17,7 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
-    QStringList openFiles(QWidget* parent, const QString& title, const QString& folder,
-                          const QString& filter) override;
+    QStringList openFiles(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                      const QString& defaultSuffix) override;
 
@@ -27,12 +26,12 @@ public:
         QString title, folderOrSuggested, filter, defaultSuffix;
     };
 
-    QStringList messages;              // every message shown, in order
-    std::deque<QString> fileAnswers;   // answers for the next file dialogs
+    QStringList messages;            // every message shown, in order
+    std::deque<QString> fileAnswers; // answers for the next file dialogs
     // Answers for the next dialogs that choose several files (an empty list is a Cancel).
     std::deque<QStringList> fileListAnswers;
-    QStringList questions;             // every question asked, in order
-    std::deque<bool> confirmAnswers;   // answers for the next questions (none left: No)
+    QStringList questions;               // every question asked, in order
+    std::deque<bool> confirmAnswers;     // answers for the next questions (none left: No)
     std::vector<FileDialog> fileDialogs; // every file dialog asked for, in order
 
     void clear() {

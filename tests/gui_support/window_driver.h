@@ -36,8 +36,7 @@ inline void runUpdateToEnd(app::COskeltDlg& w, int maxTicks = 2000) {
                           QApplication::processEvents();
                           return false;
                       },
-                      [&w] { return w.operationTimer().isActive(); },
-                      [&w] { joinOperation(w.m_Device.m_nOperation); }},
+                      [&w] { return w.operationTimer().isActive(); }, [&w] { joinOperation(w.m_Device.m_nOperation); }},
                      maxTicks);
 }
 

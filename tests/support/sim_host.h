@@ -28,9 +28,8 @@ public:
     explicit SimHost(sim::SimUnit& unit) : unit_(unit) {}
 
     sim::ControlResult classOut(DfuRequest request, std::uint16_t value, std::span<const std::uint8_t> data = {}) {
-        return unit_.control({0x21, static_cast<std::uint8_t>(request), value, 0,
-                              static_cast<std::uint16_t>(data.size())},
-                             data);
+        return unit_.control(
+            {0x21, static_cast<std::uint8_t>(request), value, 0, static_cast<std::uint16_t>(data.size())}, data);
     }
     sim::ControlResult classIn(DfuRequest request, std::uint16_t value, std::uint16_t length) {
         return unit_.control({0xA1, static_cast<std::uint8_t>(request), value, 0, length});

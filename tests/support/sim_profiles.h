@@ -63,12 +63,12 @@ std::string caseAndProfileName(const ::testing::TestParamInfo<std::tuple<Case, s
 } // namespace gpsu::test
 
 // Instantiates a ProfileParam suite once per profile.
-#define INSTANTIATE_ON_EACH_PROFILE(suite)                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Profiles, suite, ::testing::ValuesIn(::gpsu::test::SIM_PROFILES),               \
+#define INSTANTIATE_ON_EACH_PROFILE(suite)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(Profiles, suite, ::testing::ValuesIn(::gpsu::test::SIM_PROFILES),                         \
                              ::gpsu::test::profileParamName)
 
 // Instantiates a CaseAndProfileParam suite for each case on each profile.
-#define INSTANTIATE_CASES_ON_EACH_PROFILE(prefix, suite, ...)                                                 \
-    INSTANTIATE_TEST_SUITE_P(prefix, suite,                                                                   \
-                             ::testing::Combine(__VA_ARGS__, ::testing::ValuesIn(::gpsu::test::SIM_PROFILES)), \
+#define INSTANTIATE_CASES_ON_EACH_PROFILE(prefix, suite, ...)                                                          \
+    INSTANTIATE_TEST_SUITE_P(prefix, suite,                                                                            \
+                             ::testing::Combine(__VA_ARGS__, ::testing::ValuesIn(::gpsu::test::SIM_PROFILES)),         \
                              ::gpsu::test::caseAndProfileName<suite::CaseType>)

@@ -12,8 +12,8 @@
 #include "device/stdfufiles.h"
 #include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
-#include "support/test_images.h"
 #include "support/temp_dir.h"
+#include "support/test_images.h"
 #include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -49,7 +49,7 @@ inline void apply(std::vector<std::uint8_t>& memory, std::uint8_t alternate, con
 
 // The first address where two images of a memory differ, for a readable failure.
 inline ::testing::AssertionResult sameMemory(std::uint8_t alternate, const std::vector<std::uint8_t>& expected,
-                                      const std::vector<std::uint8_t>& actual) {
+                                             const std::vector<std::uint8_t>& actual) {
     const auto d = std::mismatch(expected.begin(), expected.end(), actual.begin());
     if (d.first == expected.end()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "alternate " << int(alternate) << " differs at 0x" << std::hex
@@ -171,9 +171,7 @@ public:
     UpdateSequence& seq() { return *sequence; }
 
     // The images the sequence holds now, to check they are released later.
-    std::vector<DFU_IMAGE> heldImages() const {
-        return {sequence->operationRecord().hImage, device.m_hDownloadImage};
-    }
+    std::vector<DFU_IMAGE> heldImages() const { return {sequence->operationRecord().hImage, device.m_hDownloadImage}; }
 
     SimFixture sim;
     STUAPI device;

@@ -22,12 +22,12 @@ ProcessResult runWithoutTestBus(const std::string& program, const std::vector<st
 // "--", then the command.
 ProcessResult runOnOwnBus(const std::vector<std::string>& runnerArgs, const std::vector<std::string>& command);
 
-#define GPSU_NEED_PROGRAM(variable, lookup)                  \
-    std::string variable;                                    \
-    do {                                                     \
-        std::string whyMissing_;                             \
-        variable = ::gpsu::test::lookup(&whyMissing_);       \
-        if (variable.empty()) GTEST_SKIP() << whyMissing_;   \
+#define GPSU_NEED_PROGRAM(variable, lookup)                                                                            \
+    std::string variable;                                                                                              \
+    do {                                                                                                               \
+        std::string whyMissing_;                                                                                       \
+        variable = ::gpsu::test::lookup(&whyMissing_);                                                                 \
+        if (variable.empty()) GTEST_SKIP() << whyMissing_;                                                             \
     } while (0)
 
 } // namespace gpsu::test

@@ -42,11 +42,11 @@ private:
 };
 
 struct OperationOutcome {
-    DWORD status = 0;             // what GetOperationStatus answered once it had ended
-    std::string errorText;        // the record's
-    std::uint8_t percent = 0;     // the record's at the end
+    DWORD status = 0;                // what GetOperationStatus answered once it had ended
+    std::string errorText;           // the record's
+    std::uint8_t percent = 0;        // the record's at the end
     std::uint8_t highestPercent = 0; // the highest it ever told
-    bool ended = false;           // it ended by itself before the deadline
+    bool ended = false;              // it ended by itself before the deadline
     std::chrono::milliseconds took{0};
 };
 

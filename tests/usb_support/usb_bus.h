@@ -24,16 +24,15 @@ void installUsbBus(bool preloaded, const std::string& whyNot);
 usbsim::UsbTestbed* usbBus(std::string* whyNot = nullptr);
 
 // Skips the test when there is no bus.
-#define GPSU_NEED_USB_BUS()                                             \
-    do {                                                                \
-        std::string whyNoBus_;                                          \
-        if (!::gpsu::test::usbBus(&whyNoBus_)) GTEST_SKIP() << whyNoBus_; \
+#define GPSU_NEED_USB_BUS()                                                                                            \
+    do {                                                                                                               \
+        std::string whyNoBus_;                                                                                         \
+        if (!::gpsu::test::usbBus(&whyNoBus_)) GTEST_SKIP() << whyNoBus_;                                              \
     } while (0)
 
 // Waits, looking again and again, until condition() holds; false if it did not by the
 // deadline.
-bool eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds deadline = std::chrono::seconds(20));
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds deadline = std::chrono::seconds(20));
 
 // The paths of the DFU interfaces discovery lists now.
 std::vector<std::string> listedPaths();

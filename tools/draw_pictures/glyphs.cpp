@@ -105,7 +105,12 @@ UpdateShape updateShape(Detail detail) {
     // At icon sizes: a broader arrow, two thick pins a side and no die. The parts are laid
     // on whole pixels of the 24 x 24 pixels the glyph covers in the 32 pixel icon.
     constexpr qreal px = 100.0 / 24;
-    return {{{9 * px, 0}, {15 * px, 0}, {15 * px, 6 * px}, {20 * px, 6 * px}, {12 * px, 12 * px}, {4 * px, 6 * px},
+    return {{{9 * px, 0},
+             {15 * px, 0},
+             {15 * px, 6 * px},
+             {20 * px, 6 * px},
+             {12 * px, 12 * px},
+             {4 * px, 6 * px},
              {9 * px, 6 * px}},
             1.5 * px,
             {{{1 * px, 15 * px, 22 * px, 2 * px}, 0.5 * px},
@@ -255,7 +260,8 @@ QByteArray appIconSvg() {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 100 100\">\n"
         "  <!-- GPS Update. Written by gps-update-draw-pictures: the same shapes as app_icon_*.png. -->\n"
         "  <defs>\n"
-        "    <linearGradient id=\"back\" x1=\"0\" y1=\"@TOP@\" x2=\"0\" y2=\"@BOTTOM@\" gradientUnits=\"userSpaceOnUse\">\n"
+        "    <linearGradient id=\"back\" x1=\"0\" y1=\"@TOP@\" x2=\"0\" y2=\"@BOTTOM@\" "
+        "gradientUnits=\"userSpaceOnUse\">\n"
         "      <stop offset=\"0\" stop-color=\"@TOPCOLOUR@\"/>\n"
         "      <stop offset=\"1\" stop-color=\"@BOTTOMCOLOUR@\"/>\n"
         "    </linearGradient>\n"

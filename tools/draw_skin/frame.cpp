@@ -39,14 +39,13 @@ void paintRoundedEdge(QPainter& p, int width, bool leftEnd) {
     const int edgeX = leftEnd ? 0 : width - 1;
     for (int y = 0; y < kCaptionHeight; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool edge = cutAway(x, y) || x == edgeX || y == 0 || cutAway(x - 1, y) || cutAway(x + 1, y) ||
-                              cutAway(x, y - 1);
+            const bool edge =
+                cutAway(x, y) || x == edgeX || y == 0 || cutAway(x - 1, y) || cutAway(x + 1, y) || cutAway(x, y - 1);
             if (edge) dot(p, x, y, colour::outline);
         }
     }
     // Between the edge and the hairline the border's band shows, as down the sides.
-    for (int i = 1; i < kBorder - 1; ++i)
-        dot(p, leftEnd ? i : width - 1 - i, kCaptionHeight - 1, colour::band);
+    for (int i = 1; i < kBorder - 1; ++i) dot(p, leftEnd ? i : width - 1 - i, kCaptionHeight - 1, colour::band);
     dot(p, edgeX, kCaptionHeight - 1, colour::outline);
 }
 

@@ -101,8 +101,10 @@ int main(int argc, char** argv) {
         {"list_header_division", headerDivision},
     };
     const std::vector<IconFile> icons{
-        {"skin", Icon::Skin}, {"skin_inactive", Icon::SkinInactive}, {"ok", Icon::Ok},     {"close", Icon::Close},
-        {"setting", Icon::Setting}, {"open", Icon::Open},           {"save", Icon::Save}, {"convert", Icon::Convert},
+        {"skin", Icon::Skin},       {"skin_inactive", Icon::SkinInactive},
+        {"ok", Icon::Ok},           {"close", Icon::Close},
+        {"setting", Icon::Setting}, {"open", Icon::Open},
+        {"save", Icon::Save},       {"convert", Icon::Convert},
         {"import", Icon::Import},
     };
 

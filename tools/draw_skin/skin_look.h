@@ -23,16 +23,16 @@ inline constexpr QSize kBandSize{1, 8};
 inline constexpr QSize kDivisionSize{2, 16};
 
 namespace colour {
-inline const QColor outline{0x8D, 0xA2, 0xB8};    // the window's outer edge
-inline const QColor band{0xE9, 0xEF, 0xF6};       // the border and the caption's lower end
-inline const QColor hairline{0xD2, 0xDC, 0xE8};   // between the frame and the white inside
+inline const QColor outline{0x8D, 0xA2, 0xB8};  // the window's outer edge
+inline const QColor band{0xE9, 0xEF, 0xF6};     // the border and the caption's lower end
+inline const QColor hairline{0xD2, 0xDC, 0xE8}; // between the frame and the white inside
 inline const QColor captionTop{0xFF, 0xFF, 0xFF};
-inline const QColor glyph{0x3B, 0x4F, 0x63};      // caption box symbols
+inline const QColor glyph{0x3B, 0x4F, 0x63}; // caption box symbols
 inline const QColor hover{0xDC, 0xE6, 0xF1};
 inline const QColor pressed{0xC3, 0xD3, 0xE5};
 inline const QColor closeHover{0xE0, 0x4F, 0x47};
 inline const QColor closePressed{0xBA, 0x37, 0x30};
-inline const QColor key{255, 0, 255};              // left out of the button picture
+inline const QColor key{255, 0, 255}; // left out of the button picture
 inline const QColor paper{0xFF, 0xFF, 0xFF};
 } // namespace colour
 

@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
         w.m_bPauses = false;
         w.stopPresenceWatch();
         w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "gps-update-screenshots: the window is not shown\n");
+        if (!QTest::qWaitForWindowExposed(&w))
+            std::fprintf(stderr, "gps-update-screenshots: the window is not shown\n");
         w.pollPresenceNow();
         w.OnTimerUi();
 
