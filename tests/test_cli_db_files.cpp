@@ -99,8 +99,10 @@ TEST(CliDbImport, WritesNothingWithoutARowOrWhenAFileCannotBeRead) {
         {{(files.dir / "empty.gpx").string()}, noRows},
         {{(files.dir / "empty.gpx").string(), (files.dir / "bad.csv").string()},
          (files.dir / "bad.csv").string() + ":2: X is not a number\n" + noRows},
+        // The lines skipped in the files read before are still told.
         {{files.unit.string(), (files.dir / "picture.png").string()},
-         "gps-update-cli: " + (files.dir / "picture.png").string() + ": not a camera file: "},
+         files.unit.string() + ":4: X is empty\ngps-update-cli: " + (files.dir / "picture.png").string() +
+             ": not a camera file: "},
         {{files.unit.string(), (files.dir / "none.kml").string()},
          "gps-update-cli: Cannot open " + (files.dir / "none.kml").string() + ": No such file or directory.\n"},
     };

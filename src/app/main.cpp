@@ -7,10 +7,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/oskelt_app.h"
-#include "sim/sim_fault_spec.h"
+#include "sim/sim_setup.h"
 
 namespace {
 
@@ -56,36 +57,24 @@ int main(int argc, char** argv) {
     parser.process(*app);
 
     // Every simulation option is checked before the unit is opened or the window shown.
-    gpsu::sim::SimFaults faults;
-    for (const QString& spec : parser.values(fault)) {
-        std::string error;
-        if (!gpsu::sim::addSimFaultSpec(spec.toStdString(), faults, &error)) {
-            std::fprintf(stderr, "gps-update: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    const auto simProfile = gpsu::sim::simProfileNamed(parser.value(profile).toStdString());
-    if (!simProfile) {
-        std::fprintf(stderr, "gps-update: --sim-profile must be one of %s\n", gpsu::sim::SIM_PROFILE_NAMES);
-        return 2;
-    }
-    if (!parser.isSet(sim) && (parser.isSet(fault) || parser.isSet(profile))) {
-        std::fprintf(stderr, "gps-update: --sim-fault and --sim-profile need a simulated unit (--sim DIR)\n");
+    gpsu::sim::SimSettings settings;
+    if (parser.isSet(sim)) settings.folder = parser.value(sim).toStdString();
+    settings.model = parser.value(model).toInt();
+    // The window's simulated unit is a demo: it takes a real unit's time.
+    settings.realTime = true;
+    if (parser.isSet(profile)) settings.profile = parser.value(profile).toStdString();
+    for (const QString& spec : parser.values(fault)) settings.faults.push_back(spec.toStdString());
+    std::string error;
+    const std::optional<gpsu::sim::SimSetup> setup = gpsu::sim::checkSimSettings(settings, error);
+    if (!setup) {
+        std::fprintf(stderr, "gps-update: %s\n", error.c_str());
         return 2;
     }
 
     gpsu::app::COskeltApp application;
-    if (parser.isSet(sim)) {
-        const int n = parser.value(model).toInt();
-        if (n != 1 && n != 2) {
-            std::fprintf(stderr, "gps-update: --sim-model must be 1 or 2\n");
-            return 2;
-        }
-        QString error;
-        if (!application.useSimulatedUnit(parser.value(sim), n, *simProfile, faults, &error)) {
-            std::fprintf(stderr, "gps-update: %s\n", qPrintable(error));
-            return 1;
-        }
+    if (parser.isSet(sim) && !application.useSimulatedUnit(*setup, error)) {
+        std::fprintf(stderr, "gps-update: %s\n", error.c_str());
+        return 1;
     }
     return application.InitInstance();
 }

@@ -1,32 +1,13 @@
 #include "app/oskelt_app.h"
 
 #include "app/oskelt_dlg.h"
-#include "sim/sim_backend.h"
-#include "sim/sim_unit.h"
 #include "skin/global.h"
-#include "util/utf8_path.h"
 
 namespace gpsu::app {
 
-bool COskeltApp::useSimulatedUnit(const QString& folder, int model, sim::SimProfile profile,
-                                  const sim::SimFaults& faults, QString* error) {
-    sim::SimOptions options;
-    options.folder = pathFromUtf8(folder.toStdString());
-    options.modelForNewFolder = model;
-    options.profile = profile;
-    options.timing = sim::SimTiming::realistic();
-    options.realTime = true;
-    std::string why;
-    m_simUnit = sim::SimUnit::open(options, &why);
-    if (!m_simUnit) {
-        if (error)
-            *error =
-                QStringLiteral("cannot open the simulated unit in %1: %2").arg(folder, QString::fromStdString(why));
-        return false;
-    }
-    m_simUnit->setFaults(faults);
-    addSimulatedUnit(m_simUnit);
-    return true;
+bool COskeltApp::useSimulatedUnit(const sim::SimSetup& setup, std::string& error) {
+    m_simUnit = sim::openSimulatedUnit(setup, error);
+    return m_simUnit != nullptr;
 }
 
 void COskeltApp::PrepareLook() {

@@ -2,24 +2,18 @@
 // The application object: prepares what the window needs, runs the window until the user
 // closes it, and ends the process.
 
-#include <QString>
 #include <memory>
+#include <string>
 
-#include "sim/sim_faults.h"
-#include "sim/sim_profile.h"
-
-namespace gpsu::sim {
-class SimUnit;
-}
+#include "sim/sim_setup.h"
 
 namespace gpsu::app {
 
 class COskeltApp {
 public:
-    // Switches on a simulated unit (demo mode: a real unit's pace) that behaves as the
-    // profile's boot loader and shows the faults from its first request on.
-    bool useSimulatedUnit(const QString& folder, int model, sim::SimProfile profile, const sim::SimFaults& faults,
-                          QString* error);
+    // Switches on the simulated unit the options describe, which shows its faults from its
+    // first request on; false with error when its folder cannot hold one.
+    bool useSimulatedUnit(const sim::SimSetup& setup, std::string& error);
     // Prepares the shared look before the first window: the skin's pictures, its colours
     // and its two fonts.
     static void PrepareLook();

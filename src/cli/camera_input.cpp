@@ -9,14 +9,18 @@
 namespace gpsu::cli {
 
 std::vector<db::DatabaseRow> readCameraRows(const std::string& path, std::size_t& skipped) {
-    db::CameraFileRead read = db::readCameraFile(pathFromUtf8(path));
+    db::OpenedCameraFile opened = db::openCameraFile(pathFromUtf8(path), db::TextFileRows::CamerasOnly);
     // A file missing from the result would pass for one that held nothing new.
-    if (!read.ok()) throw CliError(read.error);
-    std::vector<db::DatabaseRow> rows = db::cameraRowsOf(read);
-    for (const db::SkippedLine& line : read.skipped)
+    if (!opened.ok()) throw CliError(opened.read.error);
+    for (const db::SkippedLine& line : opened.read.skipped)
         std::cerr << path << ':' << line.line << ": " << line.reason << '\n';
-    skipped += read.skipped.size();
-    return rows;
+    skipped += opened.read.skipped.size();
+    return std::move(opened.rows);
+}
+
+void reportSkippedLines(const std::vector<db::FileSkippedLine>& skipped) {
+    for (const db::FileSkippedLine& line : skipped)
+        std::cerr << utf8Of(line.file) << ':' << line.line.line << ": " << line.line.reason << '\n';
 }
 
 } // namespace gpsu::cli

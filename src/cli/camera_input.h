@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/camera_import.h"
 #include "database/database_row.h"
 
 namespace gpsu::cli {
@@ -13,5 +14,8 @@ namespace gpsu::cli {
 // FILE:LINE: reason and is counted in skipped. A file that cannot be read at all throws
 // CliError with the reason.
 std::vector<db::DatabaseRow> readCameraRows(const std::string& path, std::size_t& skipped);
+
+// Each skipped line on stderr as FILE:LINE: reason.
+void reportSkippedLines(const std::vector<db::FileSkippedLine>& skipped);
 
 } // namespace gpsu::cli

@@ -4,9 +4,6 @@
 #include <iostream>
 
 #include "device/discovery.h"
-#include "sim/sim_backend.h"
-#include "sim/sim_fault_spec.h"
-#include "sim/sim_unit.h"
 #include "unit/stuapi.h"
 #include "util/number_text.h"
 #include "util/utf8_path.h"
@@ -14,32 +11,16 @@
 namespace gpsu::cli {
 
 void CliContext::prepare() {
-    sim::SimFaults faults;
-    for (const std::string& spec : options.simFaults) {
-        std::string error;
-        if (!sim::addSimFaultSpec(spec, faults, &error)) throw CliError(error);
-    }
-    if (options.simFolder.empty() && !options.simFaults.empty())
-        throw CliError("--sim-fault needs a simulated unit (--sim DIR)");
-    if (options.simFolder.empty() && !options.simProfile.empty())
-        throw CliError("--sim-profile needs a simulated unit (--sim DIR)");
+    std::string error;
+    const std::optional<sim::SimSetup> setup = sim::checkSimSettings(options.sim, error);
+    if (!setup) throw CliError(error);
     if (options.verbose) {
         setDfuTrace([](const std::string& line) { std::cerr << "dfu: " << line << '\n'; });
     }
-    if (!options.simFolder.empty()) {
-        sim::SimOptions simOptions;
-        simOptions.folder = pathFromUtf8(options.simFolder);
-        simOptions.modelForNewFolder = options.simModel;
-        simOptions.transferSize = std::uint16_t(options.simTransferSize);
-        simOptions.realTime = options.simRealTime;
-        simOptions.timing = options.simRealTime ? sim::SimTiming::realistic() : sim::SimTiming::zero();
-        if (!options.simProfile.empty()) simOptions.profile = *sim::simProfileNamed(options.simProfile);
-        std::string error;
-        simUnit_ = sim::SimUnit::open(simOptions, &error);
-        if (!simUnit_) throw CliError("cannot open the simulated unit in " + options.simFolder + ": " + error);
+    if (!options.sim.folder.empty()) {
         // Counted from here, the program's first request.
-        simUnit_->setFaults(faults);
-        addSimulatedUnit(simUnit_);
+        simUnit_ = sim::openSimulatedUnit(*setup, error);
+        if (!simUnit_) throw CliError(error);
     }
 }
 

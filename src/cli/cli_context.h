@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gpsu::sim {
-class SimUnit;
-}
+#include "sim/sim_setup.h"
 
 namespace gpsu::cli {
 
@@ -19,12 +17,7 @@ struct CliError : std::runtime_error {
 };
 
 struct CliOptions {
-    std::string simFolder;
-    int simModel = 1;
-    int simTransferSize = 2048;
-    bool simRealTime = false;
-    std::string simProfile;             // empty: not given (the default profile)
-    std::vector<std::string> simFaults; // --sim-fault specs, in the order given
+    sim::SimSettings sim; // the --sim options, as given
     std::string devicePath;
     bool verbose = false;
 };

@@ -4,9 +4,9 @@
 
 #include "cli/camera_input.h"
 #include "cli/commands.h"
+#include "database/camera_import.h"
 #include "database/community_text.h"
 #include "database/gpx_file.h"
-#include "database/row_merge.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "util/utf8_path.h"
@@ -33,20 +33,19 @@ void addImportCommand(CLI::App& group, Actions& actions) {
     import->add_flag("--no-dedupe", args->noDedupe,
                      "Keep every row, also those within 10 m of a camera of the same TYPE read before");
     actions[import] = [args] {
+        std::vector<std::filesystem::path> files;
+        for (const std::string& file : args->files) files.push_back(pathFromUtf8(file));
         std::vector<db::DatabaseRow> list;
-        db::MergeCounts total;
-        std::size_t skipped = 0;
-        for (const std::string& file : args->files) {
-            const db::MergeCounts counts = db::mergeRows(list, readCameraRows(file, skipped), {!args->noDedupe});
-            total.added += counts.added;
-            total.duplicates += counts.duplicates;
-        }
+        const db::CameraImport result = db::importCameraFiles(list, files, {!args->noDedupe});
+        reportSkippedLines(result.skipped);
+        if (!result.ok()) throw CliError(result.error);
         // An empty file would wipe the unit's database once converted and written.
         if (list.empty()) throw CliError("no camera rows were read; " + args->output + " was not written");
         db::sortRowsByY(list);
         if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty())
             throw CliError(error);
-        std::cout << "added " << total.added << ", duplicates " << total.duplicates << ", skipped " << skipped << '\n';
+        std::cout << "added " << result.counts.added << ", duplicates " << result.counts.duplicates << ", skipped "
+                  << result.skipped.size() << '\n';
         return 0;
     };
 }

@@ -25,21 +25,21 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     CliContext context;
     CliOptions& o = context.options;
-    app.add_option("--sim", o.simFolder, "Use a simulated unit whose flash lives in DIR (created if missing)")
+    app.add_option("--sim", o.sim.folder, "Use a simulated unit whose flash lives in DIR (created if missing)")
         ->type_name("DIR");
-    app.add_option("--sim-model", o.simModel, "Model of a new simulated unit")
+    app.add_option("--sim-model", o.sim.model, "Model of a new simulated unit")
         ->check(CLI::IsMember({1, 2}))
         ->capture_default_str();
-    app.add_option("--sim-transfer-size", o.simTransferSize, "wTransferSize of a simulated unit")
+    app.add_option("--sim-transfer-size", o.sim.transferSize, "wTransferSize of a simulated unit")
         ->check(CLI::Range(64, 4096))
         ->capture_default_str();
-    app.add_flag("--sim-real-time", o.simRealTime, "Let a simulated unit take a real unit's time");
-    app.add_option("--sim-profile", o.simProfile,
+    app.add_flag("--sim-real-time", o.sim.realTime, "Let a simulated unit take a real unit's time");
+    app.add_option("--sim-profile", o.sim.profile,
                    "Boot loader a simulated unit behaves as: default, or st-stack (one built on ST's USB device "
                    "stack)")
         ->check(CLI::IsMember({"default", "st-stack"}))
         ->type_name("NAME");
-    app.add_option("--sim-fault", o.simFaults,
+    app.add_option("--sim-fault", o.sim.faults,
                    "Make a simulated unit show a fault, e.g. vanish:upload, stop:erase:2, silent:any, "
                    "error:1:0x1000-0x1FFF, fail-upload:0:0x08000000-0x080007FF, short-upload:100 (repeatable)")
         ->allow_extra_args(false)

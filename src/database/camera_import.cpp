@@ -30,16 +30,33 @@ std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read) {
     return rows;
 }
 
+OpenedCameraFile openCameraFile(const std::filesystem::path& path, TextFileRows textRows) {
+    OpenedCameraFile opened{readCameraFile(path), {}};
+    if (!opened.read.ok()) return opened;
+    if (opened.read.format == CameraFormat::DatabaseText && textRows == TextFileRows::AsTyped) {
+        opened.rows = std::move(opened.read.rows);
+        opened.read.rows.clear();
+        opened.read.rowLines.clear();
+    } else {
+        opened.rows = cameraRowsOf(opened.read);
+    }
+    return opened;
+}
+
 CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const std::filesystem::path> files,
                                const MergeOptions& options) {
     CameraImport result;
     std::vector<std::vector<DatabaseRow>> rowsOfFiles;
     rowsOfFiles.reserve(files.size());
     for (const std::filesystem::path& file : files) {
-        CameraFileRead read = readCameraFile(file);
-        if (!read.ok()) return {.counts = {}, .skipped = {}, .error = read.error};
-        rowsOfFiles.push_back(cameraRowsOf(read));
-        for (SkippedLine& line : read.skipped) result.skipped.push_back({file, std::move(line)});
+        OpenedCameraFile opened = openCameraFile(file, TextFileRows::CamerasOnly);
+        // The lines skipped in the files before stay told: a caller may report them.
+        if (!opened.ok()) {
+            result.error = opened.read.error;
+            return result;
+        }
+        rowsOfFiles.push_back(std::move(opened.rows));
+        for (SkippedLine& line : opened.read.skipped) result.skipped.push_back({file, std::move(line)});
     }
     for (std::vector<DatabaseRow>& rows : rowsOfFiles) {
         const MergeCounts counts = mergeRows(list, std::move(rows), options);

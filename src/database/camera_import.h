@@ -19,6 +19,18 @@ namespace gpsu::db {
 // those left out join read.skipped, which stays in line order.
 std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read);
 
+// Which rows the unit's own text file gives: every line as typed (a list to edit), or, as
+// from every other format, only the rows that can stand for cameras.
+enum class TextFileRows { AsTyped, CamerasOnly };
+
+// One camera file opened for a list or a command: its rows in file order, or read.error.
+struct OpenedCameraFile {
+    CameraFileRead read; // format, skipped lines, error; its rows moved into rows
+    std::vector<DatabaseRow> rows;
+    bool ok() const { return read.ok(); }
+};
+OpenedCameraFile openCameraFile(const std::filesystem::path& path, TextFileRows textRows);
+
 struct FileSkippedLine {
     std::filesystem::path file;
     SkippedLine line;
@@ -27,7 +39,8 @@ struct FileSkippedLine {
 struct CameraImport {
     MergeCounts counts;
     std::vector<FileSkippedLine> skipped; // file by file, in line order
-    // Set when a file could not be read: it names the file and why. Nothing was added.
+    // Set when a file could not be read: it names the file and why. Nothing was added;
+    // skipped holds the lines skipped in the files read before it.
     std::string error;
     bool ok() const { return error.empty(); }
 };

@@ -1,0 +1,82 @@
+#pragma once
+// One attached unit as the programs work with it: who it is, whether it is there, which
+// model it is, and the one job that may talk to it at a time. The window and the command
+// line both hold one; neither keeps its own copy of presence, the model or busy flags.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "session/unit_job.h"
+#include "unit/presence.h"
+#include "unit/stuapi.h"
+#include "update/update_sequence.h"
+
+namespace gpsu {
+
+// What a presence look saw change.
+enum class PresenceChange {
+    None,     // as before
+    Attached, // found for the first time
+    Lost,     // gone since the look before
+    Back,     // found again after it was lost
+};
+
+// Who the unit is: the interface's path and the description it gives.
+struct UnitIdentity {
+    std::string path;
+    std::string description;
+};
+
+class UnitSession {
+public:
+    // fixedPath: work on that interface only (the command line's --device); empty: the
+    // interface listed last, when it describes itself as the unit.
+    explicit UnitSession(std::string fixedPath = {});
+    UnitSession(const UnitSession&) = delete;
+    UnitSession& operator=(const UnitSession&) = delete;
+
+    // One look for the unit, from any thread. A unit that goes takes its model with it:
+    // the next one may be of the other model.
+    PresenceChange poll();
+    bool attached() const { return attached_; }
+    UnitIdentity identity() const;
+
+    // The model, 0 until read in this attachment, and the identification bytes of the last
+    // read (0, 0 unless read).
+    int model() const;
+    std::array<std::uint8_t, 2> modelId() const;
+    // Keeps what a read of the identification bytes came to: the bytes always, the model
+    // when the read said one (a read cut short leaves it unknown, to be read again).
+    void keepModelRead(const ModelIdRead& read);
+    void forgetModel();
+    // The model, read from the unit first when unknown in this attachment (as the job
+    // ModelRead). A read refused because another job runs comes back Dismissed with the
+    // refusal as its reason.
+    ModelIdRead readModel();
+
+    // Takes the unit for a job, or refuses: null with the refusal naming the running job.
+    std::optional<UnitJobLease> begin(UnitJob job, std::string* refusal = nullptr);
+    UnitJob runningJob() const { return job_.running(); }
+    bool busy() const { return runningJob() != UnitJob::None; }
+
+    // What the update sequence and the presence states are kept in.
+    STUAPI& device() { return device_; }
+    std::atomic<std::int32_t>& deviceState() { return deviceState_; }
+
+private:
+    const std::string fixedPath_;
+    STUAPI device_;
+    std::atomic<std::int32_t> deviceState_{DS_NODEVICE};
+    std::atomic<bool> attached_{false};
+    bool everAttached_ = false; // guarded by mutex_
+    mutable std::mutex mutex_;  // the model and the presence history
+    int model_ = 0;
+    std::array<std::uint8_t, 2> modelId_{0, 0};
+    UnitJobSlot job_;
+};
+
+} // namespace gpsu
