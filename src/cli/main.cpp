@@ -15,16 +15,8 @@ const CLI::App* chosen(const CLI::App& app) {
     return &app;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    using namespace gpsu::cli;
-    useExactStandardStreams();
-    CLI::App app{"gps-update-cli: update, read and set up a GPS camera-alert unit over USB (DFU)"};
-    app.set_version_flag("--version", std::string(GPSU_VERSION));
-    app.require_subcommand(1);
-    CliContext context;
-    CliOptions& o = context.options;
+// The options every command shares: the simulated unit, the unit to work on, the trace.
+void addGlobalOptions(CLI::App& app, gpsu::cli::CliOptions& o) {
     app.add_option("--sim", o.sim.folder, "Use a simulated unit whose flash lives in DIR (created if missing)")
         ->type_name("DIR");
     app.add_option("--sim-model", o.sim.model, "Model of a new simulated unit")
@@ -46,6 +38,18 @@ int main(int argc, char** argv) {
         ->type_name("SPEC");
     app.add_option("--device", o.devicePath, "Work on the DFU interface at PATH (see: devices)")->type_name("PATH");
     app.add_flag("-v,--verbose", o.verbose, "Show each DFU request and the unit's answer on stderr");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace gpsu::cli;
+    useExactStandardStreams();
+    CLI::App app{"gps-update-cli: update, read and set up a GPS camera-alert unit over USB (DFU)"};
+    app.set_version_flag("--version", std::string(GPSU_VERSION));
+    app.require_subcommand(1);
+    CliContext context;
+    addGlobalOptions(app, context.options);
 
     Actions actions;
     addDevicesCommand(app, context, actions);

@@ -252,6 +252,23 @@ void MapPainter::paintGraticuleLabels(QPainter& painter, const MapViewport& view
 }
 
 void MapPainter::paintPoints(QPainter& painter, const MapViewport& view, const MapPoints& points) {
+    const std::size_t inView = placeMarks(view, points);
+    painter.save();
+    if (!ticks_.empty() && inView <= style_.ticksUpTo) paintTicks(painter);
+    // In the rows' order, not colour by colour: where points crowd, the colour on top is
+    // then one of the mix, not whichever TYPE happened to be drawn last. A sprite carries
+    // no pen or brush, so the order costs nothing. User points go over the cameras.
+    for (const auto& marks : marks_) {
+        for (const Mark& mark : marks) {
+            const QImage& image = sprite(mark.sprite);
+            const int half = spriteRadius(mark.sprite);
+            painter.drawImage(mark.at.x() - half, mark.at.y() - half, image);
+        }
+    }
+    painter.restore();
+}
+
+std::size_t MapPainter::placeMarks(const MapViewport& view, const MapPoints& points) {
     for (auto& marks : marks_) marks.clear();
     ticks_.clear();
     const double w = view.size().width(), h = view.size().height();
@@ -280,38 +297,26 @@ void MapPainter::paintPoints(QPainter& painter, const MapViewport& view, const M
             for (x += scale; x <= w + reach; x += scale) add(x);
         }
     }
+    return inView;
+}
 
-    painter.save();
-    if (!ticks_.empty() && inView <= style_.ticksUpTo) {
-        for (auto& lines : tickLines_) lines.clear();
-        for (const Tick& tick : ticks_) {
-            const double angle = tick.point->directionDegrees * std::numbers::pi / 180.0;
-            // Mercator keeps north up everywhere, so a bearing turns the same way on screen.
-            const QPointF way(std::sin(angle) * style_.tickLength, -std::cos(angle) * style_.tickLength);
-            const QPointF centre = tick.at;
-            const QPointF from = tick.point->direction == DirectionKind::BothWays ? centre - way : centre;
-            tickLines_[colourSlot(tick.point->type)].push_back(QLineF(from, centre + way));
-        }
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (std::size_t slot = 0; slot < COLOUR_SLOTS; ++slot) {
-            if (tickLines_[slot].empty()) continue;
-            const QColor colour = typeColor(slot < OWN_COLOUR_TYPES ? std::int32_t(slot) : -1).darker(130);
-            painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLines(tickLines_[slot].data(), int(tickLines_[slot].size()));
-        }
+void MapPainter::paintTicks(QPainter& painter) {
+    for (auto& lines : tickLines_) lines.clear();
+    for (const Tick& tick : ticks_) {
+        const double angle = tick.point->directionDegrees * std::numbers::pi / 180.0;
+        // Mercator keeps north up everywhere, so a bearing turns the same way on screen.
+        const QPointF way(std::sin(angle) * style_.tickLength, -std::cos(angle) * style_.tickLength);
+        const QPointF centre = tick.at;
+        const QPointF from = tick.point->direction == DirectionKind::BothWays ? centre - way : centre;
+        tickLines_[colourSlot(tick.point->type)].push_back(QLineF(from, centre + way));
     }
-
-    // In the rows' order, not colour by colour: where points crowd, the colour on top is
-    // then one of the mix, not whichever TYPE happened to be drawn last. A sprite carries
-    // no pen or brush, so the order costs nothing. User points go over the cameras.
-    for (const auto& marks : marks_) {
-        for (const Mark& mark : marks) {
-            const QImage& image = sprite(mark.sprite);
-            const int half = spriteRadius(mark.sprite);
-            painter.drawImage(mark.at.x() - half, mark.at.y() - half, image);
-        }
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t slot = 0; slot < COLOUR_SLOTS; ++slot) {
+        if (tickLines_[slot].empty()) continue;
+        const QColor colour = typeColor(slot < OWN_COLOUR_TYPES ? std::int32_t(slot) : -1).darker(130);
+        painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLines(tickLines_[slot].data(), int(tickLines_[slot].size()));
     }
-    painter.restore();
 }
 
 QMarginsF MapPainter::labelMargins() const {

@@ -78,6 +78,11 @@ public:
     // Cameras, then user points over them; direction ticks under the markers while few
     // enough points are in view. A point is drawn on every copy of the world in view.
     void paintPoints(QPainter& painter, const MapViewport& view, const MapPoints& points);
+    // Where each point's marks (and direction ticks) fall in the view, copies of a narrow
+    // world included; returns how many marks are in view.
+    std::size_t placeMarks(const MapViewport& view, const MapPoints& points);
+    // The direction ticks placed last, a colour at a time.
+    void paintTicks(QPainter& painter);
     // The strips along the left and bottom edges where the graticule's labels go (zero
     // without text): a picture keeps its points out of them.
     QMarginsF labelMargins() const;

@@ -84,46 +84,54 @@ QString TileLoader::attribution() const {
 
 void TileLoader::setRepaintRequest(std::function<void()> request) { repaint_ = std::move(request); }
 
+namespace {
+
+// The tiles of zoom z that cover a view, and where each one's edges fall in it: edges
+// rounded the same way for both neighbours, so no seams and no overlaps.
+struct TileGrid {
+    int z = 0, n = 1;
+    int firstX = 0, lastX = -1, firstY = 0, lastY = -1;
+    double scale = 1; // pixels across the world at the view's zoom
+    map::WorldPoint centre;
+    QSize size;
+
+    TileGrid(const map::MapViewport& view, int zoom)
+        : z(zoom), n(1 << zoom), scale(view.worldPixels()), centre(view.centreWorld()), size(view.size()) {
+        const map::WorldPoint topLeft = view.pixelToWorldUnwrapped(QPointF(0, 0));
+        const map::WorldPoint bottomRight = view.pixelToWorldUnwrapped(QPointF(size.width(), size.height()));
+        firstX = int(std::floor(topLeft.x * n));
+        lastX = int(std::ceil(bottomRight.x * n)) - 1;
+        firstY = std::max(0, int(std::floor(topLeft.y * n)));
+        lastY = std::min(n - 1, int(std::ceil(bottomRight.y * n)) - 1);
+    }
+    int edgeX(int tx) const { return int(std::lround((double(tx) / n - centre.x) * scale + size.width() / 2.0)); }
+    int edgeY(int ty) const { return int(std::lround((double(ty) / n - centre.y) * scale + size.height() / 2.0)); }
+    QRect target(int tx, int ty) const {
+        return QRect(QPoint(edgeX(tx), edgeY(ty)), QPoint(edgeX(tx + 1) - 1, edgeY(ty + 1) - 1));
+    }
+    int count() const { return std::max(0, lastX - firstX + 1) * std::max(0, lastY - firstY + 1); }
+    // How far a tile lies from the middle of the view, in tiles.
+    double distance(int tx, int ty) const { return std::hypot(tx - (centre.x * n - 0.5), ty - (centre.y * n - 0.5)); }
+};
+
+} // namespace
+
 bool TileLoader::paint(QPainter& painter, const map::MapViewport& view) {
     if (!active_) return false;
     const QDateTime now = clock_();
-    const int z = tileZoomFor(view.zoom());
-    const int n = 1 << z;
-    const double scale = view.worldPixels(); // pixels across the world at the view's zoom
-    const map::WorldPoint centre = view.centreWorld();
-    const QSize size = view.size();
-    const map::WorldPoint topLeft = view.pixelToWorldUnwrapped(QPointF(0, 0));
-    const map::WorldPoint bottomRight = view.pixelToWorldUnwrapped(QPointF(size.width(), size.height()));
-    const int firstX = int(std::floor(topLeft.x * n)), lastX = int(std::ceil(bottomRight.x * n)) - 1;
-    const int firstY = std::max(0, int(std::floor(topLeft.y * n)));
-    const int lastY = std::min(n - 1, int(std::ceil(bottomRight.y * n)) - 1);
-    // Edges rounded the same way for both neighbours: no seams, no overlaps.
-    const auto edgeX = [&](int tx) {
-        return int(std::lround((double(tx) / n - centre.x) * scale + size.width() / 2.0));
-    };
-    const auto edgeY = [&](int ty) {
-        return int(std::lround((double(ty) / n - centre.y) * scale + size.height() / 2.0));
-    };
-
-    const int tilesInView = std::max(0, lastX - firstX + 1) * std::max(0, lastY - firstY + 1);
+    const TileGrid grid(view, tileZoomFor(view.zoom()));
     const int tileKib = TILE_SIZE * TILE_SIZE * 4 / 1024;
-    memory_.setMaxCost(std::max<qsizetype>(memory_.maxCost(), qsizetype(3) * tilesInView * tileKib));
+    memory_.setMaxCost(std::max<qsizetype>(memory_.maxCost(), qsizetype(3) * grid.count() * tileKib));
 
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(view.zoom() - z) > 1e-9);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(view.zoom() - grid.z) > 1e-9);
     bool complete = true;
-    struct Want {
-        TileId tile;
-        bool missing;
-        double distance;
-    };
-    std::vector<Want> wants;
+    std::vector<WantedTile> wants;
     QSet<quint64> seen;
-    const double middleX = centre.x * n - 0.5, middleY = centre.y * n - 0.5;
-    for (int ty = firstY; ty <= lastY; ++ty) {
-        for (int tx = firstX; tx <= lastX; ++tx) {
-            const TileId tile{z, wrapTile(tx, n), ty};
-            const QRect target(QPoint(edgeX(tx), edgeY(ty)), QPoint(edgeX(tx + 1) - 1, edgeY(ty + 1) - 1));
+    for (int ty = grid.firstY; ty <= grid.lastY; ++ty) {
+        for (int tx = grid.firstX; tx <= grid.lastX; ++tx) {
+            const TileId tile{grid.z, wrapTile(tx, grid.n), ty};
+            const QRect target = grid.target(tx, ty);
             bool missing = false;
             if (const MemoryTile* found = tileFor(tile)) {
                 painter.drawImage(target, found->image);
@@ -135,19 +143,22 @@ bool TileLoader::paint(QPainter& painter, const map::MapViewport& view) {
             }
             if (waiting(tile, now) || seen.contains(tile.key())) continue;
             seen.insert(tile.key());
-            wants.push_back({tile, missing, std::hypot(tx - middleX, ty - middleY)});
+            wants.push_back({tile, missing, grid.distance(tx, ty)});
         }
     }
     painter.restore();
+    want(std::move(wants));
+    return complete;
+}
 
+void TileLoader::want(std::vector<WantedTile> wants) {
     // Missing tiles before expired ones (which show meanwhile), the middle of the view first.
-    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+    std::sort(wants.begin(), wants.end(), [](const WantedTile& a, const WantedTile& b) {
         return a.missing != b.missing ? a.missing : a.distance < b.distance;
     });
     wanted_.clear();
-    for (const Want& want : wants) wanted_.push_back(want.tile);
+    for (const WantedTile& wanted : wants) wanted_.push_back(wanted.tile);
     pump();
-    return complete;
 }
 
 TileLoader::MemoryTile* TileLoader::tileFor(TileId tile) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QCache>
 #include <QDateTime>
@@ -72,12 +73,20 @@ private:
         int count = 0;
         QDateTime retryAt;
     };
+    // A tile the latest paint would fetch: missing, or shown but expired.
+    struct WantedTile {
+        TileId tile;
+        bool missing;
+        double distance; // from the middle of the view, in tiles
+    };
 
     MemoryTile* tileFor(TileId tile);
     MemoryTile* remember(TileId tile, const QByteArray& data, const CachedTile& meta, const QDateTime& checked);
     bool stale(const MemoryTile& tile, const QDateTime& now) const;
     bool waiting(TileId tile, const QDateTime& now) const;
     bool paintAncestor(QPainter& painter, TileId tile, const QRect& target);
+    // The tiles to fetch, most wanted first, in place of those the paint before wanted.
+    void want(std::vector<WantedTile> wants);
     void pump();
     void send(TileId tile);
     void finished(QNetworkReply* reply);

@@ -41,39 +41,44 @@ std::string escaped(const std::string& value) {
 
 } // namespace
 
-DeviceRecord describeDevice(const sim::SimUnit& unit, const BusPosition& where) {
-    const std::vector<std::uint8_t> device = unit.deviceDescriptor();
-    const std::vector<std::uint8_t> config = unit.configDescriptor();
-    std::vector<std::uint8_t> descriptors = device;
-    descriptors.insert(descriptors.end(), config.begin(), config.end());
+namespace {
 
-    const std::string sysName = std::to_string(where.bus) + "-" + std::to_string(where.port);
-    const unsigned minor = unsigned((where.bus - 1) * 128 + (where.address - 1));
-    const std::string node =
-        "bus/usb/" + format("%03u", unsigned(where.bus)) + "/" + format("%03u", unsigned(where.address));
+// What the device's descriptors and its place on the bus give the record.
+struct DeviceFacts {
+    const std::vector<std::uint8_t>& device;
+    const std::vector<std::uint8_t>& config;
+    const BusPosition& where;
+    unsigned minor;
+    std::string devNode;
+};
 
-    DeviceRecord record;
-    record.sysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb" + std::to_string(where.bus) + "/" + sysName;
-    record.devNode = "/dev/" + node;
-
-    std::string& t = record.text;
-    t += "P: " + record.sysPath.substr(4) + "\n";
-    t += "N: " + node + "=" + hex(descriptors) + "\n";
-    t += "E: DEVNAME=" + record.devNode + "\n";
+// The udev properties ("E:") of the device.
+std::string propertyLines(const DeviceFacts& f) {
+    const std::vector<std::uint8_t>& device = f.device;
+    std::string t;
+    t += "E: DEVNAME=" + f.devNode + "\n";
     t += "E: DEVTYPE=usb_device\n";
     t += "E: DRIVER=usb\n";
     t += "E: PRODUCT=" + format("%x", word(device, 8)) + "/" + format("%x", word(device, 10)) + "/" +
          format("%x", word(device, 12)) + "\n";
     t += "E: TYPE=" + std::to_string(device[4]) + "/" + std::to_string(device[5]) + "/" + std::to_string(device[6]) +
          "\n";
-    t += "E: BUSNUM=" + format("%03u", unsigned(where.bus)) + "\n";
-    t += "E: DEVNUM=" + format("%03u", unsigned(where.address)) + "\n";
+    t += "E: BUSNUM=" + format("%03u", unsigned(f.where.bus)) + "\n";
+    t += "E: DEVNUM=" + format("%03u", unsigned(f.where.address)) + "\n";
     t += "E: MAJOR=189\n";
-    t += "E: MINOR=" + std::to_string(minor) + "\n";
+    t += "E: MINOR=" + std::to_string(f.minor) + "\n";
     t += "E: SUBSYSTEM=usb\n";
     t += "E: ID_VENDOR_ID=" + format("%04x", word(device, 8)) + "\n";
     t += "E: ID_MODEL_ID=" + format("%04x", word(device, 10)) + "\n";
     t += "E: ID_BUS=usb\n";
+    return t;
+}
+
+// The sysfs attributes ("A:") the kernel shows for the device, but its strings.
+std::string attributeLines(const DeviceFacts& f) {
+    const std::vector<std::uint8_t>& device = f.device;
+    const std::vector<std::uint8_t>& config = f.config;
+    std::string t;
     t += "A: authorized=1\n";
     t += "A: bConfigurationValue=" + std::to_string(config.at(5)) + "\n";
     t += "A: bDeviceClass=" + format("%02x", device[4]) + "\n";
@@ -85,12 +90,38 @@ DeviceRecord describeDevice(const sim::SimUnit& unit, const BusPosition& where) 
     t += "A: bNumInterfaces=" + format("%2u", config.at(4)) + "\n";
     t += "A: bcdDevice=" + format("%04x", word(device, 12)) + "\n";
     t += "A: bmAttributes=" + format("%02x", config.at(7)) + "\n";
-    t += "A: busnum=" + std::to_string(where.bus) + "\n";
-    t += "A: dev=189:" + std::to_string(minor) + "\n";
-    t += "A: devnum=" + std::to_string(where.address) + "\n";
-    t += "A: devpath=" + std::to_string(where.port) + "\n";
+    t += "A: busnum=" + std::to_string(f.where.bus) + "\n";
+    t += "A: dev=189:" + std::to_string(f.minor) + "\n";
+    t += "A: devnum=" + std::to_string(f.where.address) + "\n";
+    t += "A: devpath=" + std::to_string(f.where.port) + "\n";
     t += "A: idProduct=" + format("%04x", word(device, 10)) + "\n";
     t += "A: idVendor=" + format("%04x", word(device, 8)) + "\n";
+    return t;
+}
+
+} // namespace
+
+DeviceRecord describeDevice(const sim::SimUnit& unit, const BusPosition& where) {
+    const std::vector<std::uint8_t> device = unit.deviceDescriptor();
+    const std::vector<std::uint8_t> config = unit.configDescriptor();
+    std::vector<std::uint8_t> descriptors = device;
+    descriptors.insert(descriptors.end(), config.begin(), config.end());
+
+    const std::string sysName = std::to_string(where.bus) + "-" + std::to_string(where.port);
+    const std::string node =
+        "bus/usb/" + format("%03u", unsigned(where.bus)) + "/" + format("%03u", unsigned(where.address));
+
+    DeviceRecord record;
+    record.sysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb" + std::to_string(where.bus) + "/" + sysName;
+    record.devNode = "/dev/" + node;
+    const DeviceFacts facts{device, config, where, unsigned((where.bus - 1) * 128 + (where.address - 1)),
+                            record.devNode};
+
+    std::string& t = record.text;
+    t += "P: " + record.sysPath.substr(4) + "\n";
+    t += "N: " + node + "=" + hex(descriptors) + "\n";
+    t += propertyLines(facts);
+    t += attributeLines(facts);
     // The kernel reads these strings once, when the device is plugged in; one it cannot
     // read has no attribute.
     const std::pair<const char*, std::uint8_t> strings[] = {

@@ -17,6 +17,44 @@ std::optional<int> integer(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+// Applies one of the unit options: --sim starts a unit (with the options given before any
+// --sim), the others change the unit they follow. An empty result: taken.
+std::string applyUnitOption(RunnerOptions& options, RunnerUnit& defaults, const std::string& name,
+                            const std::string& value) {
+    RunnerUnit& target = options.units.empty() ? defaults : options.units.back();
+    if (name == "--sim") {
+        if (value.empty()) return "--sim needs a folder";
+        RunnerUnit unit = defaults;
+        unit.folder = value;
+        options.units.push_back(unit);
+    } else if (name == "--sim-model") {
+        auto n = integer(value);
+        if (!n || (*n != 1 && *n != 2)) return "--sim-model must be 1 or 2, not " + value;
+        target.model = *n;
+    } else if (name == "--sim-profile") {
+        const auto profile = sim::simProfileNamed(value);
+        if (!profile) return "--sim-profile must be one of " + std::string(sim::SIM_PROFILE_NAMES) + ", not " + value;
+        target.profile = *profile;
+    } else if (name == "--sim-fault") {
+        std::string why;
+        if (!sim::addSimFaultSpec(value, target.faults, &why)) return why;
+    } else {
+        auto n = integer(value);
+        if (!n || *n < 64 || *n > 4096) return "--sim-transfer-size must be 64 to 4096, not " + value;
+        target.transferSize = *n;
+    }
+    return {};
+}
+
+bool isUnitOption(const std::string& name) {
+    return name == "--sim" || name == "--sim-model" || name == "--sim-transfer-size" || name == "--sim-profile" ||
+           name == "--sim-fault";
+}
+
+} // namespace
+
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
     auto fail = [&](std::string text) -> std::optional<RunnerOptions> {
         if (error) *error = std::move(text);
@@ -45,37 +83,13 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.trace = true;
             continue;
         }
-        if (name != "--sim" && name != "--sim-model" && name != "--sim-transfer-size" && name != "--sim-profile" &&
-            name != "--sim-fault")
-            return fail("unknown option " + name);
+        if (!isUnitOption(name)) return fail("unknown option " + name);
         if (!inlineValue) {
             if (i + 1 >= args.size()) return fail(name + " needs a value");
             inlineValue = args[++i];
         }
-        const std::string& value = *inlineValue;
-        RunnerUnit& target = options.units.empty() ? defaults : options.units.back();
-        if (name == "--sim") {
-            if (value.empty()) return fail("--sim needs a folder");
-            RunnerUnit unit = defaults;
-            unit.folder = value;
-            options.units.push_back(unit);
-        } else if (name == "--sim-model") {
-            auto n = integer(value);
-            if (!n || (*n != 1 && *n != 2)) return fail("--sim-model must be 1 or 2, not " + value);
-            target.model = *n;
-        } else if (name == "--sim-profile") {
-            const auto profile = sim::simProfileNamed(value);
-            if (!profile)
-                return fail("--sim-profile must be one of " + std::string(sim::SIM_PROFILE_NAMES) + ", not " + value);
-            target.profile = *profile;
-        } else if (name == "--sim-fault") {
-            std::string why;
-            if (!sim::addSimFaultSpec(value, target.faults, &why)) return fail(why);
-        } else {
-            auto n = integer(value);
-            if (!n || *n < 64 || *n > 4096) return fail("--sim-transfer-size must be 64 to 4096, not " + value);
-            target.transferSize = *n;
-        }
+        if (std::string refused = applyUnitOption(options, defaults, name, *inlineValue); !refused.empty())
+            return fail(std::move(refused));
     }
     options.command.assign(args.begin() + std::ptrdiff_t(i), args.end());
     if (options.command.empty()) return fail("no command to run (give it after --)");
