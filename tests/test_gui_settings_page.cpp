@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "app/oskelt_dlg.h"
+#include "app/page_colours.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
@@ -32,6 +33,15 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 constexpr std::uint32_t SECTOR = 0x1000;
+
+TEST(SettingsDefaultColour, IsOrangeOnWhite) {
+    // 0x00BBGGRR
+    EXPECT_EQ(DEFAULT_VALUE_COLOUR & 0xFF, 242u);
+    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 8) & 0xFF, 149u);
+    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 16) & 0xFF, 48u);
+    EXPECT_EQ(DEFAULT_VALUE_COLOUR >> 24, 0u);
+    EXPECT_EQ(DEFAULT_VALUE_BACKGROUND, 0x00FFFFFFu);
+}
 
 const std::string MODEL1_DEFAULTS =
     "00 0A 06 FF FF 06 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 01 00 04 FF";
@@ -121,15 +131,16 @@ TEST_P(SettingsPage, OpeningListsTheModelsOptionsWithTheirDefaultsInOrange) {
         EXPECT_TRUE(cell.bComboCell);
         EXPECT_EQ(cell.saChoices.size(), qsizetype(option.choices.size()));
         EXPECT_EQ(cell.saChoices.front().toStdString(), option.choices.front());
-        EXPECT_EQ(cell.crText, ColorRef(242, 149, 48)) << row;
-        EXPECT_EQ(cell.crBack, ColorRef(255, 255, 255)) << row;
+        EXPECT_EQ(cell.crText, rgb(242, 149, 48)) << row;
+        EXPECT_EQ(cell.crBack, rgb(255, 255, 255)) << row;
     }
     EXPECT_EQ(w.m_listSettings.GetItemData(model() == 1 ? 17 : 19)[1].saChoices,
               model() == 1 ? QStringList({"Highway", "Expert", "Silent"})
                            : QStringList({"Highway", "City1", "City2", "City3", "Smart mode"}));
 
     // A second opening starts afresh: no rows added, and what was changed is gone.
-    w.m_listSettings.SetCellText(0, 1, "150km/h", DEFAULT_VALUE_COLOUR);
+    ASSERT_TRUE(w.setOptionValue(0, "150km/h"));
+    EXPECT_EQ(value(0), "150km/h");
     click(IDC_PAGE_UPDATE);
     click(IDC_PAGE_SETTINGS);
     EXPECT_EQ(w.m_listSettings.GetItemCount(), int(options.size()));
@@ -168,7 +179,8 @@ TEST_P(SettingsPage, ChangedValuesThenDefault) {
     };
     Bytes block = bytesOf(model() == 1 ? MODEL1_DEFAULTS : MODEL2_DEFAULTS);
     for (const Change& c : changes) {
-        ASSERT_TRUE(w.m_listSettings.SetCellText(c.row, 1, QString::fromLatin1(c.text), DEFAULT_VALUE_COLOUR));
+        ASSERT_TRUE(w.setOptionValue(std::size_t(c.row), c.text));
+        EXPECT_EQ(value(c.row), c.text);
         block[std::size_t(c.byte)] = c.stored;
     }
     click(IDC_APPLY);
