@@ -7,14 +7,11 @@
 
 #include "skin/memdc2.h"
 #include "ui/focus_frame.h"
+#include "ui/window_colours.h"
 
 namespace gpsu {
 
 namespace {
-
-// The classic light and shadow of a disabled caption.
-const QColor kEmbossLight(255, 255, 255);
-const QColor kEmbossShadow(160, 160, 160);
 
 QImage keyedOut(const QImage& source, Rgb key) {
     if (source.isNull()) return {};
@@ -121,10 +118,10 @@ void CSkinButton::DrawItem(QPainter& dc) {
     QRect centred = metrics.boundingRect(caption, flags, title);
     centred.moveTo(caption.left() + (caption.width() - centred.width()) / 2,
                    caption.top() + (caption.height() - centred.height()) / 2);
-    if (m_bIsDisabled) {
-        dc.setPen(kEmbossLight);
+    if (m_bIsDisabled) { // the classic light and shadow of a disabled caption
+        dc.setPen(toQColor(colours::WHITE));
         dc.drawText(centred.translated(1, 1), flags, title);
-        dc.setPen(kEmbossShadow);
+        dc.setPen(toQColor(colours::EMBOSS_SHADOW));
         dc.drawText(centred, flags, title);
     } else {
         dc.setPen(toQColor(m_crText));

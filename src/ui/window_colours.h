@@ -19,6 +19,8 @@ inline constexpr Rgb USER_POINT_RED = rgb(242, 0, 48);
 inline constexpr Rgb SKIN_TRANSPARENT_KEY = rgb(255, 0, 255);
 inline constexpr Rgb CAPTION_INACTIVE = rgb(178, 178, 178);
 inline constexpr Rgb LIST_BORDER = rgb(204, 204, 204);
+// The shadow of a disabled caption, drawn under its light (WHITE).
+inline constexpr Rgb EMBOSS_SHADOW = rgb(160, 160, 160);
 
 // The lists.
 inline constexpr Rgb LIST_GRID = rgb(240, 240, 240);
