@@ -20,6 +20,7 @@
 #include "listctrl/xcombobox.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
+#include "settings/settings_values.h"
 #include "support/sim_fixture.h"
 #include "support/sim_host.h"
 
@@ -187,6 +188,7 @@ TEST_P(SettingsPage, ChangedValuesThenDefault) {
     expectFlash(withBlock(block));
 
     click(IDC_DEFAULT);
+    EXPECT_EQ(w.settingsValues(), SettingsValues(model()));
     const std::vector<std::string> defaults = DefaultOptionValues(model());
     for (int row = 0; row < int(defaults.size()); ++row) {
         EXPECT_EQ(value(row), defaults[std::size_t(row)]) << row;
@@ -306,6 +308,7 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
         QTest::keyClick(box, Qt::Key_Return);
         settle();
         EXPECT_EQ(value(p.row), p.value);
+        EXPECT_EQ(w.settingsValues().value(std::size_t(p.row)), p.value);
     }
     // Volume: the drop-down opened with a click, "8" chosen in it.
     const int volume = 19 + shift;
@@ -317,6 +320,7 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
     QTest::keyClick(box->view(), Qt::Key_Return);
     settle();
     EXPECT_EQ(value(volume), "8");
+    EXPECT_EQ(w.settingsValues().value(std::size_t(volume)), "8");
 
     for (int row : {12, 16, 17, 19}) EXPECT_EQ(list.GetItemData(row + shift)[1].crText, DEFAULT_VALUE_COLOUR) << row;
     click(IDC_APPLY);
