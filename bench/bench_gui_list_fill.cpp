@@ -19,7 +19,7 @@ namespace {
 using namespace gpsu;
 
 constexpr int ROWS = 16000;
-constexpr COLORREF PAGE_TEXT = ColorRef(242, 149, 48);
+constexpr Rgb PAGE_TEXT = rgb(242, 149, 48);
 
 int CompareRowsByY(const CXListRow& a, const CXListRow& b) {
     const auto key = [](const CXListRow& row) { return static_cast<long long>(row.texts[2].toDouble() * 10000); };

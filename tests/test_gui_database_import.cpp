@@ -9,8 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/database_list_rows.h"
 #include "app/oskelt_dlg.h"
+#include "app/page_colours.h"
 #include "database/db_image.h"
 #include "device/discovery.h"
 #include "gui_support/test_prompts.h"
@@ -105,12 +105,13 @@ Direction : 0</desc></wpt>
 TEST_F(DatabaseImport, RowsAlreadyInTheListKeepTheirColours) {
     // A user point read from the unit, then a camera imported beside it.
     const db::DatabaseRow userPoint{{"1", "4.8357", "45.7640", "1", "0", "1", "90"}, db::RowOrigin::UserPoint};
-    w.m_listDatabase.InsertRows(
-        0, makeDatabaseListRows({userPoint}, w.m_listDatabase.m_crText, w.m_listDatabase.m_crBackground));
+    w.setCameraList(db::CameraList({userPoint}));
     import({pathOf("more.csv", "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n-0.1276,51.5072,3,30,0,0\n")});
     ASSERT_EQ(places(), (Places{{"-0.1276", "51.5072", "3"}, {"4.8357", "45.7640", "1"}}));
-    EXPECT_EQ(w.m_listDatabase.GetItemData(0)[1].crText, db::CAMERA_ROW_TEXT_COLOR);
-    EXPECT_EQ(w.m_listDatabase.GetItemData(1)[1].crText, db::USER_POINT_ROW_TEXT_COLOR);
+    EXPECT_EQ(w.cameraList().row(0).origin, db::RowOrigin::Imported);
+    EXPECT_EQ(w.cameraList().row(1).origin, db::RowOrigin::UserPoint);
+    EXPECT_EQ(w.m_listDatabase.GetItemData(0)[1].crText, colours::ORANGE);
+    EXPECT_EQ(w.m_listDatabase.GetItemData(1)[1].crText, colours::USER_POINT_RED);
 }
 
 TEST_F(DatabaseImport, AFileThatCannotBeReadAddsNothingFromAnyFile) {

@@ -13,6 +13,7 @@
 #include "device/discovery.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
+#include "listctrl/xeditbox.h"
 #include "support/temp_dir.h"
 #include "support/tile_server.h"
 
@@ -121,6 +122,68 @@ TEST_F(DatabaseMap, ADraggedPointMovesItsRowKeepingItsColours) {
     EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 1).section('.', 1).size(), 4);
     EXPECT_EQ(w.m_listDatabase.GetItemData(lyon)[1].crText, colour);
     EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 3), "1");
+    // The camera list holds the new place, and the row is the camera it was.
+    EXPECT_EQ(QString::fromStdString(w.cameraList().row(std::size_t(lyon))[db::COL_X]),
+              w.m_listDatabase.GetItemText(lyon, 1));
+    EXPECT_EQ(QString::fromStdString(w.cameraList().row(std::size_t(lyon))[db::COL_Y]),
+              w.m_listDatabase.GetItemText(lyon, 2));
+    EXPECT_EQ(w.cameraList().row(std::size_t(lyon)).origin, db::RowOrigin::Camera);
+}
+
+TEST_F(DatabaseMap, AnEditOfOneRowMovesThatRowsPointOnly) {
+    showMap(false);
+    // The text field ends its edit when the focus leaves it: the window must hold the focus.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const int lyon = listRowOf("4.8357");
+    ASSERT_GE(lyon, 0);
+    const auto typeIn = [&](int row, int column, const char* text) {
+        QRect cell;
+        ASSERT_TRUE(w.m_listDatabase.GetCellRect(row, column, cell));
+        QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        CXEditBox* field = CXEditBox::PeekInstance();
+        ASSERT_TRUE(field && field->isVisible());
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // Lyon's row selected first: a selected row centres its point, which no edit must do.
+    QRect idx;
+    ASSERT_TRUE(w.m_listDatabase.GetCellRect(lyon, 0, idx));
+    QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, idx.center());
+    ASSERT_EQ(w.m_listDatabase.selectionModel()->currentIndex().row(), lyon);
+    std::vector<QPointF> before;
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
+        before.push_back(map().pixelOfRow(std::size_t(row)).value());
+    const auto zoom = map().viewport().zoom();
+    const auto centre = map().viewport().centreWorld();
+
+    typeIn(lyon, db::COL_Y, "46.5000");
+    EXPECT_EQ(w.cameraList().row(std::size_t(lyon))[db::COL_Y], "46.5000");
+    // The view stays; Lyon's point goes where its new place is, the others stay put.
+    EXPECT_EQ(map().viewport().zoom(), zoom);
+    EXPECT_EQ(map().viewport().centreWorld(), centre);
+    const QPointF moved = map().viewport().geoToPixel({4.8357, 46.5});
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+        const QPointF now = map().pixelOfRow(std::size_t(row)).value();
+        const QPointF expected = row == lyon ? moved : before[std::size_t(row)];
+        EXPECT_LE((now - expected).manhattanLength(), 0.001) << row;
+    }
+    EXPECT_GT((moved - before[std::size_t(lyon)]).manhattanLength(), 5);
+    // A click where it now is finds it.
+    QTest::mouseClick(&map(), Qt::LeftButton, {}, moved.toPoint());
+    EXPECT_EQ(w.m_listDatabase.selectionModel()->currentIndex().row(), lyon);
+
+    // A place that is none takes the point off the map; the others still stay.
+    typeIn(lyon, db::COL_X, "abc");
+    EXPECT_FALSE(map().pixelOfRow(std::size_t(lyon)));
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+        if (row == lyon) continue;
+        EXPECT_LE((map().pixelOfRow(std::size_t(row)).value() - before[std::size_t(row)]).manhattanLength(), 0.001)
+            << row;
+    }
 }
 
 TEST_F(DatabaseMap, TilesComeFromTheServerAndTilesOffDrawsTheGraticule) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/oskelt_dlg.h"
+#include "app/page_colours.h"
 #include "app/upload_sel_dlg.h"
 #include "database/db_date.h"
 #include "database/kml_export.h"
@@ -121,11 +122,12 @@ TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
         // Column 0 in the list's colours and fixed, the others editable in the origin's colour.
         for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
             const XLISTCELL* cells = w.m_listDatabase.GetItemData(row);
+            EXPECT_EQ(w.cameraList().row(std::size_t(row)).origin, expected[std::size_t(row)].origin);
             EXPECT_FALSE(cells[0].bEditCell);
             EXPECT_EQ(cells[0].crText, w.m_listDatabase.m_crText);
             for (int k = 1; k < 7; ++k) {
                 EXPECT_TRUE(cells[k].bEditCell);
-                EXPECT_EQ(cells[k].crText, db::rowTextColor(expected[std::size_t(row)].origin));
+                EXPECT_EQ(cells[k].crText, databaseRowTextColour(expected[std::size_t(row)].origin));
                 EXPECT_EQ(cells[k].crBack, 0xFFFFFFu);
             }
         }
@@ -190,6 +192,7 @@ TEST_F(DatabasePage, SaveWritesTheListAsShownAndOpenLoadsItBack) {
     upload(true, true);
     // An edited cell is saved as it stands.
     w.m_listDatabase.SetCellText(0, 3, QStringLiteral("42"));
+    emit w.m_listDatabase.xlistctrlEditboxChange(0, 3);
     const Texts shown = listTexts();
 
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras").string()));
@@ -210,8 +213,10 @@ TEST_F(DatabasePage, SaveWritesTheListAsShownAndOpenLoadsItBack) {
     EXPECT_EQ(w.m_strTextFolder, files.path().string() + "/");
     EXPECT_TRUE(enabled(IDC_CONVERT));
     EXPECT_TRUE(enabled(IDC_UPDATE));
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
-        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, db::CAMERA_ROW_TEXT_COLOR);
+    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+        EXPECT_EQ(w.cameraList().row(std::size_t(row)).origin, db::RowOrigin::Camera);
+        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, colours::ORANGE);
+    }
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
@@ -293,7 +298,7 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     upload(true, false);
     EXPECT_EQ(listTexts(), uploaded);
     for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
-        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, db::CAMERA_ROW_TEXT_COLOR);
+        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, colours::ORANGE);
 }
 
 TEST_F(DatabasePage, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {

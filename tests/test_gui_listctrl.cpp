@@ -19,9 +19,9 @@
 namespace gpsu {
 namespace {
 
-constexpr COLORREF PAGE_TEXT = ColorRef(242, 149, 48);
-constexpr COLORREF BAR = ColorRef(148, 250, 148);
-constexpr COLORREF GRID = ColorRef(240, 240, 240);
+constexpr Rgb PAGE_TEXT = rgb(242, 149, 48);
+constexpr Rgb BAR = rgb(148, 250, 148);
+constexpr Rgb GRID = rgb(240, 240, 240);
 const QColor WHITE(255, 255, 255);
 const QColor FRAME_GREY(200, 200, 200);
 
@@ -96,10 +96,10 @@ std::optional<QRect> InkBox(const QImage& image, const QRect& area, std::initial
 }
 
 TEST_F(ListCtrlTest, ColourValuesAreRedGreenBlueFromTheLowByte) {
-    EXPECT_EQ(ColorRef(242, 149, 48), 0x3095F2u);
-    EXPECT_EQ(ToQColor(0x94FA94), QColor(148, 250, 148));
-    EXPECT_EQ(ToQColor(0xF0F0F0), QColor(240, 240, 240));
-    EXPECT_EQ(ToColorRef(QColor(1, 2, 3)), 0x030201u);
+    EXPECT_EQ(rgb(242, 149, 48), 0x3095F2u);
+    EXPECT_EQ(toQColor(0x94FA94), QColor(148, 250, 148));
+    EXPECT_EQ(toQColor(0xF0F0F0), QColor(240, 240, 240));
+    EXPECT_EQ(rgbOf(QColor(1, 2, 3)), 0x030201u);
 }
 
 TEST_F(ListCtrlTest, EmptyListShowsItsTextUnderTheHeaderUntilARowComes) {
@@ -156,26 +156,26 @@ TEST_P(ProgressCellTest, FrameBarAndCaptionSitWhereTheLayoutPutsThem) {
           QPoint((fl + fr) / 2, fb - 1), QPoint(fl, (ft + fb) / 2), QPoint(fr - 1, (ft + fb) / 2)})
         EXPECT_EQ(image.pixelColor(p), FRAME_GREY) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixelColor(fl - 1, (ft + fb) / 2), WHITE) << "nothing left of the frame";
-    EXPECT_EQ(image.pixelColor(fl + 1, ft + 1), barWidth ? ToQColor(BAR) : WHITE);
+    EXPECT_EQ(image.pixelColor(fl + 1, ft + 1), barWidth ? toQColor(BAR) : WHITE);
 
     // The bar's first line, where the caption never reaches.
     const int barTop = t + 2;
     int first = -1, count = 0;
     for (int x = fl; x < fr; ++x) {
-        if (image.pixelColor(x, barTop) != ToQColor(BAR)) continue;
+        if (image.pixelColor(x, barTop) != toQColor(BAR)) continue;
         if (first < 0) first = x;
         ++count;
     }
     EXPECT_EQ(count, barWidth);
     if (barWidth > 0) {
         EXPECT_EQ(first, l + 3);
-        EXPECT_EQ(image.pixelColor(first + barWidth - 1, b - 4), ToQColor(BAR)) << "down to the bar's last line";
-        EXPECT_NE(image.pixelColor(first, b - 3), ToQColor(BAR));
+        EXPECT_EQ(image.pixelColor(first + barWidth - 1, b - 4), toQColor(BAR)) << "down to the bar's last line";
+        EXPECT_NE(image.pixelColor(first, b - 3), toQColor(BAR));
     }
 
     // The caption: ink in the caption box, centred on it, wider for more digits.
     const QRect captionBox(l - 2, t + 1, r - l + 3, b - t - 2);
-    const auto ink = InkBox(image, captionBox, {WHITE, FRAME_GREY, ToQColor(BAR)});
+    const auto ink = InkBox(image, captionBox, {WHITE, FRAME_GREY, toQColor(BAR)});
     ASSERT_TRUE(ink);
     EXPECT_NEAR(ink->center().x(), captionBox.center().x(), 3);
     EXPECT_GT(ink->width(), percent == 100 ? 20 : 10);
@@ -196,17 +196,17 @@ TEST_F(ListCtrlTest, UpdateProgressRepaintsAndGreysOnlyWhenAValueChanges) {
 
     list->UpdateProgress(0, 2, 42, BAR);
     EXPECT_EQ(paints.count, 1) << "a changed percent repaints its cell at once";
-    EXPECT_EQ(list->GetItemData(0)[2].crText, ColorRef(120, 120, 120));
+    EXPECT_EQ(list->GetItemData(0)[2].crText, rgb(120, 120, 120));
 
-    list->GetItemData(0)[2].crText = ColorRef(1, 2, 3);
+    list->GetItemData(0)[2].crText = rgb(1, 2, 3);
     list->UpdateProgress(0, 2, 42, BAR);
     QApplication::processEvents();
     EXPECT_EQ(paints.count, 1);
-    EXPECT_EQ(list->GetItemData(0)[2].crText, ColorRef(1, 2, 3));
+    EXPECT_EQ(list->GetItemData(0)[2].crText, rgb(1, 2, 3));
 
-    list->UpdateProgress(0, 2, 42, ColorRef(0, 0, 255));
+    list->UpdateProgress(0, 2, 42, rgb(0, 0, 255));
     EXPECT_EQ(paints.count, 2) << "a changed bar colour repaints too";
-    EXPECT_EQ(list->GetItemData(0)[2].crText, ColorRef(120, 120, 120));
+    EXPECT_EQ(list->GetItemData(0)[2].crText, rgb(120, 120, 120));
 }
 
 TEST_F(ListCtrlTest, TextCellsFollowTheirColumnsAlignment) {
@@ -239,15 +239,15 @@ TEST_F(ListCtrlTest, TextCellsFollowTheirColumnsAlignment) {
 TEST_F(ListCtrlTest, EveryCellGetsItsBackgroundAndAGridLineAtItsBottom) {
     AddSlot("DB");
     AddSlot("Voice");
-    list->GetItemData(1)[0].crBack = ColorRef(10, 20, 30);
+    list->GetItemData(1)[0].crBack = rgb(10, 20, 30);
     list->InvalidateCell(1, 0);
     const QImage image = Shot();
     for (int row = 0; row < 2; ++row) {
         const QRect cell = Cell(row, 0);
         const int gridY = cell.y() + cell.height();
-        EXPECT_EQ(image.pixelColor(cell.x(), gridY), ToQColor(GRID));
+        EXPECT_EQ(image.pixelColor(cell.x(), gridY), toQColor(GRID));
         const QRect last = Cell(row, 2);
-        EXPECT_EQ(image.pixelColor(last.x() + last.width(), gridY), ToQColor(GRID)) << "a pixel past the right edge";
+        EXPECT_EQ(image.pixelColor(last.x() + last.width(), gridY), toQColor(GRID)) << "a pixel past the right edge";
         EXPECT_EQ(image.pixelColor(last.x() + last.width() + 1, gridY), WHITE);
         EXPECT_EQ(cell.height(), list->RowHeight() - 1);
     }
@@ -326,16 +326,16 @@ TEST_F(ListCtrlTest, CellOperationsRefuseWhatIsOutOfRange) {
 }
 
 TEST_F(ListCtrlTest, RecordsStartWithTheirDefaultsAndOnlyTheFirstTakesTheRowColours) {
-    const int row = list->InsertRow(5, "first", ColorRef(1, 1, 1), ColorRef(2, 2, 2));
+    const int row = list->InsertRow(5, "first", rgb(1, 1, 1), rgb(2, 2, 2));
     EXPECT_EQ(row, 0) << "past the end means appended";
     const XLISTCELL* cells = list->GetItemData(row);
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells[0].crText, ColorRef(1, 1, 1));
-    EXPECT_EQ(cells[0].crBack, ColorRef(2, 2, 2));
+    EXPECT_EQ(cells[0].crText, rgb(1, 1, 1));
+    EXPECT_EQ(cells[0].crBack, rgb(2, 2, 2));
     for (int c = 1; c < 3; ++c) {
         EXPECT_EQ(cells[c].crText, XLIST_WINDOW_TEXT);
-        EXPECT_EQ(cells[c].crBack, ColorRef(255, 255, 255));
-        EXPECT_EQ(cells[c].crBar, ColorRef(0, 200, 0));
+        EXPECT_EQ(cells[c].crBack, rgb(255, 255, 255));
+        EXPECT_EQ(cells[c].crBar, rgb(0, 200, 0));
         EXPECT_EQ(cells[c].dwEditStyle, 0x500001C0u);
         EXPECT_EQ(cells[c].nPercent, 0);
         EXPECT_TRUE(cells[c].saChoices.isEmpty());
@@ -345,15 +345,15 @@ TEST_F(ListCtrlTest, RecordsStartWithTheirDefaultsAndOnlyTheFirstTakesTheRowColo
 
 TEST_F(ListCtrlTest, SetCellTextColoursTheCellOnWhiteAndKeepsTextForNull) {
     AddSlot("DB");
-    list->GetItemData(0)[1].crBack = ColorRef(9, 9, 9);
-    EXPECT_TRUE(list->SetCellText(0, 1, "/tmp/a.dfu", ColorRef(1, 2, 3)));
-    EXPECT_EQ(list->GetItemData(0)[1].crText, ColorRef(1, 2, 3));
-    EXPECT_EQ(list->GetItemData(0)[1].crBack, ColorRef(255, 255, 255));
+    list->GetItemData(0)[1].crBack = rgb(9, 9, 9);
+    EXPECT_TRUE(list->SetCellText(0, 1, "/tmp/a.dfu", rgb(1, 2, 3)));
+    EXPECT_EQ(list->GetItemData(0)[1].crText, rgb(1, 2, 3));
+    EXPECT_EQ(list->GetItemData(0)[1].crBack, rgb(255, 255, 255));
 
-    list->m_crText = ColorRef(7, 8, 9);
-    EXPECT_TRUE(list->SetCellText(0, 1, nullptr, static_cast<COLORREF>(-1)));
+    list->m_crText = rgb(7, 8, 9);
+    EXPECT_TRUE(list->SetCellText(0, 1, nullptr, static_cast<Rgb>(-1)));
     EXPECT_EQ(list->GetItemText(0, 1), "/tmp/a.dfu");
-    EXPECT_EQ(list->GetItemData(0)[1].crText, ColorRef(7, 8, 9)) << "-1 is the list's text colour";
+    EXPECT_EQ(list->GetItemData(0)[1].crText, rgb(7, 8, 9)) << "-1 is the list's text colour";
 }
 
 TEST_F(ListCtrlTest, CommitCellTextRepaintsOnlyAChangedText) {
@@ -380,7 +380,7 @@ TEST_F(ListCtrlTest, ComboCellsKeepACopyOfTheirChoices) {
 }
 
 TEST_F(ListCtrlTest, ARowWithoutRecordsIsNotDrawnAndTakesNoRecordOperations) {
-    list->m_crBackground = ColorRef(250, 240, 200);
+    list->m_crBackground = rgb(250, 240, 200);
     AddSlot("DB");
     const int bare = list->InsertItem(1, "HIDDEN");
     list->SetItemText(bare, 1, "ALSO HIDDEN");
@@ -391,8 +391,8 @@ TEST_F(ListCtrlTest, ARowWithoutRecordsIsNotDrawnAndTakesNoRecordOperations) {
 
     const QImage image = Shot();
     const QRect row(0, bare * list->RowHeight(), 400, list->RowHeight());
-    EXPECT_FALSE(InkBox(image, row, {ToQColor(list->m_crBackground)})) << "only the list's background";
-    EXPECT_TRUE(InkBox(image, QRect(0, 0, 400, list->RowHeight()), {ToQColor(list->m_crBackground)}));
+    EXPECT_FALSE(InkBox(image, row, {toQColor(list->m_crBackground)})) << "only the list's background";
+    EXPECT_TRUE(InkBox(image, QRect(0, 0, 400, list->RowHeight()), {toQColor(list->m_crBackground)}));
 }
 
 TEST_F(ListCtrlTest, DeleteAllRowsEmptiesTheListAndItsText) {

@@ -110,7 +110,7 @@ TEST_P(ComboEndTest, TheEntryShownIsCommittedOnceInThePagesColour) {
     ASSERT_EQ(changed.count(), 1) << "one commit however often the box reports";
     EXPECT_EQ(changed.front(), (QVariantList{0, 1}));
     EXPECT_EQ(list->hasFocus(), c.how != 'f') << "the focus goes back to the list";
-    EXPECT_EQ(Ink(list->viewport()->grab().toImage(), Cell(0, 1)), ToQColor(PAGE_TEXT));
+    EXPECT_EQ(Ink(list->viewport()->grab().toImage(), Cell(0, 1)), toQColor(PAGE_TEXT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ComboEndTest,

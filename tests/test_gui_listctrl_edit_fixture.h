@@ -18,7 +18,7 @@
 namespace gpsu::test {
 
 // The settings page's colour for values.
-constexpr COLORREF PAGE_TEXT = ColorRef(242, 149, 48);
+constexpr Rgb PAGE_TEXT = rgb(242, 149, 48);
 
 // A list of every kind of row, in a window beside a field that can take the focus away:
 //   0 "Unit"   combo "100M" of 50M, 1000M, 100M

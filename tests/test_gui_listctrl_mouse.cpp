@@ -21,7 +21,7 @@ namespace {
 
 using test::TestPrompts;
 
-constexpr COLORREF PAGE_TEXT = ColorRef(242, 149, 48);
+constexpr Rgb PAGE_TEXT = rgb(242, 149, 48);
 const QColor WHITE(255, 255, 255);
 
 // Remembers which editor a click asked for.
@@ -53,7 +53,7 @@ protected:
         list->InsertColumn(1, "File", Qt::AlignLeft, 0);
         list->InsertColumn(2, "Progress", Qt::AlignLeft, 0);
         list->SetListFont();
-        list->m_crGrid = ColorRef(240, 240, 240);
+        list->m_crGrid = rgb(240, 240, 240);
         list->SetColumnWidth(0, 100);
         list->SetColumnWidth(1, 180);
         list->SetColumnWidth(2, 120);
@@ -62,7 +62,7 @@ protected:
             list->SetFileButtonCell(row, 1);
             list->SetCellText(row, 1, "...", PAGE_TEXT);
             list->SetProgressCell(row, 2);
-            list->UpdateProgress(row, 2, 0, ColorRef(148, 250, 148));
+            list->UpdateProgress(row, 2, 0, rgb(148, 250, 148));
         }
         window->show();
         window->activateWindow();
@@ -145,7 +145,7 @@ TEST_P(FileButtonTest, ClickPicksADfuFileIntoTheCellAndTellsTheOwner) {
     // What the cell shows: the new text in the cell's colour.
     const QImage image = Shot();
     const QRect cell = Cell(2, 1);
-    EXPECT_EQ(Darkest(image, cell), ToQColor(PAGE_TEXT));
+    EXPECT_EQ(Darkest(image, cell), toQColor(PAGE_TEXT));
     int ink = 0;
     for (int x = cell.left(); x <= cell.right(); ++x)
         for (int y = cell.top(); y < cell.bottom(); ++y) ink += image.pixelColor(x, y) != WHITE;
@@ -218,7 +218,7 @@ TEST_F(ListMouseTest, ARowWithoutRecordsIgnoresClicks) {
 }
 
 TEST_F(ListMouseTest, TheHotRowFollowsTheMouseWhileTheListHasTheFocus) {
-    const QColor hot = ToQColor(list->m_crHotBack);
+    const QColor hot = toQColor(list->m_crHotBack);
     other->setFocus();
     MoveTo(Cell(1, 0).center());
     EXPECT_EQ(list->GetHotItem(), -1) << "not before the list has the focus";
@@ -255,8 +255,8 @@ TEST_F(ListMouseTest, TheSelectionShowsOnlyWhileTheListHasTheFocus) {
     const QRect text = Cell(0, 0).adjusted(2, 1, -40, -1);
 
     QImage image = Shot();
-    EXPECT_EQ(RowBackground(image, 0), ToQColor(list->m_crSelBack));
-    EXPECT_EQ(Darkest(image, text), ToQColor(list->m_crSelText));
+    EXPECT_EQ(RowBackground(image, 0), toQColor(list->m_crSelBack));
+    EXPECT_EQ(Darkest(image, text), toQColor(list->m_crSelText));
     EXPECT_EQ(RowBackground(image, 1), WHITE);
 
     other->setFocus();
@@ -264,7 +264,7 @@ TEST_F(ListMouseTest, TheSelectionShowsOnlyWhileTheListHasTheFocus) {
     ASSERT_TRUE(Selected(0));
     image = Shot();
     EXPECT_EQ(RowBackground(image, 0), WHITE);
-    EXPECT_EQ(Darkest(image, text), ToQColor(list->m_crText));
+    EXPECT_EQ(Darkest(image, text), toQColor(list->m_crText));
 }
 
 TEST_F(ListMouseTest, TheHotRowKeepsTheSelectionsTextColour) {
@@ -272,8 +272,8 @@ TEST_F(ListMouseTest, TheHotRowKeepsTheSelectionsTextColour) {
     MoveTo(Cell(0, 0).center());
     ASSERT_EQ(list->GetHotItem(), 0);
     const QImage image = Shot();
-    EXPECT_EQ(RowBackground(image, 0), ToQColor(list->m_crHotBack));
-    EXPECT_EQ(Darkest(image, Cell(0, 0).adjusted(2, 1, -40, -1)), ToQColor(list->m_crSelText));
+    EXPECT_EQ(RowBackground(image, 0), toQColor(list->m_crHotBack));
+    EXPECT_EQ(Darkest(image, Cell(0, 0).adjusted(2, 1, -40, -1)), toQColor(list->m_crSelText));
 }
 
 // Drags a column divider of the header with the mouse, as a user does.

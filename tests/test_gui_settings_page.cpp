@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "app/oskelt_dlg.h"
+#include "app/page_colours.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
 #include "device/stdfuprt.h"
@@ -19,6 +20,7 @@
 #include "listctrl/xcombobox.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
+#include "settings/settings_values.h"
 #include "support/sim_fixture.h"
 #include "support/sim_host.h"
 
@@ -32,6 +34,15 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 constexpr std::uint32_t SECTOR = 0x1000;
+
+TEST(SettingsDefaultColour, IsOrangeOnWhite) {
+    // 0x00BBGGRR
+    EXPECT_EQ(DEFAULT_VALUE_COLOUR & 0xFF, 242u);
+    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 8) & 0xFF, 149u);
+    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 16) & 0xFF, 48u);
+    EXPECT_EQ(DEFAULT_VALUE_COLOUR >> 24, 0u);
+    EXPECT_EQ(DEFAULT_VALUE_BACKGROUND, 0x00FFFFFFu);
+}
 
 const std::string MODEL1_DEFAULTS =
     "00 0A 06 FF FF 06 02 00 01 00 01 FF FF FF 01 01 01 FF FF FF 06 01 FF FF 01 01 03 01 00 04 FF";
@@ -121,15 +132,16 @@ TEST_P(SettingsPage, OpeningListsTheModelsOptionsWithTheirDefaultsInOrange) {
         EXPECT_TRUE(cell.bComboCell);
         EXPECT_EQ(cell.saChoices.size(), qsizetype(option.choices.size()));
         EXPECT_EQ(cell.saChoices.front().toStdString(), option.choices.front());
-        EXPECT_EQ(cell.crText, ColorRef(242, 149, 48)) << row;
-        EXPECT_EQ(cell.crBack, ColorRef(255, 255, 255)) << row;
+        EXPECT_EQ(cell.crText, rgb(242, 149, 48)) << row;
+        EXPECT_EQ(cell.crBack, rgb(255, 255, 255)) << row;
     }
     EXPECT_EQ(w.m_listSettings.GetItemData(model() == 1 ? 17 : 19)[1].saChoices,
               model() == 1 ? QStringList({"Highway", "Expert", "Silent"})
                            : QStringList({"Highway", "City1", "City2", "City3", "Smart mode"}));
 
     // A second opening starts afresh: no rows added, and what was changed is gone.
-    w.m_listSettings.SetCellText(0, 1, "150km/h", DEFAULT_VALUE_COLOUR);
+    ASSERT_TRUE(w.setOptionValue(0, "150km/h"));
+    EXPECT_EQ(value(0), "150km/h");
     click(IDC_PAGE_UPDATE);
     click(IDC_PAGE_SETTINGS);
     EXPECT_EQ(w.m_listSettings.GetItemCount(), int(options.size()));
@@ -168,13 +180,15 @@ TEST_P(SettingsPage, ChangedValuesThenDefault) {
     };
     Bytes block = bytesOf(model() == 1 ? MODEL1_DEFAULTS : MODEL2_DEFAULTS);
     for (const Change& c : changes) {
-        ASSERT_TRUE(w.m_listSettings.SetCellText(c.row, 1, QString::fromLatin1(c.text), DEFAULT_VALUE_COLOUR));
+        ASSERT_TRUE(w.setOptionValue(std::size_t(c.row), c.text));
+        EXPECT_EQ(value(c.row), c.text);
         block[std::size_t(c.byte)] = c.stored;
     }
     click(IDC_APPLY);
     expectFlash(withBlock(block));
 
     click(IDC_DEFAULT);
+    EXPECT_EQ(w.settingsValues(), SettingsValues(model()));
     const std::vector<std::string> defaults = DefaultOptionValues(model());
     for (int row = 0; row < int(defaults.size()); ++row) {
         EXPECT_EQ(value(row), defaults[std::size_t(row)]) << row;
@@ -294,6 +308,7 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
         QTest::keyClick(box, Qt::Key_Return);
         settle();
         EXPECT_EQ(value(p.row), p.value);
+        EXPECT_EQ(w.settingsValues().value(std::size_t(p.row)), p.value);
     }
     // Volume: the drop-down opened with a click, "8" chosen in it.
     const int volume = 19 + shift;
@@ -305,6 +320,7 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
     QTest::keyClick(box->view(), Qt::Key_Return);
     settle();
     EXPECT_EQ(value(volume), "8");
+    EXPECT_EQ(w.settingsValues().value(std::size_t(volume)), "8");
 
     for (int row : {12, 16, 17, 19}) EXPECT_EQ(list.GetItemData(row + shift)[1].crText, DEFAULT_VALUE_COLOUR) << row;
     click(IDC_APPLY);

@@ -221,13 +221,4 @@ TEST(SettingsStoredOptionValue, OnlyModelOnesAlertModeIsRemapped) {
     EXPECT_EQ(PositionOfStoredValue(1, 17, 4), 2);
 }
 
-TEST(SettingsDefaultColour, IsOrangeOnWhite) {
-    // 0x00BBGGRR
-    EXPECT_EQ(DEFAULT_VALUE_COLOUR & 0xFF, 242u);
-    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 8) & 0xFF, 149u);
-    EXPECT_EQ((DEFAULT_VALUE_COLOUR >> 16) & 0xFF, 48u);
-    EXPECT_EQ(DEFAULT_VALUE_COLOUR >> 24, 0u);
-    EXPECT_EQ(DEFAULT_VALUE_BACKGROUND, 0x00FFFFFFu);
-}
-
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <QItemSelectionModel>
 
-#include "app/database_list_rows.h"
 #include "app/oskelt_dlg.h"
 #include "tiles/tile_loader.h"
 
@@ -25,14 +24,6 @@ void COskeltDlg::SetUpDatabaseMap() {
     connect(&m_mapDatabase, &MapView::rowClicked, this, &COskeltDlg::OnMapRowClicked);
     connect(&m_mapDatabase, &MapView::rowMoved, this, &COskeltDlg::OnMapRowMoved);
 
-    // Any change of the rows (a load, an edit, a sort) reaches the map.
-    QAbstractItemModel* rows = m_listDatabase.model();
-    const auto stale = [this] { refreshMapRows(); };
-    connect(rows, &QAbstractItemModel::dataChanged, this, stale);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, stale);
-    connect(rows, &QAbstractItemModel::modelReset, this, stale);
-    connect(rows, &QAbstractItemModel::rowsInserted, this, stale);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, stale);
     connect(m_listDatabase.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnDatabaseRowSelected(current.isValid() ? current.row() : -1); });
 }
@@ -69,15 +60,14 @@ void COskeltDlg::OnTilesToggled(bool on) {
 void COskeltDlg::refreshMapRows() {
     // A hidden map gets the rows when it is shown.
     if (!m_mapDatabase.isVisible()) return;
-    const std::vector<db::DatabaseRow> rows = databaseRowsOfList(m_listDatabase);
-    m_mapDatabase.setRows(rows);
+    m_mapDatabase.setRows(cameraList().rows());
     const QModelIndex current = m_listDatabase.selectionModel()->currentIndex();
     m_mapDatabase.setSelectedRow(current.isValid() ? std::optional<std::size_t>(std::size_t(current.row()))
                                                    : std::nullopt);
 }
 
 void COskeltDlg::OnMapRowClicked(std::size_t row) {
-    if (row >= std::size_t(m_listDatabase.GetItemCount())) return;
+    if (row >= cameraList().size()) return;
     // The map shows the point already: only the list moves.
     m_bSelectingFromMap = true;
     m_listDatabase.selectRow(int(row));
@@ -87,10 +77,11 @@ void COskeltDlg::OnMapRowClicked(std::size_t row) {
 }
 
 void COskeltDlg::OnMapRowMoved(std::size_t row, double x, double y) {
-    if (row >= std::size_t(m_listDatabase.GetItemCount())) return;
-    // Four decimals, as the unit keeps a place; the cells keep their colours.
-    m_listDatabase.SetItemText(int(row), db::COL_X, QString::number(x, 'f', 4));
-    m_listDatabase.SetItemText(int(row), db::COL_Y, QString::number(y, 'f', 4));
+    if (row >= cameraList().size()) return;
+    // Four decimals, as the unit keeps a place; the row keeps its origin, so its colours.
+    bool changed = m_databaseRows.setCell(row, db::COL_X, QString::number(x, 'f', 4).toStdString());
+    changed |= m_databaseRows.setCell(row, db::COL_Y, QString::number(y, 'f', 4).toStdString());
+    if (changed) m_mapDatabase.updateRow(row, cameraList().row(row));
 }
 
 void COskeltDlg::OnDatabaseRowSelected(int row) {

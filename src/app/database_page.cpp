@@ -7,16 +7,14 @@
 #include <QLocale>
 #include <fstream>
 
-#include "app/database_list_rows.h"
+#include "app/camera_list_adaptor.h"
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
-#include "database/camera_import.h"
 #include "database/convert.h"
 #include "database/db_image.h"
 #include "database/kml_export.h"
-#include "database/row_sort.h"
-#include "database/text_file.h"
 #include "ui/ui_prompts.h"
+#include "ui/window_colours.h"
 #include "unit/database_reader.h"
 #include "util/utf8_path.h"
 
@@ -24,17 +22,29 @@ namespace gpsu::app {
 
 namespace {
 
-constexpr std::uint32_t RGB_ORANGE = 0x3095F2; // RGB(242,149,48)
-
 std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.toStdString()); }
 
 } // namespace
 
 void COskeltDlg::OnBnClickedPageDatabase() { showPage(IDC_PAGE_DATABASE); }
 
-void COskeltDlg::fillDatabaseList(std::vector<CXListRow> rows) {
-    m_listDatabase.DeleteAllRows();
-    m_listDatabase.InsertRows(0, std::move(rows));
+void COskeltDlg::fillDatabaseList(db::CameraList cameras, std::vector<CXListRow> rows) {
+    m_databaseRows.show(std::move(cameras), std::move(rows));
+    ShowRowCount();
+    refreshMapRows();
+}
+
+void COskeltDlg::setCameraList(db::CameraList cameras) {
+    m_databaseRows.show(std::move(cameras));
+    ShowRowCount();
+    refreshMapRows();
+    databaseListChanged();
+}
+
+void COskeltDlg::OnDatabaseCellEdited(int row, int column) {
+    if (!m_databaseRows.takeCellEdit(row, column)) return;
+    // Only the edited row's point changes on the map.
+    if (m_mapDatabase.isVisible()) m_mapDatabase.updateRow(std::size_t(row), cameraList().row(std::size_t(row)));
 }
 
 void COskeltDlg::OnBnClickedUpload() {
@@ -49,10 +59,11 @@ void COskeltDlg::OnBnClickedUpload() {
     m_bUploading = 1;
     for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen, &m_btnImport})
         w->setEnabled(false);
-    m_listDatabase.DeleteAllRows();
+    fillDatabaseList({}, {});
 
     struct Upload {
         db::DatabaseReadResult read;
+        db::CameraList cameras;
         std::vector<CXListRow> rows;
         std::string failure;
         bool done = false;
@@ -60,15 +71,15 @@ void COskeltDlg::OnBnClickedUpload() {
     auto upload = std::make_shared<Upload>();
     const db::UploadSelection tables{m_chkDb.isChecked(), m_chkUser.isChecked()};
     const std::string path = m_Device.devicePath();
-    const COLORREF crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
+    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
     m_workers.runBehindWaitBox(
         m_waitDlg,
         [upload, tables, path, crText, crBack] {
             upload->done = runGuarded(
                 [&] {
                     upload->read = db::readDatabase(path, tables);
-                    db::sortRowsByY(upload->read.rows);
-                    upload->rows = makeDatabaseListRows(upload->read.rows, crText, crBack);
+                    upload->cameras.replaceRows(std::move(upload->read.rows));
+                    upload->rows = makeDatabaseListRows(upload->cameras.rows(), crText, crBack);
                 },
                 upload->failure);
         },
@@ -81,9 +92,9 @@ void COskeltDlg::OnBnClickedUpload() {
                                                 .arg(QString::fromStdString(upload->failure)));
                 return;
             }
-            fillDatabaseList(std::move(upload->rows));
+            fillDatabaseList(std::move(upload->cameras), std::move(upload->rows));
             m_bUploading = 0;
-            const bool any = m_listDatabase.GetItemCount() > 0;
+            const bool any = !cameraList().empty();
             for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen})
                 w->setEnabled(any);
             m_btnImport.setEnabled(true);
@@ -100,14 +111,14 @@ void COskeltDlg::OnBnClickedSave() {
     const QString chosen = ui::prompts().saveFile(this, QStringLiteral("Save the database as text"), QString(),
                                                   QStringLiteral("TEXT file(*.txt)"), QStringLiteral("txt"));
     if (chosen.isEmpty()) return;
-    auto rows = std::make_shared<std::vector<db::DatabaseRow>>(databaseRowsOfList(m_listDatabase));
+    auto cameras = std::make_shared<db::CameraList>(cameraList());
     auto error = std::make_shared<std::string>();
     const std::filesystem::path path = localPath(chosen);
     m_workers.runBehindWaitBox(
         m_waitDlg,
-        [rows, error, path] {
+        [cameras, error, path] {
             std::string failure;
-            if (!runGuarded([&] { *error = db::exportDatabaseText(path, *rows); }, failure))
+            if (!runGuarded([&] { *error = cameras->save(path); }, failure))
                 *error = utf8Of(path) + " could not be written (" + failure + ").";
         },
         [this, error] {
@@ -120,22 +131,6 @@ namespace {
 // The file dialogs of Open and Import offer every format the page reads.
 const QString CAMERA_FILES_FILTER =
     QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml);;Database text (*.txt);;All files (*)");
-
-// The rows a file gives the list, sorted as every load is. The unit's own text file gives
-// every line as a row, as it always has; the other formats only the lines that are cameras.
-struct OpenedFile {
-    db::CameraFileRead read;
-    std::vector<db::DatabaseRow> rows;
-};
-
-OpenedFile openCameraFile(const std::filesystem::path& path) {
-    OpenedFile opened{db::readCameraFile(path), {}};
-    if (!opened.read.ok()) return opened;
-    opened.rows = opened.read.format == db::CameraFormat::DatabaseText ? std::move(opened.read.rows)
-                                                                       : db::cameraRowsOf(opened.read);
-    db::sortRowsByY(opened.rows);
-    return opened;
-}
 
 } // namespace
 
@@ -153,43 +148,44 @@ void COskeltDlg::OnBnClickedOpen() {
 
     struct Open {
         std::filesystem::path path;
-        OpenedFile file;
+        db::CameraFileRead read;
+        db::CameraList cameras;
         std::vector<CXListRow> rows;
         std::string failure;
     };
     auto open = std::make_shared<Open>();
     open->path = path;
-    const COLORREF crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
+    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
     m_workers.runBehindWaitBox(
         m_waitDlg,
         [open, path, crText, crBack] {
             std::string failure;
             const bool done = runGuarded(
                 [&] {
-                    open->file = openCameraFile(path);
-                    open->rows = makeDatabaseListRows(open->file.rows, crText, crBack);
+                    open->read = open->cameras.load(path);
+                    open->rows = makeDatabaseListRows(open->cameras.rows(), crText, crBack);
                 },
                 failure);
             // Nothing half-read is shown as the file's content.
             if (!done) {
                 open->rows.clear();
                 open->failure = utf8Of(path) + " could not be read (" + failure + ").";
-            } else if (!open->file.read.ok()) {
-                open->failure = open->file.read.error;
+            } else if (!open->read.ok()) {
+                open->failure = open->read.error;
             }
         },
         [this, open] {
             // A file that is no camera file, or could not be read to its end, leaves the
             // list as it was.
-            if (open->failure.empty()) fillDatabaseList(std::move(open->rows));
+            if (open->failure.empty()) fillDatabaseList(std::move(open->cameras), std::move(open->rows));
             else m_strTextFolder.clear();
             databaseListChanged();
             if (!open->failure.empty()) {
                 ui::prompts().message(this, QString::fromStdString(open->failure));
-            } else if (!open->file.read.skipped.empty()) {
+            } else if (!open->read.skipped.empty()) {
                 std::vector<db::FileSkippedLine> skipped;
-                for (const db::SkippedLine& line : open->file.read.skipped) skipped.push_back({open->path, line});
-                const std::size_t rows = open->file.rows.size();
+                for (const db::SkippedLine& line : open->read.skipped) skipped.push_back({open->path, line});
+                const std::size_t rows = cameraList().size();
                 ui::prompts().message(this, QStringLiteral("%1 %2 read, %3.")
                                                 .arg(rows)
                                                 .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
@@ -207,24 +203,23 @@ void COskeltDlg::OnBnClickedImport() {
     for (const QString& file : chosen) paths.push_back(localPath(file));
 
     struct Import {
-        std::vector<db::DatabaseRow> list;
+        db::CameraList cameras;
         db::CameraImport result;
         std::vector<CXListRow> rows;
         std::string failure;
     };
     auto import = std::make_shared<Import>();
-    import->list = databaseRowsOfList(m_listDatabase);
-    const COLORREF crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
+    import->cameras = cameraList();
+    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
     m_workers.runBehindWaitBox(
         m_waitDlg,
         [import, paths, crText, crBack] {
             std::string failure;
             const bool done = runGuarded(
                 [&] {
-                    import->result = db::importCameraFiles(import->list, paths);
+                    import->result = import->cameras.import(paths);
                     if (!import->result.ok()) return;
-                    db::sortRowsByY(import->list);
-                    import->rows = makeDatabaseListRows(import->list, crText, crBack);
+                    import->rows = makeDatabaseListRows(import->cameras.rows(), crText, crBack);
                 },
                 failure);
             if (!done) import->failure = "The files could not be imported (" + failure + ").";
@@ -236,29 +231,32 @@ void COskeltDlg::OnBnClickedImport() {
                 ui::prompts().message(this, QString::fromStdString(import->failure));
                 return;
             }
-            fillDatabaseList(std::move(import->rows));
+            fillDatabaseList(std::move(import->cameras), std::move(import->rows));
             databaseListChanged();
             ui::prompts().message(this, QString::fromStdString(db::importSummary(import->result)));
         });
 }
 
 void COskeltDlg::databaseListChanged() {
-    const bool any = m_listDatabase.GetItemCount() > 0;
+    const bool any = !cameraList().empty();
     m_btnConvert.setEnabled(any);
     m_btnUpdate.setEnabled(any);
 }
 
 void COskeltDlg::ShowRowCount() {
     const QLocale locale;
-    const qsizetype rows = m_listDatabase.GetItemCount();
-    const auto room = qsizetype(db::DB_IMAGE_MAX_ROWS);
+    const db::CameraList& cameras = cameraList();
+    const auto rows = qsizetype(cameras.size());
+    const auto room = qsizetype(db::CameraList::capacity());
     QString text = QStringLiteral("%1 of %2 rows").arg(locale.toString(rows), locale.toString(room));
     // Convert refuses such a list; say so before the user gets there.
-    if (rows > room) text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(rows - room));
+    if (cameras.overCapacity() > 0)
+        text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(qsizetype(cameras.overCapacity())));
     m_lblRowCount.setText(text);
     m_lblRowCount.setAccessibleName(text);
     QPalette palette = m_lblRowCount.palette();
-    palette.setColor(QPalette::WindowText, rows > room ? QColor(0xC0, 0x1C, 0x28) : QColor(0x4B, 0x55, 0x63));
+    palette.setColor(QPalette::WindowText,
+                     toQColor(cameras.overCapacity() > 0 ? colours::ROW_COUNT_OVER_TEXT : colours::ROW_COUNT_TEXT));
     m_lblRowCount.setPalette(palette);
 }
 
@@ -275,13 +273,13 @@ void COskeltDlg::OnBnClickedConvert() {
         kmlPath = db::kmlNameForDate(std::filesystem::path(m_strTextFolder), date);
     }
 
-    auto rows = std::make_shared<std::vector<db::DatabaseRow>>(databaseRowsOfList(m_listDatabase));
+    auto cameras = std::make_shared<db::CameraList>(cameraList());
     auto result = std::make_shared<db::ConvertResult>();
     m_workers.runBehindWaitBox(
         m_waitDlg,
-        [rows, result, kmlPath, date] {
+        [cameras, result, kmlPath, date] {
             std::string failure;
-            if (!runGuarded([&] { *result = db::convertDatabase(*rows, kmlPath, date); }, failure)) {
+            if (!runGuarded([&] { *result = db::convertDatabase(cameras->rows(), kmlPath, date); }, failure)) {
                 *result = {};
                 result->kmlError = "The database could not be converted (" + failure + ").";
             }
@@ -301,7 +299,7 @@ void COskeltDlg::handConvertedDfuToUpdatePage() {
     if (m_strConvertedDfu.empty()) return;
     for (int row = 0; row < m_listUpdate.GetItemCount() && row < SLOT_COUNT; ++row) {
         const QString text = row == 0 ? QString::fromStdString(m_strConvertedDfu) : QStringLiteral("...");
-        m_listUpdate.SetCellText(row, 1, text, RGB_ORANGE);
+        m_listUpdate.SetCellText(row, 1, text, colours::ORANGE);
     }
     OnBnClickedPageUpdate();
 }

@@ -88,6 +88,24 @@ void MapView::setRows(std::span<const db::DatabaseRow> rows) {
     else update();
 }
 
+void MapView::updateRow(std::size_t row, const db::DatabaseRow& data) {
+    if (row >= rows_.size()) return;
+    if ((press_ == Press::OnPoint || press_ == Press::MovingPoint) && pressRow_ == row) cancelDrag();
+    rows_[row] = data;
+    const bool hadPoint = pointOfRow_[row] >= 0;
+    const std::size_t place = points_.updateRow(row, data);
+    const bool hasPoint = place < points_.size() && points_.points()[place].row == row;
+    if (hadPoint != hasPoint) {
+        // The points after it moved up or down by one.
+        pointOfRow_[row] = hasPoint ? std::int32_t(place) : -1;
+        for (std::size_t i = place + (hasPoint ? 1 : 0); i < points_.size(); ++i)
+            pointOfRow_[points_.points()[i].row] = std::int32_t(i);
+    }
+    // The grid holds where the points lie; a point that moved may sit in another bucket.
+    index_ = map::MapPointIndex(points_);
+    update();
+}
+
 void MapView::fitAll() {
     view_ = map::fittedViewport(points_, size(), painter_);
     fittedView_ = view_;

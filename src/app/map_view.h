@@ -37,6 +37,9 @@ public:
     // next ones fit again. A point being dragged is dropped without a move: its row may be
     // another one now.
     void setRows(std::span<const db::DatabaseRow> rows);
+    // One row changed (an edit, a point dragged): only its point is made anew, and the view
+    // stays where it is. A drag of that row's point is dropped without a move.
+    void updateRow(std::size_t row, const db::DatabaseRow& data);
     // Every point in view, clear of the legend and the graticule's labels; the whole world
     // when there are none. The view stays fitted as the widget changes size until it is
     // moved.

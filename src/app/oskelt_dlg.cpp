@@ -23,10 +23,6 @@ namespace gpsu::app {
 
 namespace {
 
-constexpr std::uint32_t RGB_ORANGE = 0x3095F2; // RGB(242,149,48)
-constexpr std::uint32_t RGB_WHITE = 0xFFFFFF;
-constexpr std::uint32_t RGB_GRID = 0xF0F0F0;
-
 QPixmap picture(const QString& name) {
     // The @2x picture keeps the window crisp on high-density screens.
     QPixmap sharp(":/" + name + "@2x.png");
@@ -171,7 +167,7 @@ void COskeltDlg::OnInitDialog() {
         m_listUpdate.InsertRow(row, QString::fromLatin1(SLOT_NAMES[std::size_t(row)]), m_listUpdate.m_crText,
                                m_listUpdate.m_crBackground);
         m_listUpdate.SetFileButtonCell(row, 1);
-        m_listUpdate.SetCellText(row, 1, QStringLiteral("..."), RGB_ORANGE);
+        m_listUpdate.SetCellText(row, 1, QStringLiteral("..."), colours::ORANGE);
         m_listUpdate.SetProgressCell(row, 2);
         m_listUpdate.UpdateProgress(row, 2, 0, COLOUR_WRITE);
     }
@@ -180,14 +176,13 @@ void COskeltDlg::OnInitDialog() {
     SetupListColumns(m_listSettings, {"Option", "Value"});
     SetColumnWidths(m_listSettings, {40, 35});
     m_listSettings.hide();
+    connect(&m_listSettings, &CXListCtrl::xlistctrlComboboxChange, this, &COskeltDlg::OnSettingsValuePicked);
 
     SetupListColumns(m_listDatabase, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
     SetColumnWidths(m_listDatabase, {10, 20, 20, 10, 10, 10, 15});
     m_splitDatabase.hide();
-    QAbstractItemModel* rows = m_listDatabase.model();
-    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(rows, change, this, [this] { ShowRowCount(); });
-    connect(rows, &QAbstractItemModel::modelReset, this, [this] { ShowRowCount(); });
+    // An edit of a cell goes into the camera list; the count and the map follow the list.
+    connect(&m_listDatabase, &CXListCtrl::xlistctrlEditboxChange, this, &COskeltDlg::OnDatabaseCellEdited);
     SetUpDatabaseMap();
 
     // The push buttons' look: the skin's plate, with each command's icon on it.
@@ -291,7 +286,7 @@ void COskeltDlg::SetupListColumns(CXListCtrl& list, const QStringList& names) {
     list.SetListFont();
     // The skin kit's fonts once start-up has made them; the window's own until then.
     list.m_pDrawFont = theGlobal.m_pFont[1] ? theGlobal.m_pFont[1].get() : &m_fonts[1];
-    list.m_crGrid = RGB_GRID;
+    list.m_crGrid = colours::LIST_GRID;
     auto* header = new CXHeaderCtrl(&list);
     list.SetHeaderCtrl(header);
     header->m_nHeight = CXListCtrl::HEADER_HEIGHT;

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/bitmap_button.h"
+#include "app/camera_list_adaptor.h"
 #include "app/map_view.h"
+#include "app/settings_list_adaptor.h"
 #include "app/wait_dlg.h"
 #include "app/window_layout.h"
 #include "app/workers.h"
@@ -28,6 +30,7 @@
 #include "skin/skin_button.h"
 #include "skin/skin_dialog.h"
 #include "tiles/tile_settings.h"
+#include "ui/window_colours.h"
 #include "unit/presence.h"
 #include "unit/stuapi.h"
 #include "update/update_sequence.h"
@@ -72,10 +75,10 @@ inline constexpr int TIMER_OPERATION = 0;
 inline constexpr int TIMER_UI = 1;
 inline constexpr int TIMER_PERIOD_MS = 100;
 
-// The progress bars' colours (0x00BBGGRR): red while a slot is erased, green while it is
-// written and when the bars are reset.
-inline constexpr std::uint32_t COLOUR_WRITE = 0x94FA94;
-inline constexpr std::uint32_t COLOUR_ERASE = 0x0000FF;
+// The progress bars' colours: red while a slot is erased, green while it is written and
+// when the bars are reset.
+inline constexpr Rgb COLOUR_WRITE = colours::WRITE_GREEN;
+inline constexpr Rgb COLOUR_ERASE = colours::ERASE_RED;
 
 class COskeltDlg : public CSkinDialog {
     Q_OBJECT
@@ -120,6 +123,16 @@ public:
     // The model read keeps its wait box up for a second and the update's load step pauses
     // 400 ms, as the unit expects; tests switch the pauses off.
     bool m_bPauses = true;
+
+    // The database page's rows as the list shows them, each with its origin.
+    const db::CameraList& cameraList() const { return m_databaseRows.cameras(); }
+    // Shows cameras in place of the database page's rows, as a load does.
+    void setCameraList(db::CameraList cameras);
+    // The settings page's values, as Apply writes them.
+    const SettingsValues& settingsValues() const { return m_settingsRows.values(); }
+    // Sets an option's value as a pick in its cell would: false when there is no such
+    // option or it had that value.
+    bool setOptionValue(std::size_t row, std::string text);
 
     // The update sequence (its members are the update page's state).
     UpdateSequence& sequence() { return *m_sequence; }
@@ -198,7 +211,12 @@ private:
     int knownModel();
     void OnDestroy();
     // The database page's helpers (database_page.cpp).
-    void fillDatabaseList(std::vector<CXListRow> rows);
+    // The rows a load gave, with the list rows made for them; the count and the map follow.
+    void fillDatabaseList(db::CameraList cameras, std::vector<CXListRow> rows);
+    // A value picked in the settings list goes into the settings values.
+    void OnSettingsValuePicked(int row, int column);
+    // A cell the user committed goes into its row, and the row's point follows.
+    void OnDatabaseCellEdited(int row, int column);
     // "1,234 of 23,098 rows" under the list, and how far past the unit's room a list is.
     void ShowRowCount();
     // The Convert and Update buttons follow whether the list holds rows.
@@ -222,6 +240,10 @@ private:
     QTimer m_timerUi;
     QTimer m_timerOperation;
     int m_nPage = IDC_PAGE_UPDATE;
+    // The camera list behind m_listDatabase, shown through it.
+    CameraListAdaptor m_databaseRows{m_listDatabase};
+    // The settings values behind m_listSettings.
+    SettingsListAdaptor m_settingsRows{m_listSettings};
     // The controls' seed places and how they follow the window's size; the lists' column
     // shares, applied again when a list grows.
     WindowLayout m_layout;

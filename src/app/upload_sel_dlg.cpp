@@ -4,6 +4,7 @@
 
 #include "app/dialog_units.h"
 #include "skin/global.h"
+#include "ui/window_colours.h"
 
 namespace gpsu::app {
 
@@ -30,8 +31,8 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     };
     // The boxes' labels in black on the white ground, whatever the desktop's theme.
     QPalette labels = palette();
-    labels.setColor(QPalette::WindowText, Qt::black);
-    labels.setColor(QPalette::Window, Qt::white);
+    labels.setColor(QPalette::WindowText, toQColor(colours::BLACK));
+    labels.setColor(QPalette::Window, toQColor(colours::WHITE));
     for (const Place& p : places) {
         p.button->setParent(this);
         if (p.button == &m_chkDb || p.button == &m_chkUser) p.button->setPalette(labels);

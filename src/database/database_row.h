@@ -23,20 +23,13 @@ enum DatabaseColumn : std::size_t {
 inline constexpr std::array<const char*, COLUMN_COUNT> COLUMN_HEADERS{"IDX",   "X",       "Y",        "TYPE",
                                                                       "SPEED", "DIRTYPE", "DIRECTION"};
 
-// Where a row came from; only its text colour tells them apart in the list.
+// Where a row came from. Files, KML and the image treat every row alike; the window shows
+// each origin in its own colour and the map draws user points apart.
 enum class RowOrigin {
-    Camera,    // the unit's camera database, or a text file
+    Camera,    // the unit's camera database, or the unit's text file
     UserPoint, // the unit's user points
+    Imported,  // another camera file: community text, GPX or KML
 };
-
-// Text colours of columns 1 to 6, as COLORREF values (0x00BBGGRR), on a white background.
-inline constexpr std::uint32_t CAMERA_ROW_TEXT_COLOR = 0x3095F2;     // RGB(242, 149, 48)
-inline constexpr std::uint32_t USER_POINT_ROW_TEXT_COLOR = 0x3000F2; // RGB(242, 0, 48)
-inline constexpr std::uint32_t ROW_BACKGROUND_COLOR = 0xFFFFFF;
-
-constexpr std::uint32_t rowTextColor(RowOrigin origin) {
-    return origin == RowOrigin::UserPoint ? USER_POINT_ROW_TEXT_COLOR : CAMERA_ROW_TEXT_COLOR;
-}
 
 struct DatabaseRow {
     std::array<std::string, COLUMN_COUNT> cells;

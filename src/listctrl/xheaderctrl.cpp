@@ -43,7 +43,7 @@ void CXHeaderCtrl::paintEvent(QPaintEvent* e) {
     CMemDC2 dc(&screen, clip);
     dc.fillRect(clip, Qt::white);
     dc.setFont(m_pFont ? *m_pFont : font());
-    dc.setPen(ToQColor(m_crText));
+    dc.setPen(toQColor(m_crText));
     dc.setBackgroundMode(Qt::TransparentMode);
 
     const SkinBitmap& band = theGlobal.m_Bitmap[BMP_LIST_HEADER_SHADOW];

@@ -7,7 +7,7 @@
 
 #include <QHeaderView>
 
-#include "ui/colorref.h"
+#include "ui/window_colours.h"
 
 class QPainter;
 
@@ -26,7 +26,7 @@ public:
     int m_nHeight = 30;
     // The captions' font, owned by the skin kit; null: the header's own font.
     const QFont* m_pFont = nullptr;
-    COLORREF m_crText = ColorRef(0, 0, 0);
+    Rgb m_crText = colours::BLACK;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

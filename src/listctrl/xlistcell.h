@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/colorref.h"
+#include "ui/window_colours.h"
 
 namespace gpsu {
 
@@ -17,17 +17,17 @@ inline constexpr std::uint32_t XLIST_DEFAULT_EDIT_STYLE = 0x500001C0;
 
 // The text colour of a cell that nobody coloured. The list's backgrounds are white
 // whatever the desktop theme says, so the text stays black rather than following it.
-inline constexpr COLORREF XLIST_WINDOW_TEXT = ColorRef(0, 0, 0);
+inline constexpr Rgb XLIST_WINDOW_TEXT = colours::BLACK;
 
 // Passed as a text colour to SetCellText: use the list's m_crText.
-inline constexpr COLORREF XLIST_DEFAULT_TEXT = 0xFFFFFFFF;
+inline constexpr Rgb XLIST_DEFAULT_TEXT = 0xFFFFFFFF;
 
 struct XLISTCELL {
     bool bComboCell = false;
     QStringList saChoices; // the combo cell's choices, in display order
-    COLORREF crText = XLIST_WINDOW_TEXT;
-    COLORREF crBack = ColorRef(255, 255, 255);
-    COLORREF crBar = ColorRef(0, 200, 0);
+    Rgb crText = XLIST_WINDOW_TEXT;
+    Rgb crBack = colours::WHITE;
+    Rgb crBar = colours::PROGRESS_BAR;
     bool bFileButtonCell = false; // a click picks a .dfu file
     bool bEditCell = false;
     std::uint32_t dwEditStyle = XLIST_DEFAULT_EDIT_STYLE;

@@ -1,4 +1,5 @@
 #include "listctrl/xlistctrl.h"
+#include "ui/window_colours.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -83,7 +84,7 @@ bool CXListCtrl::InRange(int nItem, int nSubItem) const {
 
 // --- Rows with records ---------------------------------------------------------------------
 
-CXListRow CXListCtrl::MakeRow(QStringList texts, COLORREF crText, COLORREF crBack) const {
+CXListRow CXListCtrl::MakeRow(QStringList texts, Rgb crText, Rgb crBack) const {
     CXListRow row;
     row.texts = std::move(texts);
     row.cells.resize(static_cast<std::size_t>(GetColumnCount()));
@@ -94,7 +95,7 @@ CXListRow CXListCtrl::MakeRow(QStringList texts, COLORREF crText, COLORREF crBac
     return row;
 }
 
-int CXListCtrl::InsertRow(int nItem, const QString& text, COLORREF crText, COLORREF crBack) {
+int CXListCtrl::InsertRow(int nItem, const QString& text, Rgb crText, Rgb crBack) {
     AssertUiThread();
     if (nItem < 0) return -1;
     std::vector<CXListRow> rows;
@@ -114,7 +115,7 @@ void CXListCtrl::DeleteAllRows() {
     m_nHotItem = -1;
 }
 
-bool CXListCtrl::SetCellText(int nItem, int nSubItem, const QString& text, COLORREF crText) {
+bool CXListCtrl::SetCellText(int nItem, int nSubItem, const QString& text, Rgb crText) {
     AssertUiThread();
     XLISTCELL* cell = m_pModel->Cell(nItem, nSubItem);
     if (!cell) return false;
@@ -122,12 +123,12 @@ bool CXListCtrl::SetCellText(int nItem, int nSubItem, const QString& text, COLOR
     return SetCellText(nItem, nSubItem, nullptr, crText);
 }
 
-bool CXListCtrl::SetCellText(int nItem, int nSubItem, std::nullptr_t, COLORREF crText) {
+bool CXListCtrl::SetCellText(int nItem, int nSubItem, std::nullptr_t, Rgb crText) {
     AssertUiThread();
     XLISTCELL* cell = m_pModel->Cell(nItem, nSubItem);
     if (!cell) return false;
     cell->crText = crText == XLIST_DEFAULT_TEXT ? m_crText : crText;
-    cell->crBack = ColorRef(255, 255, 255);
+    cell->crBack = colours::WHITE;
     InvalidateCell(nItem, nSubItem);
     return true;
 }
@@ -174,13 +175,13 @@ bool CXListCtrl::SetProgressCell(int nItem, int nSubItem) {
     return true;
 }
 
-void CXListCtrl::UpdateProgress(int nItem, int nSubItem, int nPercent, COLORREF crBar) {
+void CXListCtrl::UpdateProgress(int nItem, int nSubItem, int nPercent, Rgb crBar) {
     AssertUiThread();
     XLISTCELL* cell = m_pModel->Cell(nItem, nSubItem);
     if (!cell || (cell->nPercent == nPercent && cell->crBar == crBar)) return;
     cell->nPercent = nPercent;
     cell->crBar = crBar;
-    cell->crText = ColorRef(120, 120, 120);
+    cell->crText = colours::PROGRESS_CAPTION;
     InvalidateCell(nItem, nSubItem);
 }
 

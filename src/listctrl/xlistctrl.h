@@ -34,17 +34,17 @@ public:
     // --- Rows with records -------------------------------------------------------------
     // Inserts a row before nItem (past the end: appended) with one record per column; only
     // the first record takes the colours. Index of the row, -1 when nItem < 0.
-    int InsertRow(int nItem, const QString& text, COLORREF crText, COLORREF crBack);
+    int InsertRow(int nItem, const QString& text, Rgb crText, Rgb crBack);
     // The row InsertRow would insert, with all its texts, for InsertRows.
-    CXListRow MakeRow(QStringList texts, COLORREF crText, COLORREF crBack) const;
+    CXListRow MakeRow(QStringList texts, Rgb crText, Rgb crBack) const;
     // Inserts many rows at once: one model notice, one repaint. Index of the first row,
     // -1 when nItem < 0.
     int InsertRows(int nItem, std::vector<CXListRow> rows);
     void DeleteAllRows();
     // Text and text colour (XLIST_DEFAULT_TEXT: m_crText) of a cell with a record; the
     // background becomes white. The nullptr form keeps the text. false: no such cell.
-    bool SetCellText(int nItem, int nSubItem, const QString& text, COLORREF crText = XLIST_DEFAULT_TEXT);
-    bool SetCellText(int nItem, int nSubItem, std::nullptr_t, COLORREF crText = XLIST_DEFAULT_TEXT);
+    bool SetCellText(int nItem, int nSubItem, const QString& text, Rgb crText = XLIST_DEFAULT_TEXT);
+    bool SetCellText(int nItem, int nSubItem, std::nullptr_t, Rgb crText = XLIST_DEFAULT_TEXT);
     // Sets the text only when it differs, so an unchanged commit does not repaint.
     bool CommitCellText(int nItem, int nSubItem, const QString& text);
     // Makes the cell a combo cell; its choices are replaced by a copy when given.
@@ -55,7 +55,7 @@ public:
     bool SetProgressCell(int nItem, int nSubItem);
     // Stores the percent and bar colour and greys the caption, only when either changed,
     // so a timer may call it on every tick without repainting.
-    void UpdateProgress(int nItem, int nSubItem, int nPercent, COLORREF crBar);
+    void UpdateProgress(int nItem, int nSubItem, int nPercent, Rgb crBar);
     // Repaints the cell at once.
     void InvalidateCell(int nItem, int nSubItem);
     bool GetCellRect(int nItem, int nSubItem, QRect& rect) const;
@@ -127,13 +127,13 @@ public:
 
     // Colours and fonts the pages set; repaint after changing them.
     QString m_strEmptyText = QStringLiteral("There are no items to show in this view.");
-    COLORREF m_crWindow = ColorRef(255, 255, 255); // fill of the progress frame
-    COLORREF m_crGrid = ColorRef(0, 0, 0);
-    COLORREF m_crSelBack = ColorRef(245, 245, 245);
-    COLORREF m_crSelText = ColorRef(140, 140, 140);
-    COLORREF m_crBackground = ColorRef(255, 255, 255);
-    COLORREF m_crText = XLIST_WINDOW_TEXT;
-    COLORREF m_crHotBack = ColorRef(230, 250, 230);
+    Rgb m_crWindow = colours::WHITE; // fill of the progress frame
+    Rgb m_crGrid = colours::BLACK;
+    Rgb m_crSelBack = colours::SELECTED_ROW_BACK;
+    Rgb m_crSelText = colours::SELECTED_ROW_TEXT;
+    Rgb m_crBackground = colours::WHITE;
+    Rgb m_crText = XLIST_WINDOW_TEXT;
+    Rgb m_crHotBack = colours::HOT_ROW_BACK;
     // The font of every cell, owned by the skin kit; null: the list's own font.
     const QFont* m_pDrawFont = nullptr;
 
@@ -194,7 +194,7 @@ private:
     struct CellColors {
         QColor text, back;
     };
-    CellColors RowColors(int nItem, COLORREF crText, COLORREF crBack) const;
+    CellColors RowColors(int nItem, Rgb crText, Rgb crBack) const;
     void DrawCell(QPainter& p, int nItem, int nSubItem, const XLISTCELL& cell, const QRect& rect) const;
     void DrawTextCell(QPainter& p, int nSubItem, const QString& text, const CellColors& colors,
                       const QRect& rect) const;

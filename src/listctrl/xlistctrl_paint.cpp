@@ -8,14 +8,11 @@
 #include <algorithm>
 
 #include "listctrl/xlistctrl.h"
+#include "ui/window_colours.h"
 
 namespace gpsu {
 
 namespace {
-
-// The list border colour of the skin kit.
-constexpr COLORREF LIST_BORDER = ColorRef(204, 204, 204);
-constexpr COLORREF PROGRESS_FRAME = ColorRef(200, 200, 200);
 
 // The pixels from (left, top) up to but not including (right, bottom).
 QRect Edges(int left, int top, int right, int bottom) { return {left, top, right - left, bottom - top}; }
@@ -33,7 +30,7 @@ void CXListCtrl::DrawFrame() {
     // covered on every screen density (a stroked line covers half of it at twice the
     // density, leaving the frame black).
     QPainter p(this);
-    const QColor border = ToQColor(LIST_BORDER);
+    const QColor border = toQColor(colours::LIST_BORDER);
     const int w = width(), h = height(), t = std::max(1, frameWidth());
     p.fillRect(QRect(0, 0, w, t), border);
     p.fillRect(QRect(0, h - t, w, t), border);
@@ -44,7 +41,7 @@ void CXListCtrl::DrawFrame() {
 void CXListCtrl::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     const QRect area = e->rect();
-    p.fillRect(area, ToQColor(m_crBackground));
+    p.fillRect(area, toQColor(m_crBackground));
     const int count = GetItemCount();
     if (count == 0) {
         DrawEmptyText(p);
@@ -65,21 +62,21 @@ void CXListCtrl::paintEvent(QPaintEvent* e) {
     }
 }
 
-CXListCtrl::CellColors CXListCtrl::RowColors(int nItem, COLORREF crText, COLORREF crBack) const {
+CXListCtrl::CellColors CXListCtrl::RowColors(int nItem, Rgb crText, Rgb crBack) const {
     // The selection shows only while the list has the focus; the hot row keeps its text.
     if (hasFocus() && selectionModel()->isRowSelected(nItem, {})) {
         crText = m_crSelText;
         crBack = m_crSelBack;
     }
     if (m_nHotItem >= 0 && m_nHotItem == nItem) crBack = m_crHotBack;
-    return {ToQColor(crText), ToQColor(crBack)};
+    return {toQColor(crText), toQColor(crBack)};
 }
 
 void CXListCtrl::DrawCell(QPainter& p, int nItem, int nSubItem, const XLISTCELL& cell, const QRect& rect) const {
     const CellColors colors = RowColors(nItem, cell.crText, cell.bProgressCell ? m_crBackground : cell.crBack);
     p.fillRect(rect, colors.back);
     p.fillRect(Edges(rect.x() - 1, rect.y() + rect.height(), rect.x() + rect.width() + 1, rect.y() + rect.height() + 1),
-               ToQColor(m_crGrid));
+               toQColor(m_crGrid));
     if (cell.bProgressCell) DrawProgressCell(p, cell, colors, rect);
     else DrawTextCell(p, nSubItem, GetItemText(nItem, nSubItem), colors, rect);
 }
@@ -112,8 +109,8 @@ void CXListCtrl::DrawProgressCell(QPainter& p, const XLISTCELL& cell, const Cell
 
     const QRect frame = Edges(left + 2, top + 1, right - 1, bottom - 2);
     if (frame.width() > 0 && frame.height() > 0) {
-        p.fillRect(frame, ToQColor(m_crWindow));
-        const QColor edge = ToQColor(PROGRESS_FRAME);
+        p.fillRect(frame, toQColor(m_crWindow));
+        const QColor edge = toQColor(colours::PROGRESS_FRAME);
         p.fillRect(QRect(frame.x(), frame.y(), frame.width() - 1, 1), edge);
         p.fillRect(QRect(frame.x(), frame.y(), 1, frame.height() - 1), edge);
         p.fillRect(QRect(frame.x() + frame.width() - 1, frame.y(), 1, frame.height()), edge);
@@ -124,7 +121,7 @@ void CXListCtrl::DrawProgressCell(QPainter& p, const XLISTCELL& cell, const Cell
     const int w = (right - left - 1) * percent / 100;
     const int barRight = w < 3 ? left + 5 : left + w - 1;
     const QRect bar = Edges(left + 3, top + 2, barRight, bottom - 3);
-    if (cell.nPercent != 0 && bar.width() > 0 && bar.height() > 0) p.fillRect(bar, ToQColor(cell.crBar));
+    if (cell.nPercent != 0 && bar.width() > 0 && bar.height() > 0) p.fillRect(bar, toQColor(cell.crBar));
 
     p.setPen(colors.text);
     p.drawText(Edges(left - 3, top, right, bottom).adjusted(1, 1, -1, -1),
@@ -133,7 +130,7 @@ void CXListCtrl::DrawProgressCell(QPainter& p, const XLISTCELL& cell, const Cell
 
 void CXListCtrl::DrawEmptyText(QPainter& p) const {
     p.setFont(font());
-    p.setPen(ToQColor(m_crText));
+    p.setPen(toQColor(m_crText));
     p.drawText(viewport()->rect().adjusted(0, 10, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                m_strEmptyText);
 }

@@ -21,6 +21,24 @@ DirectionKind directionKind(std::int32_t dirType) {
     }
 }
 
+// The row's point, none when its X and Y are no place.
+std::optional<MapPoint> pointOfRow(const db::DatabaseRow& row, std::size_t index) {
+    const std::optional<double> lon = coordinateOfCell(row[db::COL_X]);
+    const std::optional<double> lat = coordinateOfCell(row[db::COL_Y]);
+    if (!lon || !lat || std::abs(*lon) > 180.0 || std::abs(*lat) > 90.0) return std::nullopt;
+    MapPoint p;
+    p.geo = {*lon, *lat};
+    p.world = toWorld(p.geo);
+    // The other cells are read as the image builder reads them, so the map shows what
+    // the unit will be given.
+    p.type = db::textToInt(row[db::COL_TYPE]);
+    p.direction = directionKind(db::textToInt(row[db::COL_DIRTYPE]));
+    p.directionDegrees = double(db::textToInt(row[db::COL_DIRECTION]));
+    p.origin = row.origin;
+    p.row = index;
+    return p;
+}
+
 } // namespace
 
 std::optional<double> coordinateOfCell(std::string_view text) {
@@ -41,27 +59,47 @@ MapPoints::MapPoints(std::span<const db::DatabaseRow> rows) {
     points_.reserve(rows.size());
     std::map<std::int32_t, std::size_t> types;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const db::DatabaseRow& row = rows[i];
-        const std::optional<double> lon = coordinateOfCell(row[db::COL_X]);
-        const std::optional<double> lat = coordinateOfCell(row[db::COL_Y]);
-        if (!lon || !lat || std::abs(*lon) > 180.0 || std::abs(*lat) > 90.0) {
+        std::optional<MapPoint> p = pointOfRow(rows[i], i);
+        if (!p) {
             ++leftOut_;
             continue;
         }
-        MapPoint& p = points_.emplace_back();
-        p.geo = {*lon, *lat};
-        p.world = toWorld(p.geo);
-        // The other cells are read as the image builder reads them, so the map shows what
-        // the unit will be given.
-        p.type = db::textToInt(row[db::COL_TYPE]);
-        p.direction = directionKind(db::textToInt(row[db::COL_DIRTYPE]));
-        p.directionDegrees = double(db::textToInt(row[db::COL_DIRECTION]));
-        p.origin = row.origin;
-        p.row = i;
-        ++types[p.type];
-        userPoints_ += p.origin == db::RowOrigin::UserPoint;
+        ++types[p->type];
+        userPoints_ += p->origin == db::RowOrigin::UserPoint;
+        points_.push_back(*p);
     }
     for (const auto& [type, count] : types) typeCounts_.push_back({type, count});
+}
+
+std::size_t MapPoints::updateRow(std::size_t index, const db::DatabaseRow& row) {
+    const auto at = std::lower_bound(points_.begin(), points_.end(), index,
+                                     [](const MapPoint& p, std::size_t i) { return p.row < i; });
+    const bool had = at != points_.end() && at->row == index;
+    if (had) count(*at, -1);
+    else --leftOut_;
+    const std::size_t place = std::size_t(at - points_.begin());
+    std::optional<MapPoint> p = pointOfRow(row, index);
+    if (!p) {
+        ++leftOut_;
+        if (had) points_.erase(at);
+        return place;
+    }
+    count(*p, +1);
+    if (had) *at = *p;
+    else points_.insert(at, *p);
+    return place;
+}
+
+void MapPoints::count(const MapPoint& p, int change) {
+    userPoints_ = std::size_t(std::int64_t(userPoints_) + (p.origin == db::RowOrigin::UserPoint ? change : 0));
+    const auto at = std::lower_bound(typeCounts_.begin(), typeCounts_.end(), p.type,
+                                     [](const TypeCount& t, std::int32_t type) { return t.type < type; });
+    if (at != typeCounts_.end() && at->type == p.type) {
+        at->count = std::size_t(std::int64_t(at->count) + change);
+        if (at->count == 0) typeCounts_.erase(at);
+    } else if (change > 0) {
+        typeCounts_.insert(at, {p.type, std::size_t(change)});
+    }
 }
 
 std::optional<WorldRect> MapPoints::bounds() const {

@@ -61,7 +61,15 @@ public:
     // when there are no points; zero width and height for points all at one place.
     std::optional<WorldRect> bounds() const;
 
+    // Makes the point of row number index (one of the rows the points were made from) anew
+    // from the row as it is now, keeping the points in row order; the counts follow.
+    // Returns where the row's point is, or would be, in points().
+    std::size_t updateRow(std::size_t index, const db::DatabaseRow& row);
+
 private:
+    // Adds (change +1) or takes away (-1) the point from the counts.
+    void count(const MapPoint& p, int change);
+
     std::vector<MapPoint> points_;
     std::size_t leftOut_ = 0;
     std::vector<TypeCount> typeCounts_;

@@ -26,13 +26,9 @@ struct OptionDef {
 // number (a model that has not been read has no page to show).
 std::span<const OptionDef> OptionCatalogue(int nModel);
 
-// Colour Default writes the values in, on white (0x00BBGGRR).
-inline constexpr std::uint32_t DEFAULT_VALUE_COLOUR = 0x003095F2; // RGB(242,149,48)
-inline constexpr std::uint32_t DEFAULT_VALUE_BACKGROUND = 0x00FFFFFF;
-
-// One row of the settings list: the window inserts it in order with the label in the
-// list's own colours, makes column 1 a combo cell of choices and leaves its text empty
-// until Default sets defaultValue in DEFAULT_VALUE_COLOUR.
+// One row of the settings list: the window inserts it in order with the label, makes
+// column 1 a combo cell of choices and leaves its text empty until Default sets
+// defaultValue.
 struct OptionRow {
     std::string label;
     std::vector<std::string> choices;

@@ -1,6 +1,7 @@
 #pragma once
-// The settings list as Apply reads it. A value lives only as the text of its row's
-// "Value" cell, so the block is made from those texts and the choices each cell offers.
+// A settings list given as its rows' texts and the choices each row offers, and the block
+// they make; Apply's check for a list filled for another model than the attached unit's.
+// The settings page itself keeps its values in SettingsValues.
 
 #include <span>
 #include <string>

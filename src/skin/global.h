@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/colorref.h"
+#include "ui/window_colours.h"
 
 namespace gpsu {
 
@@ -120,13 +120,13 @@ public:
     std::unique_ptr<QFont> m_pFont[2];
     SkinBitmap m_Bitmap[BMP_COUNT];
     SkinImage m_hIcon[ICO_COUNT][ICON_SIZES];
-    // Start-up sets these; they start with the same values so that a window made without
-    // it (as the tests make theirs) does not come out black.
-    COLORREF m_crTransparent = ColorRef(255, 0, 255);
-    COLORREF m_crBackground = ColorRef(255, 255, 255);
-    COLORREF m_crCaptionActive = ColorRef(0, 0, 0);
-    COLORREF m_crCaptionInactive = ColorRef(178, 178, 178);
-    COLORREF m_crListBorder = ColorRef(204, 204, 204);
+    // The skin's colours, the same with or without start-up (the tests make windows
+    // without it).
+    Rgb m_crTransparent = colours::SKIN_TRANSPARENT_KEY;
+    Rgb m_crBackground = colours::WHITE;
+    Rgb m_crCaptionActive = colours::BLACK;
+    Rgb m_crCaptionInactive = colours::CAPTION_INACTIVE;
+    Rgb m_crListBorder = colours::LIST_BORDER;
 
 private:
     QString m_strSkinDirOverride;

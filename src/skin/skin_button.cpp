@@ -7,20 +7,17 @@
 
 #include "skin/memdc2.h"
 #include "ui/focus_frame.h"
+#include "ui/window_colours.h"
 
 namespace gpsu {
 
 namespace {
 
-// The classic light and shadow of a disabled caption.
-const QColor kEmbossLight(255, 255, 255);
-const QColor kEmbossShadow(160, 160, 160);
-
-QImage keyedOut(const QImage& source, COLORREF key) {
+QImage keyedOut(const QImage& source, Rgb key) {
     if (source.isNull()) return {};
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) return {};
-    const QRgb keyRgb = qRgb(RedOf(key), GreenOf(key), BlueOf(key));
+    const QRgb keyRgb = qRgb(redOf(key), greenOf(key), blueOf(key));
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -34,7 +31,7 @@ QImage keyedOut(const QImage& source, COLORREF key) {
 
 CSkinButton::CSkinButton(QWidget* parent)
     : QPushButton(parent), m_crBackground(theGlobal.m_crBackground),
-      m_crText(ToColorRef(palette().color(QPalette::ButtonText))) {
+      m_crText(rgbOf(palette().color(QPalette::ButtonText))) {
     setAutoDefault(false);
 }
 
@@ -65,7 +62,7 @@ void CSkinButton::ClearBitmap() {
     m_nBitmapOffset = 0;
 }
 
-int CSkinButton::SetBitmaps(const SkinImage* hBitmap, COLORREF crTransparent) {
+int CSkinButton::SetBitmaps(const SkinImage* hBitmap, Rgb crTransparent) {
     if (hBitmap == m_hBitmap && crTransparent == m_crTransparentKey) return 0;
     ClearBitmap();
     int result = 0;
@@ -121,18 +118,18 @@ void CSkinButton::DrawItem(QPainter& dc) {
     QRect centred = metrics.boundingRect(caption, flags, title);
     centred.moveTo(caption.left() + (caption.width() - centred.width()) / 2,
                    caption.top() + (caption.height() - centred.height()) / 2);
-    if (m_bIsDisabled) {
-        dc.setPen(kEmbossLight);
+    if (m_bIsDisabled) { // the classic light and shadow of a disabled caption
+        dc.setPen(toQColor(colours::WHITE));
         dc.drawText(centred.translated(1, 1), flags, title);
-        dc.setPen(kEmbossShadow);
+        dc.setPen(toQColor(colours::EMBOSS_SHADOW));
         dc.drawText(centred, flags, title);
     } else {
-        dc.setPen(ToQColor(m_crText));
+        dc.setPen(toQColor(m_crText));
         dc.drawText(centred, flags, title);
     }
 }
 
-void CSkinButton::DrawBackground(QPainter& dc, const QRect& rect) { dc.fillRect(rect, ToQColor(m_crBackground)); }
+void CSkinButton::DrawBackground(QPainter& dc, const QRect& rect) { dc.fillRect(rect, toQColor(m_crBackground)); }
 
 QRect CSkinButton::PlaceImage(const QSize& size, int nOffset, bool bHasTitle, const QRect& rpItem, QRect& rpCaption,
                               bool bIsPressed) const {
@@ -171,7 +168,7 @@ void CSkinButton::changeEvent(QEvent* e) {
     QPushButton::changeEvent(e);
     if (e->type() == QEvent::PaletteChange) {
         m_crBackground = theGlobal.m_crBackground;
-        m_crText = ToColorRef(palette().color(QPalette::ButtonText));
+        m_crText = rgbOf(palette().color(QPalette::ButtonText));
         update();
     }
 }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "skin/global.h"
-#include "ui/colorref.h"
+#include "ui/rgb.h"
 
 namespace gpsu {
 
@@ -24,13 +24,13 @@ public:
     int SetIcon(const SkinImage* hIcon);
     // The image shown, with its key colour; 0, 1 without a size, 2 when its mask cannot
     // be made. The same image and key again change and repaint nothing.
-    int SetBitmaps(const SkinImage* hBitmap, COLORREF crTransparent);
+    int SetBitmaps(const SkinImage* hBitmap, Rgb crTransparent);
 
     bool IsPressedDrawn() const { return m_bIsPressed; }
     bool IsDisabledDrawn() const { return m_bIsDisabled; }
 
-    COLORREF m_crBackground;
-    COLORREF m_crText;
+    Rgb m_crBackground;
+    Rgb m_crText;
     int m_nIconOffset = 0;
     int m_nBitmapOffset = 0;
     QPoint m_ptPressedOffset{1, 1};
@@ -61,7 +61,7 @@ private:
     int m_cxBitmap = 0, m_cyBitmap = 0;
     // The image with its key-colour pixels made transparent, at both densities.
     SkinImage m_hMask;
-    COLORREF m_crTransparentKey = 0;
+    Rgb m_crTransparentKey = 0;
 };
 
 } // namespace gpsu

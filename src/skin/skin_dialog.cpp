@@ -64,8 +64,8 @@ CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent) {
     setMouseTracking(true);
     if (m_bCaption) setAttribute(Qt::WA_TranslucentBackground);
     QPalette look = palette();
-    look.setColor(QPalette::Window, ToQColor(theGlobal.m_crBackground));
-    look.setColor(QPalette::Button, ToQColor(theGlobal.m_crBackground));
+    look.setColor(QPalette::Window, toQColor(theGlobal.m_crBackground));
+    look.setColor(QPalette::Button, toQColor(theGlobal.m_crBackground));
     setPalette(look);
 }
 
@@ -176,7 +176,7 @@ void CSkinDialog::UpdateRegion() {
 void CSkinDialog::paintEvent(QPaintEvent* e) {
     QPainter screen(this);
     CMemDC2 dc(&screen, e->rect());
-    dc.fillRect(e->rect(), ToQColor(theGlobal.m_crBackground));
+    dc.fillRect(e->rect(), toQColor(theGlobal.m_crBackground));
     if (!m_bCaption) return;
     PaintFrame(dc);
     // Where the window system cannot cut the corners off, a compositor still shows them
@@ -217,7 +217,7 @@ void CSkinDialog::PaintTitle(QPainter& dc) {
     QFont title = font();
     title.setBold(true);
     dc.setFont(title);
-    dc.setPen(ToQColor(m_crCaption));
+    dc.setPen(toQColor(m_crCaption));
     dc.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics metrics(title);
     QString text = windowTitle();

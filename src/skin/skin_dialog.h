@@ -12,7 +12,7 @@
 #include <QSize>
 
 #include "skin/global.h"
-#include "ui/colorref.h"
+#include "ui/rgb.h"
 
 namespace gpsu {
 
@@ -68,7 +68,7 @@ private:
     int m_nPressedBox = BOX_NONE;
     bool m_bActive = false;
     bool m_bCaption = false;
-    COLORREF m_crCaption = 0;
+    Rgb m_crCaption = 0;
     QSize m_szCaptionLeft, m_szCaptionCenter, m_szCaptionRight;
     QSize m_szFrameLeft, m_szFrameLeftBottom, m_szFrameBottom, m_szFrameRightBottom, m_szFrameRight;
     QSize m_szBox;

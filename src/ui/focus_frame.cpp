@@ -1,4 +1,5 @@
 #include "ui/focus_frame.h"
+#include "ui/window_colours.h"
 
 #include <QPen>
 
@@ -8,7 +9,7 @@ void drawFocusFrame(QPainter& painter, const QRect& rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // A blue that stands out on the skin's light plates and on the pictures alike.
-    QPen pen(QColor(0x1A, 0x73, 0xE8), 2);
+    QPen pen(toQColor(colours::FOCUS_FRAME), 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
