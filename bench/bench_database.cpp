@@ -26,7 +26,7 @@
 #include "sim/sim_unit.h"
 #include "step_process.h"
 #include "unit/database_reader.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     std::string path;
     auto unit = bench::openBenchUnit(folder / "unit", &path);
     if (!unit) return 1;
-    STUAPI device;
+    UnitAccess device;
     device.setDevicePath(path);
     const db::UploadSelection both{true, true};
 

@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "app/oskelt_dlg.h"
+#include "device/background_operation.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            gpsu::joinOperation(w.m_Device.m_nOperation);
+            w.m_Device.waitForOperation();
             w.OnTimerOperation();
         }
     }

@@ -13,7 +13,7 @@
 
 #include "bench_unit.h"
 #include "sim/sim_unit.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 int main() {
     using namespace gpsu;
@@ -21,8 +21,8 @@ int main() {
     std::string path;
     auto unit = bench::openBenchUnit(folder, &path);
     if (!unit) return 1;
-    STUAPI device;
-    if (!device.FindDevice(DFU_DEVICE_DESCRIPTION)) {
+    UnitAccess device;
+    if (!device.findDevice(DFU_DEVICE_DESCRIPTION)) {
         std::fprintf(stderr, "the simulated unit was not found\n");
         return 1;
     }
@@ -32,7 +32,7 @@ int main() {
     const std::uint64_t modelledStart = unit->clock().nowUs();
     const auto hostStart = std::chrono::steady_clock::now();
     int read = 0;
-    for (int b = 0; b < blocks; ++b) read += device.ReadMemory(buffer.data(), blockSize, 20 + blockSize * b);
+    for (int b = 0; b < blocks; ++b) read += device.readMemory(buffer, std::uint32_t(20 + blockSize * b)).ok() ? 1 : 0;
     const double hostMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostStart).count();
     const double modelledMs = double(unit->clock().nowUs() - modelledStart) / 1000.0;

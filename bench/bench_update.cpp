@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_unit.h"
-#include "device/stdfuprt.h"
+#include "device/background_operation.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "update/update_sequence.h"
@@ -77,7 +77,7 @@ int main() {
         writeImage(folder / "other.dfu", 1, 0x600000, 64 * 1024, 4),
     };
 
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     int model = 0;
     std::array<std::uint8_t, 2> modelId{};
@@ -96,7 +96,7 @@ int main() {
             sequence.loadFinished(sequence.loadImage());
         } else if (host.timerRunning) {
             // The unit works in modelled time; the tick comes once it is done.
-            if (device.m_nOperation) joinOperation(device.m_nOperation);
+            device.waitForOperation();
             sequence.tick();
             ++ticks;
         } else {

@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "device/dfu_error.h"
-#include "device/stdfufiles.h"
-#include "device/stdfuprt.h"
-#include "unit/stuapi.h"
+#include "device/background_operation.h"
+#include "device/dfu_file.h"
+#include "device/layout_reader.h"
+#include "unit/unit_access.h"
 
 extern char** environ;
 
@@ -95,59 +95,34 @@ std::vector<std::uint8_t> fileBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool writeDfu(const fs::path& path, const std::vector<std::uint8_t>& data) {
-    DFU_IMAGE image = nullptr;
-    DFU_FILE file = nullptr;
-    DFUIMAGEELEMENT element{ADDRESS, DWORD(data.size()), data.data()};
-    bool ok = STDFUFILES_CreateImage(&image, 1) == DFU_OK &&
-              STDFUFILES_SetImageElement(image, 0, true, element) == DFU_OK &&
-              STDFUFILES_CreateNewDFUFile(path.string(), &file, 0x0483, 0xDF11, 0x2200) == DFU_OK &&
-              STDFUFILES_AppendImageToDFUFile(file, image) == DFU_OK;
-    if (file) STDFUFILES_CloseDFUFile(file);
-    if (image) STDFUFILES_DestroyImage(&image);
-    return ok;
+bool writeDfu(const fs::path& path, const std::vector<std::uint8_t>& data, std::string* error) {
+    DfuImage image;
+    image.alternate = 1;
+    image.elements.push_back({ADDRESS, data});
+    return writeDfuFile(path, DfuFile{0x0483, 0xDF11, 0x2200, {image}}, error);
 }
 
 // Under the runner: erase and write the file's image on the unit, as the window does.
 int writeOverUsb(const char* dfuPath) {
-    STUAPI device;
-    if (!device.FindDevice(DFU_DEVICE_DESCRIPTION)) return std::fprintf(stderr, "no unit\n"), 1;
+    UnitAccess device;
+    if (!device.findDevice(DFU_DEVICE_DESCRIPTION)) return std::fprintf(stderr, "no unit\n"), 1;
     const std::string path = device.devicePath();
-    PMAPPING mapping = nullptr;
-    DWORD alternates = 0;
-    DFU_FILE file = nullptr;
-    if (STDFUPRT_CreateMappingFromDevice(path, &mapping, &alternates) != DFU_OK ||
-        STDFUFILES_OpenExistingDFUFile(dfuPath, &file, nullptr, nullptr, nullptr, nullptr) != DFU_OK) {
-        std::fprintf(stderr, "%s\n", dfuLastError().c_str());
-        return 1;
+    const auto layouts = readMemoryLayouts(path);
+    if (!layouts) return std::fprintf(stderr, "%s\n", layouts.text().c_str()), 1;
+    const auto file = openDfuFile(dfuPath);
+    if (!file) return std::fprintf(stderr, "%s\n", file.text().c_str()), 1;
+    if (file->images.empty() || file->images[0].alternate >= layouts->size())
+        return std::fprintf(stderr, "the file has no image for the unit\n"), 1;
+    for (ImageOperation operation : {ImageOperation::Erase, ImageOperation::Write}) {
+        auto image = std::make_shared<DfuImage>(file->images[0]);
+        std::string error;
+        if (!prepareImage(*image, (*layouts)[image->alternate], operation, &error))
+            return std::fprintf(stderr, "%s\n", error.c_str()), 1;
+        BackgroundOperation run(path, operation, std::move(image));
+        run.join();
+        if (!run.status() || run.percent() != 100) return std::fprintf(stderr, "%s\n", run.status().text().c_str()), 1;
     }
-    int result = 0;
-    for (DWORD operation : {OPERATION_ERASE, OPERATION_WRITE}) {
-        DFU_IMAGE image = nullptr;
-        std::uint8_t alternate = 0;
-        OPERATION_RECORD record;
-        DWORD id = 0;
-        bool ok = STDFUFILES_ReadImageFromDFUFile(file, 0, &image) == DFU_OK &&
-                  STDFUFILES_GetImageAlternate(image, &alternate) == DFU_OK && alternate < alternates &&
-                  STDFUFILES_FilterImageForOperation(image, &mapping[alternate], operation, 0) == DFU_OK;
-        if (ok) {
-            record.Operation = operation;
-            record.hImage = image;
-            record.szDevLink = path;
-            ok = STDFUPRT_LaunchOperation(&record, &id) == DFU_OK && joinOperation(id) &&
-                 STDFUPRT_StopOperation(id, &record) == DFU_OK && record.Percent == 100;
-        }
-        if (!ok)
-            std::fprintf(stderr, "%s\n", record.ErrorText.empty() ? dfuLastError().c_str() : record.ErrorText.c_str());
-        if (image) STDFUFILES_DestroyImage(&image);
-        if (!ok) {
-            result = 1;
-            break;
-        }
-    }
-    STDFUFILES_CloseDFUFile(file);
-    STDFUPRT_DestroyMapping(&mapping);
-    return result;
+    return 0;
 }
 
 struct Measure {
@@ -174,8 +149,8 @@ int main(int argc, char** argv) {
     const std::string unit = (dir / "unit").string();
     const fs::path dfu = dir / "image.dfu", ours = dir / "ours.bin", theirs = dir / "theirs.bin";
     const std::vector<std::uint8_t> data = imageBytes();
-    if (!writeDfu(dfu, data)) {
-        std::fprintf(stderr, "cannot write the .dfu file: %s\n", dfuLastError().c_str());
+    if (std::string error; !writeDfu(dfu, data, &error)) {
+        std::fprintf(stderr, "cannot write the .dfu file: %s\n", error.c_str());
         return 1;
     }
     char range[32];

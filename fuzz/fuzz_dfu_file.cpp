@@ -29,21 +29,21 @@ bool sameFile(const gpsu::DfuFile& a, const gpsu::DfuFile& b) {
     return true;
 }
 
-const gpsu::MAPPING& internalFlash() {
-    static const gpsu::MAPPING mapping =
+const gpsu::MemoryLayout& internalFlash() {
+    static const gpsu::MemoryLayout mapping =
         *gpsu::parseMemoryLayout("@Internal Flash  /0x08000000/04*016Kg,01*064Kg,07*128Kg", 0);
     return mapping;
 }
 
 // Whatever the addresses, a preparation lists sectors in address order, each once.
-void checkPreparation(gpsu::DfuImage image, std::uint32_t operation) {
+void checkPreparation(gpsu::DfuImage image, gpsu::ImageOperation operation) {
     if (!gpsu::prepareImage(image, internalFlash(), operation)) {
         if (image.prepared) std::abort();
         return;
     }
     const auto& sectors = image.prepared->sectors;
     for (std::size_t i = 1; i < sectors.size(); ++i)
-        if (sectors[i - 1].dwStartAddress >= sectors[i].dwStartAddress) std::abort();
+        if (sectors[i - 1].address >= sectors[i].address) std::abort();
 }
 
 void check(std::span<const std::uint8_t> input) {
@@ -59,8 +59,8 @@ void check(std::span<const std::uint8_t> input) {
     if (gpsu::serializeDfuFile(*again) != bytes) std::abort();
 
     for (const auto& image : file->images) {
-        checkPreparation(image, gpsu::OPERATION_ERASE);
-        checkPreparation(image, gpsu::OPERATION_WRITE);
+        checkPreparation(image, gpsu::ImageOperation::Erase);
+        checkPreparation(image, gpsu::ImageOperation::Write);
     }
 }
 

@@ -15,15 +15,13 @@ namespace {
 // a 65536-sector mapping cost seconds.
 constexpr std::size_t PROBED = 64;
 
-void checkSector(const gpsu::MAPPING& mapping, std::size_t index) {
-    const auto& sector = mapping.pSectors[index];
-    const std::uint64_t last = std::uint64_t{sector.dwStartAddress} + sector.dwSectorSize - 1;
-    if (sector.dwSectorIndex != index || sector.dwSectorSize == 0 || last > 0xFFFFFFFFull || sector.bSectorType < 1 ||
-        sector.bSectorType > 7)
+void checkSector(const gpsu::MemoryLayout& mapping, std::size_t index) {
+    const auto& sector = mapping.sectors[index];
+    const std::uint64_t last = std::uint64_t{sector.address} + sector.size - 1;
+    if (sector.index != index || sector.size == 0 || last > 0xFFFFFFFFull || sector.access < 1 || sector.access > 7)
         std::abort();
     // No overlap: the first and last byte of a sector lead back to that sector.
-    if (mapping.sectorAt(sector.dwStartAddress) != &sector ||
-        mapping.sectorAt(static_cast<std::uint32_t>(last)) != &sector)
+    if (mapping.sectorAt(sector.address) != &sector || mapping.sectorAt(static_cast<std::uint32_t>(last)) != &sector)
         std::abort();
 }
 
@@ -37,17 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();
         return 0;
     }
-    const auto count = mapping->pSectors.size();
-    if (count == 0 || count > 65536 || mapping->nAlternate != 1) std::abort();
+    const auto count = mapping->sectors.size();
+    if (count == 0 || count > 65536 || mapping->alternate != 1) std::abort();
     for (std::size_t i = 0; i < count; ++i)
         if (i < PROBED || i + PROBED >= count) checkSector(*mapping, i);
     // Readable memory runs at least to the end of a readable sector, and not at all from
     // the start of one that cannot be read.
-    for (const auto* sector : {&mapping->pSectors.front(), &mapping->pSectors.back()}) {
-        const std::uint64_t end = mapping->readableEnd(sector->dwStartAddress);
-        const std::uint64_t sectorEnd = std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize;
-        if ((sector->bSectorType & gpsu::SECTOR_READABLE) ? end < sectorEnd : end != sector->dwStartAddress)
-            std::abort();
+    for (const auto* sector : {&mapping->sectors.front(), &mapping->sectors.back()}) {
+        const std::uint64_t end = mapping->readableEnd(sector->address);
+        const std::uint64_t sectorEnd = std::uint64_t{sector->address} + sector->size;
+        if ((sector->access & gpsu::SECTOR_READABLE) ? end < sectorEnd : end != sector->address) std::abort();
     }
     return 0;
 }

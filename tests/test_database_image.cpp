@@ -10,7 +10,7 @@
 #include "database/convert.h"
 #include "database/db_image.h"
 #include "database/kml_export.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/dfu_file.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
@@ -175,29 +175,28 @@ TEST(DatabaseDfu, AnImageThatWouldReachTheSettingsBlockIsRefused) {
 struct CallLog {
     std::vector<std::string> calls;
     std::string failing;
-    DFU_IMAGE destroyed = nullptr;
 };
 CallLog* g_log = nullptr;
 
-DWORD failOr(const char* name, DWORD result) {
+// Records the call; the one made to fail does nothing and says so.
+template <class Call>
+auto failOr(const char* name, Call call) -> decltype(call()) {
     g_log->calls.push_back(name);
-    return g_log->failing == name ? dfuFail(DFU_ERR_BAD_PARAMETER, std::string(name) + " failed on purpose") : result;
+    if (g_log->failing == name) return Failure{DFU_ERR_BAD_PARAMETER, std::string(name) + " failed on purpose"};
+    return call();
 }
 
 DfuFileCalls recordingCalls() {
     DfuFileCalls calls;
-    calls.createImage = [](DFU_IMAGE* image, std::uint8_t alternate) {
-        if (g_log->failing == "createImage") return failOr("createImage", DFU_OK);
-        return failOr("createImage", STDFUFILES_CreateImage(image, alternate));
+    calls.createImage = [](std::uint8_t alternate) {
+        return failOr("createImage", [&] { return newDfuImage(alternate); });
     };
-    calls.setImageName = [](DFU_IMAGE image, const std::string& name) {
-        return failOr("setImageName", STDFUFILES_SetImageName(image, name));
+    calls.setImageName = [](DfuImage& image, const std::string& name) {
+        return failOr("setImageName", [&] { return nameImage(image, name); });
     };
-    calls.setImageElement = [](DFU_IMAGE image, DWORD rank, bool insert, const DFUIMAGEELEMENT& element) {
-        if (g_log->failing == "setImageElement") return failOr("setImageElement", DFU_OK);
-        return failOr("setImageElement", STDFUFILES_SetImageElement(image, rank, insert, element));
+    calls.setImageElement = [](DfuImage& image, std::size_t rank, bool insert, DfuElement element) {
+        return failOr("setImageElement", [&] { return putImageElement(image, rank, insert, std::move(element)); });
     };
-    calls.destroyImage = [](DFU_IMAGE* image) { return failOr("destroyImage", STDFUFILES_DestroyImage(image)); };
     calls.writeFile = [](const fs::path& path, std::span<const std::uint8_t> bytes) {
         g_log->calls.push_back("writeFile");
         using Failure = FileWriteResult::Failure;
@@ -215,16 +214,14 @@ TEST(DatabaseDfu, FileCallsComeInTheirOrderAndEachFailureEndsAsItShould) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
+        {"", "", {"createImage", "setImageName", "setImageElement", "writeFile"}},
         {"createImage", "Unable to create image from this file...", {"createImage"}},
         {"setImageElement",
          "Unable to insert one element in the image...",
-         {"createImage", "setImageName", "setImageElement", "destroyImage"}},
+         {"createImage", "setImageName", "setImageElement"}},
         // the file cannot be made at all: no message box, as ever; it failed part way: the image failed
-        {"create", "", {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
-        {"write",
-         "Making DFU is not succesful!!",
-         {"createImage", "setImageName", "setImageElement", "destroyImage", "writeFile"}},
+        {"create", "", {"createImage", "setImageName", "setImageElement", "writeFile"}},
+        {"write", "Making DFU is not succesful!!", {"createImage", "setImageName", "setImageElement", "writeFile"}},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -14,7 +14,7 @@
 #include "support/sim_profiles.h"
 #include "support/temp_dir.h"
 #include "unit/database_reader.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 using namespace gpsu;
 using namespace gpsu::db;
@@ -104,7 +104,7 @@ std::vector<DatabaseRow> expectedRows(const Bytes& flash, UploadSelection select
 }
 
 std::vector<DatabaseRow> byBlocks(const std::string& path, UploadSelection selection) {
-    STUAPI device;
+    UnitAccess device;
     device.setDevicePath(path);
     return readDatabaseByBlocks(device, selection);
 }

@@ -10,9 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "device/dfu_error.h"
 #include "device/dfu_file.h"
-#include "device/stdfufiles.h"
+#include "device/dfu_image_edit.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -411,62 +410,62 @@ const std::string TOP = "@Top/0xFFFFF000/1*4Kg";
 struct PrepareCase {
     const char* what;
     const std::string& layout;
-    std::uint32_t operation;
+    ImageOperation operation;
     std::vector<std::pair<std::uint32_t, std::size_t>> elements; // address, size
     std::vector<std::uint32_t> sectors;                          // indices expected on success
     std::string because;                                         // non-empty: must be refused with this
 };
 
 const PrepareCase PREPARE_CASES[] = {
-    {"inside one sector", INTERNAL, OPERATION_ERASE, {{0x08000010, 16}}, {0}, ""},
-    {"ending on a sector boundary", INTERNAL, OPERATION_ERASE, {{0x08000000, 0x4000}}, {0}, ""},
-    {"across three sectors", INTERNAL, OPERATION_ERASE, {{0x0800C000, 0x14001}}, {3, 4, 5}, ""},
+    {"inside one sector", INTERNAL, ImageOperation::Erase, {{0x08000010, 16}}, {0}, ""},
+    {"ending on a sector boundary", INTERNAL, ImageOperation::Erase, {{0x08000000, 0x4000}}, {0}, ""},
+    {"across three sectors", INTERNAL, ImageOperation::Erase, {{0x0800C000, 0x14001}}, {3, 4, 5}, ""},
     {"sharing sectors, out of order",
      INTERNAL,
-     OPERATION_ERASE,
+     ImageOperation::Erase,
      {{0x08020000, 10}, {0x08000000, 4}, {0x08000100, 4}, {0x08020010, 2}},
      {0, 5},
      ""},
-    {"empty elements touch nothing", INTERNAL, OPERATION_ERASE, {{0x08004000, 0}, {0, 0}}, {}, ""},
+    {"empty elements touch nothing", INTERNAL, ImageOperation::Erase, {{0x08004000, 0}, {0, 0}}, {}, ""},
     {"the whole memory",
      INTERNAL,
-     OPERATION_ERASE,
+     ImageOperation::Erase,
      {{0x08000000, 0x100000}},
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
      ""},
     {"starting before the memory",
      INTERNAL,
-     OPERATION_ERASE,
+     ImageOperation::Erase,
      {{0x07FFFFFF, 2}},
      {},
      "The element at 0x07FFFFFF (2 bytes) reaches outside the memory 'Internal Flash'."},
     {"running past its end",
      INTERNAL,
-     OPERATION_WRITE,
+     ImageOperation::Write,
      {{0x08000000, 4}, {0x080FFFFF, 2}},
      {},
      "The element at 0x080FFFFF"},
-    {"over a gap", GAP, OPERATION_ERASE, {{0x3FF, 2}}, {}, "reaches outside the memory 'Gap'"},
-    {"past the top of the address space", TOP, OPERATION_WRITE, {{0xFFFFFFFF, 2}}, {}, "reaches outside"},
+    {"over a gap", GAP, ImageOperation::Erase, {{0x3FF, 2}}, {}, "reaches outside the memory 'Gap'"},
+    {"past the top of the address space", TOP, ImageOperation::Write, {{0xFFFFFFFF, 2}}, {}, "reaches outside"},
     {"erasing read-only memory",
      MIXED,
-     OPERATION_ERASE,
+     ImageOperation::Erase,
      {{0x0, 1}},
      {},
      "lies in sector 0 of 'Mixed', which cannot be erased"},
-    {"erasing write-only memory", MIXED, OPERATION_ERASE, {{0x1000, 1}}, {}, "cannot be erased"},
-    {"erasing erase-only memory", MIXED, OPERATION_ERASE, {{0x800, 0x800}}, {2, 3}, ""},
-    {"writing write-only and full memory", MIXED, OPERATION_WRITE, {{0x1000, 0x1000}}, {4, 5, 6, 7}, ""},
-    {"writing erase-only memory", MIXED, OPERATION_WRITE, {{0x800, 1}}, {}, "cannot be written"},
+    {"erasing write-only memory", MIXED, ImageOperation::Erase, {{0x1000, 1}}, {}, "cannot be erased"},
+    {"erasing erase-only memory", MIXED, ImageOperation::Erase, {{0x800, 0x800}}, {2, 3}, ""},
+    {"writing write-only and full memory", MIXED, ImageOperation::Write, {{0x1000, 0x1000}}, {4, 5, 6, 7}, ""},
+    {"writing erase-only memory", MIXED, ImageOperation::Write, {{0x800, 1}}, {}, "cannot be written"},
     {"writing from erase-only into write-only",
      MIXED,
-     OPERATION_WRITE,
+     ImageOperation::Write,
      {{0xFFF, 2}},
      {},
      "sector 3 of 'Mixed', which cannot be written"},
-    {"writing read-only memory", MIXED, OPERATION_WRITE, {{0x7FF, 2}}, {}, "cannot be written"},
-    {"settings block", EXTERNAL, OPERATION_WRITE, {{0x60000, 4096}}, {96}, ""},
-    {"up to the top of the address space", TOP, OPERATION_WRITE, {{0xFFFFF000, 4096}}, {0}, ""},
+    {"writing read-only memory", MIXED, ImageOperation::Write, {{0x7FF, 2}}, {}, "cannot be written"},
+    {"settings block", EXTERNAL, ImageOperation::Write, {{0x60000, 4096}}, {96}, ""},
+    {"up to the top of the address space", TOP, ImageOperation::Write, {{0xFFFFF000, 4096}}, {0}, ""},
 };
 
 TEST(PrepareImage, CollectsSectorsOrRefusesWithAReason) {
@@ -487,10 +486,10 @@ TEST(PrepareImage, CollectsSectorsOrRefusesWithAReason) {
         ASSERT_TRUE(prepared) << error;
         ASSERT_TRUE(image.prepared);
         EXPECT_EQ(image.prepared->operation, c.operation);
-        EXPECT_EQ(image.prepared->mapping.Name, mapping->Name);
-        EXPECT_EQ(image.prepared->mapping.pSectors.size(), mapping->pSectors.size());
+        EXPECT_EQ(image.prepared->mapping.name, mapping->name);
+        EXPECT_EQ(image.prepared->mapping.sectors.size(), mapping->sectors.size());
         std::vector<std::uint32_t> indices;
-        for (const auto& sector : image.prepared->sectors) indices.push_back(sector.dwSectorIndex);
+        for (const auto& sector : image.prepared->sectors) indices.push_back(sector.index);
         EXPECT_EQ(indices, c.sectors);
     }
 }
@@ -500,83 +499,50 @@ TEST(PrepareImage, AFailedPreparationForgetsTheEarlierOne) {
     ASSERT_TRUE(mapping);
     DfuImage image;
     image.elements = {{0x800, Bytes(4, 0)}};
-    ASSERT_TRUE(prepareImage(image, *mapping, OPERATION_ERASE));
-    EXPECT_FALSE(prepareImage(image, *mapping, OPERATION_WRITE));
+    ASSERT_TRUE(prepareImage(image, *mapping, ImageOperation::Erase));
+    EXPECT_FALSE(prepareImage(image, *mapping, ImageOperation::Write));
     EXPECT_FALSE(image.prepared);
-    ASSERT_TRUE(prepareImage(image, *mapping, OPERATION_ERASE));
-    EXPECT_FALSE(prepareImage(image, *mapping, 5));
+    ASSERT_TRUE(prepareImage(image, *mapping, ImageOperation::Erase));
+    EXPECT_FALSE(prepareImage(image, *mapping, ImageOperation(5)));
     EXPECT_FALSE(image.prepared);
 }
 
 // ---------------------------------------------------------------------------------------
-// The handle-based calls
+// Opening a file for the update, and building one image by image
 
-class DfuFileCalls : public ::testing::Test {
+class DfuFileBuilding : public ::testing::Test {
 protected:
     test::TempDir dir;
 };
 
-TEST_F(DfuFileCalls, OpenReadsTheHeaderAndHandsOutImageCopies) {
+TEST_F(DfuFileBuilding, OpenReadsTheHeaderAndTheImages) {
     const auto path = (dir / "sample.dfu").string();
     ASSERT_TRUE(writeDfuFile(path, sampleFile()));
 
-    DFU_FILE file = nullptr;
-    std::uint16_t vid = 0, pid = 0, bcd = 0;
-    std::uint8_t count = 0;
-    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path, &file, &vid, &pid, &bcd, &count), DFU_OK) << dfuLastError();
-    EXPECT_EQ(vid, 0x0483);
-    EXPECT_EQ(pid, 0xDF11);
-    EXPECT_EQ(bcd, 0x2200);
-    EXPECT_EQ(count, 2);
-    DFU_FILE again = nullptr;
-    EXPECT_EQ(STDFUFILES_OpenExistingDFUFile(path, &again, nullptr, nullptr, nullptr, nullptr), DFU_OK);
-    EXPECT_NE(again, file);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(again), DFU_OK);
+    const Result<DfuFile> file = openDfuFile(path);
+    ASSERT_TRUE(file.ok()) << file.text();
+    EXPECT_EQ(file->vendor, 0x0483);
+    EXPECT_EQ(file->product, 0xDF11);
+    EXPECT_EQ(file->device, 0x2200);
+    ASSERT_EQ(file->images.size(), 2u);
+    EXPECT_EQ(file->images[1].alternate, 1);
+    expectSameFile(*file, sampleFile());
 
-    DFU_IMAGE second = nullptr;
-    ASSERT_EQ(STDFUFILES_ReadImageFromDFUFile(file, 1, &second), DFU_OK);
-    std::uint8_t alternate = 0;
-    EXPECT_EQ(STDFUFILES_GetImageAlternate(second, &alternate), DFU_OK);
-    EXPECT_EQ(alternate, 1);
-    DFU_IMAGE none = nullptr;
-    EXPECT_EQ(STDFUFILES_ReadImageFromDFUFile(file, 2, &none), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_ReadImageFromDFUFile(file, -1, &none), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(none, nullptr);
-
-    // A duplicate is a copy of its own: changing it leaves the source as it was.
-    DFU_IMAGE copy = nullptr;
-    ASSERT_EQ(STDFUFILES_DuplicateImage(second, &copy), DFU_OK);
-    const std::uint8_t extra[] = {9};
-    ASSERT_EQ(STDFUFILES_SetImageElement(copy, 0, true, {0x10, 1, extra}), DFU_OK);
-    EXPECT_EQ(dfuImageSnapshot(second)->elements.size(), 1u);
-    EXPECT_EQ(dfuImageSnapshot(copy)->elements.size(), 2u);
-    expectSameFile(*dfuFileSnapshot(file), sampleFile());
-
-    EXPECT_EQ(STDFUFILES_DestroyImage(&copy), DFU_OK);
-    EXPECT_EQ(copy, nullptr);
-    const DFU_IMAGE stale = second;
-    DFU_IMAGE destroyed = second;
-    EXPECT_EQ(STDFUFILES_DestroyImage(&second), DFU_OK);
-    EXPECT_EQ(second, nullptr);
-    EXPECT_EQ(STDFUFILES_DestroyImage(&destroyed), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(destroyed, stale); // left alone on failure
-    EXPECT_EQ(STDFUFILES_GetImageAlternate(destroyed, &alternate), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(dfuImageSnapshot(destroyed), nullptr);
-
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_OK);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_ReadImageFromDFUFile(file, 0, &none), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(dfuFileSnapshot(file), nullptr);
+    // An image taken from the file is a copy of its own: changing it leaves the file as it was.
+    DfuImage copy = file->images[1];
+    ASSERT_TRUE(putImageElement(copy, 0, true, {0x10, {9}}).ok());
+    EXPECT_EQ(file->images[1].elements.size(), 1u);
+    EXPECT_EQ(copy.elements.size(), 2u);
 }
 
-TEST_F(DfuFileCalls, OpenTellsUnreadableFromRefusedFiles) {
+TEST_F(DfuFileBuilding, OpenTellsUnreadableFromRefusedFiles) {
     Bytes damaged = serializeDfuFile(sampleFile());
     damaged[SUFFIX + 12] ^= 0xFF;
     writeAll(dir / "damaged.dfu", damaged);
 
     const struct {
         std::string path;
-        DWORD code;
+        DfuError code;
         std::string because;
     } cases[] = {
         {(dir / "missing.dfu").string(), DFU_ERR_FILE_OPEN, "cannot be read"},
@@ -584,107 +550,78 @@ TEST_F(DfuFileCalls, OpenTellsUnreadableFromRefusedFiles) {
         {(dir / "damaged.dfu").string(), DFU_ERR_FILE_FORMAT, "CRC"},
     };
     for (const auto& c : cases) {
-        DFU_FILE file = nullptr;
-        EXPECT_EQ(STDFUFILES_OpenExistingDFUFile(c.path, &file, nullptr, nullptr, nullptr, nullptr), c.code) << c.path;
-        EXPECT_EQ(file, nullptr);
-        EXPECT_NE(dfuLastError().find(c.because), std::string::npos) << dfuLastError();
+        const Result<DfuFile> file = openDfuFile(c.path);
+        EXPECT_FALSE(file.ok()) << c.path;
+        EXPECT_EQ(file.code(), c.code) << c.path;
+        EXPECT_NE(file.text().find(c.because), std::string::npos) << file.text();
     }
 }
 
-TEST_F(DfuFileCalls, RefuseUnknownHandlesAndMissingArguments) {
-    const auto unknownFile = reinterpret_cast<DFU_FILE>(0x1000);
-    const auto unknownImage = reinterpret_cast<DFU_IMAGE>(0x1000);
-    DFU_IMAGE image = nullptr;
-    std::uint8_t alternate = 0;
-    const auto mapping = parseMemoryLayout(INTERNAL, 0);
-    EXPECT_EQ(STDFUFILES_ReadImageFromDFUFile(unknownFile, 0, &image), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(nullptr), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_AppendImageToDFUFile(unknownFile, unknownImage), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_GetImageAlternate(unknownImage, &alternate), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_DuplicateImage(nullptr, &image), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_SetImageName(unknownImage, "x"), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_SetImageElement(unknownImage, 0, true, {}), DFU_ERR_BAD_HANDLE);
-    EXPECT_EQ(STDFUFILES_FilterImageForOperation(unknownImage, &*mapping, OPERATION_ERASE, 0), DFU_ERR_BAD_HANDLE);
-    EXPECT_FALSE(dfuLastError().empty());
-
-    EXPECT_EQ(STDFUFILES_OpenExistingDFUFile("x.dfu", nullptr, nullptr, nullptr, nullptr, nullptr),
-              DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_CreateImage(nullptr, 0), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_DestroyImage(nullptr), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_CreateNewDFUFile((dir / "n.dfu").string(), nullptr, 0, 0, 0), DFU_ERR_BAD_PARAMETER);
-    EXPECT_FALSE(fs::exists(dir / "n.dfu"));
-}
-
-TEST_F(DfuFileCalls, SetImageElementInsertsReplacesAndAppends) {
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 1), DFU_OK);
-    const std::uint8_t a[] = {0xA0, 0xA1}, b[] = {0xB0}, c[] = {0xC0, 0xC1, 0xC2};
+TEST_F(DfuFileBuilding, PutImageElementInsertsReplacesAndAppends) {
+    DfuImage image;
+    image.alternate = 1;
+    const Bytes a = {0xA0, 0xA1}, b = {0xB0}, c = {0xC0, 0xC1, 0xC2};
 
     const struct {
-        DWORD rank;
+        std::size_t rank;
         bool insert;
-        DFUIMAGEELEMENT element;
-        DWORD result;
+        DfuElement element;
+        bool accepted;
         std::vector<std::uint32_t> addresses; // after the call
     } steps[] = {
-        {1, true, {0x100, 2, a}, DFU_ERR_BAD_PARAMETER, {}}, // past the end of an empty image
-        {0, false, {0x100, 2, a}, DFU_OK, {0x100}},          // rank == count adds, either way
-        {1, true, {0x300, 3, c}, DFU_OK, {0x100, 0x300}},
-        {1, true, {0x200, 1, b}, DFU_OK, {0x100, 0x200, 0x300}},               // before the element there
-        {0, false, {0x000, 1, b}, DFU_OK, {0x000, 0x200, 0x300}},              // replaces
-        {3, false, {0x400, 0, nullptr}, DFU_OK, {0x000, 0x200, 0x300, 0x400}}, // empty element
-        {5, false, {0x500, 1, b}, DFU_ERR_BAD_PARAMETER, {0x000, 0x200, 0x300, 0x400}},
-        {0, true, {0x600, 4, nullptr}, DFU_ERR_BAD_PARAMETER, {0x000, 0x200, 0x300, 0x400}},
+        {1, true, {0x100, a}, false, {}},                            // past the end of an empty image
+        {0, false, {0x100, a}, true, {0x100}},                       // rank == count adds, either way
+        {1, true, {0x300, c}, true, {0x100, 0x300}},                 //
+        {1, true, {0x200, b}, true, {0x100, 0x200, 0x300}},          // before the element there
+        {0, false, {0x000, b}, true, {0x000, 0x200, 0x300}},         // replaces
+        {3, false, {0x400, {}}, true, {0x000, 0x200, 0x300, 0x400}}, // empty element
+        {5, false, {0x500, b}, false, {0x000, 0x200, 0x300, 0x400}}, //
     };
     for (const auto& step : steps) {
-        EXPECT_EQ(STDFUFILES_SetImageElement(image, step.rank, step.insert, step.element), step.result)
-            << std::hex << step.element.dwAddress << ": " << dfuLastError();
-        const auto snapshot = dfuImageSnapshot(image);
+        const Status put = putImageElement(image, step.rank, step.insert, step.element);
+        EXPECT_EQ(put.ok(), step.accepted) << std::hex << step.element.address << ": " << put.text();
+        if (!step.accepted) {
+            EXPECT_EQ(put.code(), DFU_ERR_BAD_PARAMETER);
+            EXPECT_NE(put.text().find("past the end"), std::string::npos) << put.text();
+        }
         std::vector<std::uint32_t> addresses;
-        for (const auto& element : snapshot->elements) addresses.push_back(element.address);
-        EXPECT_EQ(addresses, step.addresses) << std::hex << step.element.dwAddress;
+        for (const auto& element : image.elements) addresses.push_back(element.address);
+        EXPECT_EQ(addresses, step.addresses) << std::hex << step.element.address;
     }
-    const auto snapshot = dfuImageSnapshot(image);
-    EXPECT_EQ(snapshot->elements[0].data, Bytes(b, b + 1));
-    EXPECT_EQ(snapshot->elements[2].data, Bytes(c, c + 3));
-    EXPECT_TRUE(snapshot->elements[3].data.empty());
-    EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
+    EXPECT_EQ(image.elements[0].data, b);
+    EXPECT_EQ(image.elements[2].data, c);
+    EXPECT_TRUE(image.elements[3].data.empty());
 }
 
-TEST_F(DfuFileCalls, SetImageNameKeepsWhatFitsAFile) {
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 0), DFU_OK);
-    EXPECT_EQ(STDFUFILES_SetImageName(image, std::string(255, 'x')), DFU_OK);
-    EXPECT_EQ(STDFUFILES_SetImageName(image, std::string(256, 'x')), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_SetImageName(image, std::string("a\0b", 3)), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(dfuImageSnapshot(image)->name, std::string(255, 'x'));
-    EXPECT_TRUE(dfuImageSnapshot(image)->named);
-    EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
+TEST_F(DfuFileBuilding, NameImageKeepsWhatFitsAFile) {
+    DfuImage image;
+    EXPECT_TRUE(nameImage(image, std::string(255, 'x')).ok());
+    EXPECT_EQ(nameImage(image, std::string(256, 'x')).code(), DFU_ERR_BAD_PARAMETER);
+    EXPECT_EQ(nameImage(image, std::string("a\0b", 3)).code(), DFU_ERR_BAD_PARAMETER);
+    EXPECT_EQ(image.name, std::string(255, 'x'));
+    EXPECT_TRUE(image.named);
 }
 
-TEST_F(DfuFileCalls, FilterPreparesTheImageOrRefuses) {
+TEST_F(DfuFileBuilding, PreparationPreparesTheImageOrRefuses) {
     const auto mapping = parseMemoryLayout(INTERNAL, 0);
     ASSERT_TRUE(mapping);
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 0), DFU_OK);
+    DfuImage image;
     const Bytes data(0x4001, 0x42);
-    ASSERT_EQ(STDFUFILES_SetImageElement(image, 0, true, {0x08000000, 0x4001, data.data()}), DFU_OK);
+    ASSERT_TRUE(putImageElement(image, 0, true, {0x08000000, data}).ok());
 
-    EXPECT_EQ(STDFUFILES_FilterImageForOperation(image, nullptr, OPERATION_ERASE, 0), DFU_ERR_BAD_PARAMETER);
-    EXPECT_EQ(STDFUFILES_FilterImageForOperation(image, &*mapping, 7, 0), DFU_ERR_BAD_PARAMETER);
-    ASSERT_EQ(STDFUFILES_FilterImageForOperation(image, &*mapping, OPERATION_ERASE, 1), DFU_OK);
-    auto prepared = dfuImageSnapshot(image)->prepared;
-    ASSERT_TRUE(prepared);
-    EXPECT_EQ(prepared->operation, OPERATION_ERASE);
-    ASSERT_EQ(prepared->sectors.size(), 2u);
-    EXPECT_EQ(prepared->sectors[1].dwStartAddress, 0x08004000u);
+    EXPECT_FALSE(prepareImage(image, *mapping, ImageOperation(7)));
+    ASSERT_TRUE(prepareImage(image, *mapping, ImageOperation::Erase));
+    ASSERT_TRUE(image.prepared);
+    EXPECT_EQ(image.prepared->operation, ImageOperation::Erase);
+    ASSERT_EQ(image.prepared->sectors.size(), 2u);
+    EXPECT_EQ(image.prepared->sectors[1].address, 0x08004000u);
 
     // Changing the contents drops the preparation.
-    ASSERT_EQ(STDFUFILES_SetImageElement(image, 1, true, {0x20000000, 1, data.data()}), DFU_OK);
-    EXPECT_FALSE(dfuImageSnapshot(image)->prepared);
-    EXPECT_EQ(STDFUFILES_FilterImageForOperation(image, &*mapping, OPERATION_WRITE, 0), DFU_ERR_OUT_OF_RANGE);
-    EXPECT_NE(dfuLastError().find("0x20000000"), std::string::npos) << dfuLastError();
-    EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
+    ASSERT_TRUE(putImageElement(image, 1, true, {0x20000000, {0x42}}).ok());
+    EXPECT_FALSE(image.prepared);
+    std::string error;
+    EXPECT_FALSE(prepareImage(image, *mapping, ImageOperation::Write, &error));
+    EXPECT_NE(error.find("0x20000000"), std::string::npos) << error;
 }
 
 // dfu-suffix checks the suffix and its CRC the way other tools will.
@@ -693,11 +630,12 @@ void expectDfuSuffixAccepts(const std::string& dfuSuffix, const fs::path& path) 
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }
 
-TEST_F(DfuFileCalls, BuildAFileImageByImage) {
+TEST_F(DfuFileBuilding, BuildAFileImageByImage) {
     const auto path = dir / "built.dfu";
-    DFU_FILE file = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, 0x0483, 0xDF11, 0x0000), DFU_OK) << dfuLastError();
-    // Valid at once, before any image is added.
+    DfuFile built{0x0483, 0xDF11, 0x0000, {}};
+    std::string error;
+    ASSERT_TRUE(writeDfuFile(path, built, &error)) << error;
+    // Valid without any image.
     auto onDisk = readDfuFile(path);
     ASSERT_TRUE(onDisk);
     EXPECT_TRUE(onDisk->images.empty());
@@ -706,76 +644,60 @@ TEST_F(DfuFileCalls, BuildAFileImageByImage) {
     DfuFile expected = sampleFile();
     expected.device = 0;
     for (const auto& wanted : expected.images) {
-        DFU_IMAGE image = nullptr;
-        ASSERT_EQ(STDFUFILES_CreateImage(&image, wanted.alternate), DFU_OK);
+        DfuImage image;
+        image.alternate = wanted.alternate;
         if (wanted.named) {
-            ASSERT_EQ(STDFUFILES_SetImageName(image, wanted.name), DFU_OK);
+            ASSERT_TRUE(nameImage(image, wanted.name).ok());
         }
-        for (DWORD rank = 0; rank < wanted.elements.size(); ++rank) {
-            const auto& element = wanted.elements[rank];
-            ASSERT_EQ(STDFUFILES_SetImageElement(
-                          image, rank, false,
-                          {element.address, static_cast<std::uint32_t>(element.data.size()), element.data.data()}),
-                      DFU_OK);
-        }
-        ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK) << dfuLastError();
-        EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
+        for (std::size_t rank = 0; rank < wanted.elements.size(); ++rank)
+            ASSERT_TRUE(putImageElement(image, rank, false, wanted.elements[rank]).ok());
+        built.images.push_back(std::move(image));
+        ASSERT_TRUE(writeDfuFile(path, built, &error)) << error;
     }
     onDisk = readDfuFile(path);
     ASSERT_TRUE(onDisk);
     expectSameFile(*onDisk, expected);
-    expectSameFile(*dfuFileSnapshot(file), expected);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_OK);
 
     const std::string dfuSuffix = gpsu::test::findProgram("dfu-suffix");
     if (dfuSuffix.empty()) GTEST_SKIP() << "dfu-suffix is not on PATH (scripts/setup installs it)";
     expectDfuSuffixAccepts(dfuSuffix, path);
 }
 
-TEST_F(DfuFileCalls, AFailedAppendLeavesFileAndHandleAsTheyWere) {
+TEST_F(DfuFileBuilding, AFailedWriteLeavesNothingBehind) {
     const auto path = dir / "built.dfu";
-    DFU_FILE file = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, 1, 2, 3), DFU_OK);
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 0), DFU_OK);
-    ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK);
+    ASSERT_TRUE(writeDfuFile(path, DfuFile{1, 2, 3, {DfuImage{}}}));
 
     // Something that cannot be replaced now stands under the file's name.
     fs::remove(path);
     fs::create_directory(path);
     writeAll(path / "keep", {1});
-    EXPECT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_ERR_FILE_WRITE);
-    EXPECT_EQ(dfuFileSnapshot(file)->images.size(), 1u);
+    const DfuFile twoImages{1, 2, 3, {DfuImage{}, DfuImage{}}};
+    EXPECT_FALSE(writeDfuFile(path, twoImages));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
 
-    // With the way clear again, the handle writes what it held plus the new image.
+    // With the way clear again, the file is written whole.
     fs::remove_all(path);
-    ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK) << dfuLastError();
-    EXPECT_EQ(readAll(path), serializeDfuFile(DfuFile{1, 2, 3, {DfuImage{}, DfuImage{}}}));
-
-    EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_OK);
+    std::string error;
+    ASSERT_TRUE(writeDfuFile(path, twoImages, &error)) << error;
+    EXPECT_EQ(readAll(path), serializeDfuFile(twoImages));
 }
 
-TEST_F(DfuFileCalls, AFileTakesAtMost255Images) {
+TEST_F(DfuFileBuilding, AFileTakesAtMost255Images) {
     const auto path = dir / "full.dfu";
     DfuFile full;
     full.images.resize(255);
     ASSERT_TRUE(writeDfuFile(path, full));
     const Bytes before = readAll(path);
 
-    DFU_FILE file = nullptr;
-    std::uint8_t count = 0;
-    ASSERT_EQ(STDFUFILES_OpenExistingDFUFile(path.string(), &file, nullptr, nullptr, nullptr, &count), DFU_OK);
-    EXPECT_EQ(count, 255);
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 0), DFU_OK);
-    EXPECT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_ERR_BAD_PARAMETER);
+    Result<DfuFile> file = openDfuFile(path.string());
+    ASSERT_TRUE(file.ok()) << file.text();
+    EXPECT_EQ(file->images.size(), 255u);
+    file->images.emplace_back();
+    std::string error;
+    EXPECT_FALSE(writeDfuFile(path, *file, &error));
+    EXPECT_NE(error.find("at most 255 images"), std::string::npos) << error;
     EXPECT_EQ(readAll(path), before);
-    EXPECT_EQ(dfuFileSnapshot(file)->images.size(), 255u);
-    EXPECT_EQ(STDFUFILES_CloseDFUFile(file), DFU_OK);
-    EXPECT_EQ(STDFUFILES_DestroyImage(&image), DFU_OK);
 }
 
 } // namespace

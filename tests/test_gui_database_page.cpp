@@ -18,8 +18,8 @@
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "device/background_operation.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
 #include "listctrl/xeditbox.h"
@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(test::showWindowWithUnit(w));
         click(IDC_PAGE_DATABASE);
     }
-    void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u); }
+    void TearDown() override { EXPECT_EQ(BackgroundOperation::count(), 0u); }
 
     void click(int id) {
         QTest::mouseClick(w.control(id), Qt::LeftButton);

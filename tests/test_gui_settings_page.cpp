@@ -12,9 +12,9 @@
 
 #include "app/oskelt_dlg.h"
 #include "app/page_colours.h"
+#include "device/background_operation.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
 #include "listctrl/xcombobox.h"
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         setDfuTrace({});
-        EXPECT_EQ(runningOperationCount(), 0u);
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
     }
 
     int model() const { return GetParam(); }

@@ -15,9 +15,9 @@
 #include <mutex>
 
 #include "app/oskelt_dlg.h"
+#include "device/background_operation.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
 #include "settings/option_catalogue.h"
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         setDfuTrace({});
-        EXPECT_EQ(runningOperationCount(), 0u);
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
     }
 
     void click(int id) { QTest::mouseClick(w.control(id), Qt::LeftButton); }
@@ -254,7 +254,7 @@ TEST_F(UnitChanges, ExitDuringAnUpdateAsksAndStopsCleanlyWhenConfirmed) {
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.sequence().updating(), 0);
-    EXPECT_EQ(runningOperationCount(), 0u) << "the operation was stopped, not left running";
+    EXPECT_EQ(BackgroundOperation::count(), 0u) << "the operation was stopped, not left running";
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/oskelt_dlg.h"
+#include "device/background_operation.h"
 #include "device/dfu_file.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
 #include "support/sim_fixture.h"
@@ -39,7 +39,7 @@ protected:
         setUsbEnabled(false);
         ASSERT_TRUE(test::showWindowWithUnit(w));
     }
-    void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u); }
+    void TearDown() override { EXPECT_EQ(BackgroundOperation::count(), 0u); }
 
     // A real click on a row's "File" cell, answered with path.
     void pickFile(int row, const std::string& path) {
@@ -149,7 +149,7 @@ TEST_F(UpdatePageLive, MidUpdatePicture) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            joinOperation(w.m_Device.m_nOperation);
+            w.m_Device.waitForOperation();
             w.OnTimerOperation();
         }
     }

@@ -73,15 +73,15 @@ TEST(MemoryLayout, ParsesGoodStrings) {
         std::string error;
         const auto mapping = parseMemoryLayout(good.text, 3, &error);
         ASSERT_TRUE(mapping) << error;
-        EXPECT_EQ(mapping->nAlternate, 3);
-        EXPECT_EQ(mapping->Name, good.name);
-        ASSERT_EQ(mapping->pSectors.size(), good.count);
-        for (std::size_t i = 0; i < mapping->pSectors.size(); ++i) ASSERT_EQ(mapping->pSectors[i].dwSectorIndex, i);
+        EXPECT_EQ(mapping->alternate, 3);
+        EXPECT_EQ(mapping->name, good.name);
+        ASSERT_EQ(mapping->sectors.size(), good.count);
+        for (std::size_t i = 0; i < mapping->sectors.size(); ++i) ASSERT_EQ(mapping->sectors[i].index, i);
         for (const auto& probe : good.probes) {
-            const auto& sector = mapping->pSectors.at(probe.index);
-            EXPECT_EQ(sector.dwStartAddress, probe.start) << "sector " << probe.index;
-            EXPECT_EQ(sector.dwSectorSize, probe.size) << "sector " << probe.index;
-            EXPECT_EQ(sector.bSectorType, probe.type) << "sector " << probe.index;
+            const auto& sector = mapping->sectors.at(probe.index);
+            EXPECT_EQ(sector.address, probe.start) << "sector " << probe.index;
+            EXPECT_EQ(sector.size, probe.size) << "sector " << probe.index;
+            EXPECT_EQ(sector.access, probe.type) << "sector " << probe.index;
         }
     }
 }
@@ -90,9 +90,9 @@ TEST(MemoryLayout, SectorsOfTheInternalFlashFollowOneAnother) {
     const auto mapping = parseMemoryLayout(GOOD_LAYOUTS[0].text, 0);
     ASSERT_TRUE(mapping);
     std::uint64_t next = 0x08000000;
-    for (const auto& sector : mapping->pSectors) {
-        EXPECT_EQ(sector.dwStartAddress, next);
-        next += sector.dwSectorSize;
+    for (const auto& sector : mapping->sectors) {
+        EXPECT_EQ(sector.address, next);
+        next += sector.size;
     }
     EXPECT_EQ(next, 0x08100000u); // 1 MiB in all
 }
@@ -104,7 +104,7 @@ TEST(MemoryLayout, SectorAtFindsTheSectorHoldingAnAddress) {
     ASSERT_TRUE(internal && mixed && top);
 
     struct Case {
-        const MAPPING* mapping;
+        const MemoryLayout* mapping;
         std::uint32_t address;
         int index; // -1: no sector
     };
@@ -115,12 +115,12 @@ TEST(MemoryLayout, SectorAtFindsTheSectorHoldingAnAddress) {
         {&*mixed, 0x20000400, -1},    {&*top, 0xFFFFFFFF, 0},       {&*top, 0xFFFFEFFF, -1},
     };
     for (const auto& c : cases) {
-        const MAPPINGSECTOR* sector = c.mapping->sectorAt(c.address);
+        const MemorySector* sector = c.mapping->sectorAt(c.address);
         if (c.index < 0) {
             EXPECT_EQ(sector, nullptr) << std::hex << c.address;
         } else {
             ASSERT_NE(sector, nullptr) << std::hex << c.address;
-            EXPECT_EQ(sector->dwSectorIndex, static_cast<std::uint32_t>(c.index)) << std::hex << c.address;
+            EXPECT_EQ(sector->index, static_cast<std::uint32_t>(c.index)) << std::hex << c.address;
         }
     }
 }

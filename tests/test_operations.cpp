@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <mutex>
 
-#include "device/dfu_error.h"
+#include "device/background_operation.h"
+#include "device/dfu_failure.h"
+#include "device/dfu_file.h"
 #include "device/discovery.h"
+#include "device/layout_reader.h"
 #include "device/memory_reader.h"
-#include "device/stdfufiles.h"
-#include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
 #include "support/test_images.h"
@@ -27,14 +29,22 @@ struct Element {
     std::vector<std::uint8_t> data;
 };
 
-// The record that launches operation on image h of the unit at path.
-OPERATION_RECORD recordFor(DWORD operation, DFU_IMAGE h, const std::string& path) {
-    OPERATION_RECORD record;
-    record.Operation = operation;
-    record.hImage = h;
-    record.szDevLink = path;
-    return record;
+using Image = std::shared_ptr<const DfuImage>;
+
+// An image of the elements for the alternate setting, unprepared.
+DfuImage imageOf(std::uint8_t alternate, const std::vector<Element>& elements) {
+    DfuImage image;
+    image.alternate = alternate;
+    for (const Element& e : elements) image.elements.push_back({e.address, e.data});
+    return image;
 }
+
+// What an operation came to once it had ended.
+struct Ended {
+    Status status;
+    std::uint8_t percent = 0;
+    bool finished = false;
+};
 
 // A unit of the profile of the test's parameter (Param: test::ProfileParam or a
 // test::CaseAndProfileParam).
@@ -44,12 +54,13 @@ protected:
     OperationFixture() : sim(this->unitOptions()) {}
 
     void SetUp() override {
-        ASSERT_EQ(STDFUPRT_CreateMappingFromDevice(sim.path(), &mapping, &count), DFU_OK) << dfuLastError();
-        ASSERT_EQ(count, 2u);
+        auto read = readMemoryLayouts(sim.path());
+        ASSERT_TRUE(read.ok()) << read.text();
+        layouts = std::move(*read);
+        ASSERT_EQ(layouts.size(), 2u);
     }
     void TearDown() override {
-        STDFUPRT_DestroyMapping(&mapping);
-        EXPECT_EQ(runningOperationCount(), 0u);
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
         if (!faultsSet) {
             EXPECT_TRUE(test::noErrorStates(sim.unit()));
         }
@@ -59,49 +70,40 @@ protected:
         sim.unit().setFaults(faults);
     }
 
-    DFU_IMAGE image(std::uint8_t alternate, const std::vector<Element>& elements, DWORD operation) {
-        DFU_IMAGE h = nullptr;
-        EXPECT_EQ(STDFUFILES_CreateImage(&h, alternate), DFU_OK);
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            DFUIMAGEELEMENT e{elements[i].address, DWORD(elements[i].data.size()), elements[i].data.data()};
-            EXPECT_EQ(STDFUFILES_SetImageElement(h, DWORD(i), true, e), DFU_OK);
-        }
-        EXPECT_EQ(STDFUFILES_FilterImageForOperation(h, &mapping[alternate], operation, 0), DFU_OK) << dfuLastError();
+    Image image(std::uint8_t alternate, const std::vector<Element>& elements, ImageOperation operation) {
+        auto h = std::make_shared<DfuImage>(imageOf(alternate, elements));
+        std::string error;
+        EXPECT_TRUE(prepareImage(*h, layouts[alternate], operation, &error)) << error;
         return h;
     }
 
-    // Runs the operation to its end; returns the status call's result and the record.
-    DWORD run(DFU_IMAGE h, DWORD operation, OPERATION_RECORD& record, std::vector<std::uint8_t>* percents = nullptr) {
-        record = recordFor(operation, h, sim.path());
+    // Runs the operation to its end.
+    Ended run(const Image& h, ImageOperation operation, std::vector<std::uint8_t>* percents = nullptr) {
         std::mutex m;
+        std::function<void(std::uint8_t)> told;
         if (percents)
-            record.OnProgress = [&](std::uint8_t p) {
+            told = [&](std::uint8_t p) {
                 std::lock_guard lock(m);
                 percents->push_back(p);
             };
-        DWORD id = 0;
-        EXPECT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK) << dfuLastError();
-        EXPECT_TRUE(joinOperation(id));
-        DWORD status = STDFUPRT_GetOperationStatus(id, &record);
-        EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
-        return status;
+        BackgroundOperation op(sim.path(), operation, h, told);
+        op.join();
+        return {op.status(), op.percent(), op.finished()};
     }
 
     void eraseAndWrite(std::uint8_t alternate, const std::vector<Element>& elements) {
-        DFU_IMAGE eraseImage = image(alternate, elements, OPERATION_ERASE);
-        DFU_IMAGE writeImage = image(alternate, elements, OPERATION_WRITE);
-        OPERATION_RECORD record;
-        EXPECT_EQ(run(eraseImage, OPERATION_ERASE, record), DFU_OK) << record.ErrorText;
-        EXPECT_EQ(record.Percent, 100);
-        EXPECT_EQ(run(writeImage, OPERATION_WRITE, record), DFU_OK) << record.ErrorText;
-        EXPECT_EQ(record.Percent, 100);
-        STDFUFILES_DestroyImage(&eraseImage);
-        STDFUFILES_DestroyImage(&writeImage);
+        const Image eraseImage = image(alternate, elements, ImageOperation::Erase);
+        const Image writeImage = image(alternate, elements, ImageOperation::Write);
+        Ended erased = run(eraseImage, ImageOperation::Erase);
+        EXPECT_TRUE(erased.status.ok()) << erased.status.text();
+        EXPECT_EQ(erased.percent, 100);
+        Ended written = run(writeImage, ImageOperation::Write);
+        EXPECT_TRUE(written.status.ok()) << written.status.text();
+        EXPECT_EQ(written.percent, 100);
     }
 
     SimFixture sim;
-    PMAPPING mapping = nullptr;
-    DWORD count = 0;
+    std::vector<MemoryLayout> layouts;
     bool faultsSet = false;
 };
 
@@ -132,52 +134,45 @@ TEST_P(OperationTest, FirmwareGoesToTheInternalFlash) {
 
 TEST_P(OperationTest, PercentRisesStepByStepToOneHundred) {
     std::vector<Element> elements = {{0x10000, pattern(10 * 2048 + 5, 4)}};
-    DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
+    const Image h = image(1, elements, ImageOperation::Write);
     // erase first so the write is meaningful
-    DFU_IMAGE e = image(1, elements, OPERATION_ERASE);
-    OPERATION_RECORD record;
+    const Image e = image(1, elements, ImageOperation::Erase);
     std::vector<std::uint8_t> percents;
-    ASSERT_EQ(run(e, OPERATION_ERASE, record, &percents), DFU_OK);
+    ASSERT_TRUE(run(e, ImageOperation::Erase, &percents).status.ok());
     EXPECT_EQ(percents.back(), 100);
     percents.clear();
-    ASSERT_EQ(run(h, OPERATION_WRITE, record, &percents), DFU_OK);
+    ASSERT_TRUE(run(h, ImageOperation::Write, &percents).status.ok());
     ASSERT_GE(percents.size(), 10u);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_EQ(std::count(percents.begin(), percents.end(), 100), 1);
     EXPECT_EQ(percents.back(), 100);
-    STDFUFILES_DestroyImage(&h);
-    STDFUFILES_DestroyImage(&e);
 }
 
 TEST_P(OperationTest, WriteOverUnerasedFlashIsCaughtByReadingBack) {
     // The sample database lies at 20: writing over it without an erase ANDs the bits.
     std::vector<Element> elements = {{20, std::vector<std::uint8_t>(64, 0xA5)}};
-    DFU_IMAGE h = image(1, elements, OPERATION_WRITE);
-    OPERATION_RECORD record;
-    ASSERT_EQ(run(h, OPERATION_WRITE, record), DFU_OK);
+    const Image h = image(1, elements, ImageOperation::Write);
+    ASSERT_TRUE(run(h, ImageOperation::Write).status.ok());
     std::vector<std::uint8_t> back;
-    ASSERT_EQ(readMemoryRange(sim.path(), 1, 20, 64, back), DFU_OK);
+    ASSERT_TRUE(readMemoryRange(sim.path(), 1, 20, 64, back).ok());
     EXPECT_NE(back, elements[0].data);
-    STDFUFILES_DestroyImage(&h);
 }
 
 TEST_P(OperationTest, ElementOutsideTheMemoryIsRefusedBeforeAnythingRuns) {
-    DFU_IMAGE h = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&h, 1), DFU_OK);
-    std::vector<std::uint8_t> data(16, 0);
-    DFUIMAGEELEMENT e{0x7FFFF8, 16, data.data()};
-    ASSERT_EQ(STDFUFILES_SetImageElement(h, 0, true, e), DFU_OK);
-    EXPECT_NE(STDFUFILES_FilterImageForOperation(h, &mapping[1], OPERATION_WRITE, 0), DFU_OK);
-    OPERATION_RECORD record = recordFor(OPERATION_WRITE, h, sim.path());
-    DWORD id = 0;
-    EXPECT_NE(STDFUPRT_LaunchOperation(&record, &id), DFU_OK); // not prepared
-    EXPECT_EQ(id, 0u);
-    STDFUFILES_DestroyImage(&h);
+    auto h = std::make_shared<DfuImage>(imageOf(1, {{0x7FFFF8, std::vector<std::uint8_t>(16, 0)}}));
+    EXPECT_FALSE(prepareImage(*h, layouts[1], ImageOperation::Write));
+    // Not prepared: the operation ends in a failure without a word to the unit.
+    const auto before = sim.unit().counters().controlTransfers;
+    const Ended ended = run(h, ImageOperation::Write);
+    EXPECT_EQ(ended.status.code(), DFU_ERR_BAD_PARAMETER);
+    EXPECT_EQ(ended.status.text(), "The image was not prepared for this operation.");
+    EXPECT_EQ(ended.percent, 0);
+    EXPECT_EQ(sim.unit().counters().controlTransfers, before);
 }
 
 struct FaultCase {
     const char* name;
-    DWORD operation;
+    ImageOperation operation;
     sim::SimFaults faults;
 };
 
@@ -185,15 +180,15 @@ class OperationFaultTest : public OperationFixture<test::CaseAndProfileParam<Fau
 
 TEST_P(OperationFaultTest, EndsInAFailureAndNeverAtOneHundred) {
     std::vector<Element> elements = {{0x20000, pattern(6 * 4096, 5)}};
-    const DWORD op = theCase().operation;
-    DFU_IMAGE h = image(1, elements, op);
+    const ImageOperation op = theCase().operation;
+    const Image h = image(1, elements, op);
     setFaults(theCase().faults);
-    OPERATION_RECORD record;
-    EXPECT_NE(run(h, op, record), DFU_OK);
-    EXPECT_LT(record.Percent, 100);
-    EXPECT_TRUE(record.Finished);
-    EXPECT_FALSE(record.ErrorText.empty());
-    STDFUFILES_DestroyImage(&h);
+    const Ended ended = run(h, op);
+    EXPECT_FALSE(ended.status.ok());
+    EXPECT_NE(ended.status.code(), 0u);
+    EXPECT_LT(ended.percent, 100);
+    EXPECT_TRUE(ended.finished);
+    EXPECT_FALSE(ended.status.text().empty());
 }
 
 sim::SimFaults vanish(sim::SimPhase phase, std::uint64_t count) {
@@ -219,25 +214,26 @@ sim::SimFaults refuse(std::uint32_t first, std::uint32_t last) {
 
 INSTANTIATE_CASES_ON_EACH_PROFILE(
     Faults, OperationFaultTest,
-    ::testing::Values(FaultCase{"VanishMidErase", OPERATION_ERASE, vanish(sim::SimPhase::Erase, 3)},
-                      FaultCase{"VanishMidWrite", OPERATION_WRITE, vanish(sim::SimPhase::Program, 4)},
-                      FaultCase{"StallMidErase", OPERATION_ERASE, stall(sim::SimPhase::Erase, 2)},
-                      FaultCase{"StallMidWrite", OPERATION_WRITE, stall(sim::SimPhase::Program, 5)},
-                      FaultCase{"SilentMidWrite", OPERATION_WRITE, silent(sim::SimPhase::Program, 3)},
-                      FaultCase{"ErrorMidErase", OPERATION_ERASE, refuse(0x22000, 0x22000)},
-                      FaultCase{"ErrorMidWrite", OPERATION_WRITE, refuse(0x23000, 0x23010)}));
+    ::testing::Values(FaultCase{"VanishMidErase", ImageOperation::Erase, vanish(sim::SimPhase::Erase, 3)},
+                      FaultCase{"VanishMidWrite", ImageOperation::Write, vanish(sim::SimPhase::Program, 4)},
+                      FaultCase{"StallMidErase", ImageOperation::Erase, stall(sim::SimPhase::Erase, 2)},
+                      FaultCase{"StallMidWrite", ImageOperation::Write, stall(sim::SimPhase::Program, 5)},
+                      FaultCase{"SilentMidWrite", ImageOperation::Write, silent(sim::SimPhase::Program, 3)},
+                      FaultCase{"ErrorMidErase", ImageOperation::Erase, refuse(0x22000, 0x22000)},
+                      FaultCase{"ErrorMidWrite", ImageOperation::Write, refuse(0x23000, 0x23010)}));
 
 TEST_P(OperationTest, StoppingARunningOperationEndsIt) {
     std::vector<Element> elements = {{0x20000, pattern(8 * 4096, 6)}};
-    DFU_IMAGE h = image(1, elements, OPERATION_ERASE);
+    const Image h = image(1, elements, ImageOperation::Erase);
     setFaults(stall(sim::SimPhase::Erase, 1));
-    OPERATION_RECORD record = recordFor(OPERATION_ERASE, h, sim.path());
-    DWORD id = 0;
-    ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
-    EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
-    EXPECT_LT(record.Percent, 100);
-    EXPECT_NE(STDFUPRT_GetOperationStatus(id, &record), DFU_OK); // gone
-    STDFUFILES_DestroyImage(&h);
+    auto op = std::make_unique<BackgroundOperation>(sim.path(), ImageOperation::Erase, h);
+    op->stop();
+    EXPECT_LT(op->percent(), 100);
+    EXPECT_TRUE(op->finished());
+    // Stopped, or out of its bound first on the unit's modelled time: a failure either way.
+    EXPECT_FALSE(op->status().ok());
+    op.reset();
+    EXPECT_EQ(BackgroundOperation::count(), 0u); // gone
 }
 
 INSTANTIATE_ON_EACH_PROFILE(OperationTest);
@@ -250,15 +246,10 @@ TEST(OperationStop, AStopEndsAWaitForTheUnitsLongestPollTimeOut) {
     options.minPollTimeoutMs = 0xFFFFFF;
     options.realTime = true;
     SimFixture sim(options);
-    PMAPPING mapping = nullptr;
-    DWORD count = 0;
-    ASSERT_EQ(STDFUPRT_CreateMappingFromDevice(sim.path(), &mapping, &count), DFU_OK) << dfuLastError();
-    DFU_IMAGE h = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&h, 1), DFU_OK);
-    const auto data = pattern(4096, 1);
-    DFUIMAGEELEMENT e{0x20000, DWORD(data.size()), data.data()};
-    ASSERT_EQ(STDFUFILES_SetImageElement(h, 0, true, e), DFU_OK);
-    ASSERT_EQ(STDFUFILES_FilterImageForOperation(h, &mapping[1], OPERATION_ERASE, 0), DFU_OK);
+    const auto layouts = readMemoryLayouts(sim.path());
+    ASSERT_TRUE(layouts.ok()) << layouts.text();
+    auto h = std::make_shared<DfuImage>(imageOf(1, {{0x20000, pattern(4096, 1)}}));
+    ASSERT_TRUE(prepareImage(*h, (*layouts)[1], ImageOperation::Erase));
 
     // The operation has been told to wait 4.6 hours before it is stopped.
     std::promise<void> asked;
@@ -266,16 +257,13 @@ TEST(OperationStop, AStopEndsAWaitForTheUnitsLongestPollTimeOut) {
     setDfuTrace([&](const std::string& line) {
         if (line.find("poll 16777215 ms") != std::string::npos) std::call_once(once, [&] { asked.set_value(); });
     });
-    OPERATION_RECORD record = recordFor(OPERATION_ERASE, h, sim.path());
-    DWORD id = 0;
-    ASSERT_EQ(STDFUPRT_LaunchOperation(&record, &id), DFU_OK);
+    auto op = std::make_unique<BackgroundOperation>(sim.path(), ImageOperation::Erase, h);
     asked.get_future().wait();
-    EXPECT_EQ(STDFUPRT_StopOperation(id, &record), DFU_OK);
+    op->stop();
     setDfuTrace({});
-    EXPECT_LT(record.Percent, 100);
-    EXPECT_EQ(runningOperationCount(), 0u);
-    STDFUFILES_DestroyImage(&h);
-    STDFUPRT_DestroyMapping(&mapping);
+    EXPECT_LT(op->percent(), 100);
+    op.reset();
+    EXPECT_EQ(BackgroundOperation::count(), 0u);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "device/discovery.h"
 #include "support/sim_fixture.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
@@ -15,38 +15,38 @@ namespace {
 
 TEST(FindDevice, NoDeviceKeepsThePathFoundLast) {
     setUsbEnabled(false);
-    STUAPI device;
-    EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 0);
+    UnitAccess device;
+    EXPECT_FALSE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.devicePath(), "");
     std::string path;
     {
         SimFixture sim;
-        EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+        EXPECT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
         EXPECT_EQ(device.deviceName(), DFU_DEVICE_DESCRIPTION);
         path = device.devicePath();
         EXPECT_EQ(path, sim.path());
     }
-    EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 0);
+    EXPECT_FALSE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.deviceName(), "");
     EXPECT_EQ(device.devicePath(), path);
 }
 
 TEST(FindDevice, TheDescriptionMustMatchExactly) {
     SimFixture sim;
-    STUAPI device;
-    EXPECT_EQ(device.FindDevice("STM Device in DFU Mode"), 1);
-    EXPECT_EQ(device.FindDevice("STM DEVICE IN DFU MODE"), 0);
-    EXPECT_EQ(device.FindDevice("STM Device in DFU Mode "), 0);
+    UnitAccess device;
+    EXPECT_TRUE(device.findDevice("STM Device in DFU Mode"));
+    EXPECT_FALSE(device.findDevice("STM DEVICE IN DFU MODE"));
+    EXPECT_FALSE(device.findDevice("STM Device in DFU Mode "));
 }
 
 TEST(FindDevice, TheUnitListedLastCounts) {
     SimFixture first;
     SimFixture second;
-    STUAPI device;
-    EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    UnitAccess device;
+    EXPECT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.devicePath(), second.path());
     second.unit().vanish();
-    EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    EXPECT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.devicePath(), first.path());
 }
 
@@ -56,11 +56,11 @@ TEST(Discovery, PathsNameTheirBackend) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].path.rfind("SIM:", 0), 0u);
     EXPECT_EQ(list[0].description, DFU_DEVICE_DESCRIPTION);
-    DWORD code = 0;
-    EXPECT_EQ(openDfuInterface("USB:" + list[0].path.substr(4), &code), nullptr);
-    EXPECT_NE(code, DFU_OK);
-    EXPECT_EQ(openDfuInterface("sim:1", &code), nullptr);
-    EXPECT_EQ(openDfuInterface("", &code), nullptr);
+    const auto asUsb = openDfuInterface("USB:" + list[0].path.substr(4));
+    EXPECT_FALSE(asUsb.ok());
+    EXPECT_EQ(asUsb.code(), DFU_ERR_NO_DEVICE);
+    EXPECT_FALSE(openDfuInterface("sim:1").ok());
+    EXPECT_FALSE(openDfuInterface("").ok());
 }
 
 // One poll, from each state, with the unit there or not.
@@ -75,7 +75,7 @@ class PresencePoll : public ::testing::TestWithParam<PollCase> {};
 TEST_P(PresencePoll, WritesOnlyZeroOrOneFromZero) {
     SimFixture sim;
     if (!GetParam().present) sim.unit().vanish();
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{GetParam().before};
     DeviceWatch watch(device, state);
     PollDevicePresence(watch);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PresenceThread, FollowsTheUnitAndStopsAtOnce) {
     SimFixture sim;
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     // A short period keeps the test quick; the waits below are bounded by the
     // condition, not by time.
@@ -111,7 +111,7 @@ TEST(PresenceThread, FollowsTheUnitAndStopsAtOnce) {
 }
 
 TEST(PresenceThread, StoppingDuringALongPauseDoesNotWaitItOut) {
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     PresenceThread thread(device, state, 3600 * 1000); // an hour between polls
     thread.stop();                                     // returns at once: the pause is woken

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "device/dfu_device.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 using namespace gpsu;
 using gpsu::test::noErrorStates;
@@ -34,15 +34,15 @@ sim::SimOptions optionsFor(const UnitKind& kind) {
 class ReadMemoryTest : public ::testing::Test, public test::CaseAndProfileParam<UnitKind> {
 protected:
     SimFixture sim{unitOptions(optionsFor(theCase()))};
-    STUAPI device;
-    void SetUp() override { ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1); }
+    UnitAccess device;
+    void SetUp() override { ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION)); }
     // Every read here is one a working unit answers, so it never meets dfuERROR.
     void TearDown() override { EXPECT_TRUE(noErrorStates(sim.unit())); }
 };
 
 TEST_P(ReadMemoryTest, ReadsTheModelBytesOfANewUnit) {
     std::uint8_t buffer[40];
-    ASSERT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 1);
+    ASSERT_TRUE(device.readMemory(std::span(buffer, std::size_t(40)), std::uint32_t(0x7F0038)).ok());
     EXPECT_EQ(buffer[0], 0x88);
     EXPECT_EQ(buffer[1], 0x77);
     EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 40), sim.flash(1, 0x7F0038, 40));
@@ -51,14 +51,15 @@ TEST_P(ReadMemoryTest, ReadsTheModelBytesOfANewUnit) {
 TEST_P(ReadMemoryTest, BlocksMatchTheFlashAtAnyAddress) {
     for (std::uint32_t address : {20u, 20u + 680u * 3, 400000u, 0x60000u - 7, 0x7FFFFFu - 679}) {
         std::vector<std::uint8_t> buffer(680);
-        ASSERT_EQ(device.ReadMemory(buffer.data(), 680, int(address)), 1) << address;
+        ASSERT_TRUE(device.readMemory(std::span(buffer.data(), std::size_t(680)), std::uint32_t(int(address))).ok())
+            << address;
         EXPECT_EQ(buffer, sim.flash(1, address, 680)) << address;
     }
 }
 
 TEST_P(ReadMemoryTest, AShortLengthStillHasRoomForTheCommand) {
     std::uint8_t buffer[5] = {9, 9, 9, 9, 9};
-    ASSERT_EQ(device.ReadMemory(buffer, 2, 0x7F0038), 1);
+    ASSERT_TRUE(device.readMemory(std::span(buffer, std::size_t(2)), std::uint32_t(0x7F0038)).ok());
     EXPECT_EQ(buffer[0], 0x88);
     EXPECT_EQ(buffer[1], 0x77);
 }
@@ -66,7 +67,7 @@ TEST_P(ReadMemoryTest, AShortLengthStillHasRoomForTheCommand) {
 TEST_P(ReadMemoryTest, UnitStartingInErrorIsClearedFirst) {
     sim.unit().forceError(errUNKNOWN);
     std::uint8_t buffer[40];
-    EXPECT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 1);
+    EXPECT_TRUE(device.readMemory(std::span(buffer, std::size_t(40)), std::uint32_t(0x7F0038)).ok());
     EXPECT_EQ(buffer[0], 0x88);
 }
 
@@ -74,18 +75,21 @@ TEST_P(ReadMemoryTest, RangeReadGivesTheFolderBytesForAnyLength) {
     const std::uint32_t ts = theCase().transferSize;
     for (std::uint32_t length : {1u, 40u, ts - 1, ts, ts + 1, 3 * ts + 17, 70000u}) {
         std::vector<std::uint8_t> bytes;
-        ASSERT_EQ(readMemoryRange(sim.path(), 1, 0x7E0000 - 1000, length, bytes), DFU_OK) << dfuLastError();
+        const Status read = readMemoryRange(sim.path(), 1, 0x7E0000 - 1000, length, bytes);
+        ASSERT_TRUE(read.ok()) << read.text();
         EXPECT_EQ(bytes, sim.flash(1, 0x7E0000 - 1000, length)) << length;
     }
     std::vector<std::uint8_t> firmware;
-    ASSERT_EQ(readMemoryRange(sim.path(), 0, 0x08000000, 5000, firmware), DFU_OK) << dfuLastError();
+    const Status read = readMemoryRange(sim.path(), 0, 0x08000000, 5000, firmware);
+    ASSERT_TRUE(read.ok()) << read.text();
     EXPECT_EQ(firmware, sim.flash(0, 0x08000000, 5000));
 }
 
 TEST_P(ReadMemoryTest, RangeReadPastTheEndOfMemoryFails) {
     std::vector<std::uint8_t> bytes;
-    EXPECT_NE(readMemoryRange(sim.path(), 1, 0x7FFF00, 0x200, bytes), DFU_OK);
-    EXPECT_NE(dfuLastError().find("ends at 0x00800000"), std::string::npos) << dfuLastError();
+    const Status read = readMemoryRange(sim.path(), 1, 0x7FFF00, 0x200, bytes);
+    EXPECT_EQ(read.code(), DFU_ERR_OUT_OF_RANGE);
+    EXPECT_NE(read.text().find("ends at 0x00800000"), std::string::npos) << read.text();
 }
 
 // The unit's memory description says where its memories end, so a range beyond them
@@ -105,8 +109,9 @@ TEST_P(ReadMemoryTest, RangeReadOutsideReadableMemoryIsRefusedUnasked) {
                           Case{1, 0x00800000, 1, "External Flash has no readable memory at 0x00800000."}}) {
         std::vector<std::uint8_t> bytes{1, 2, 3};
         const auto before = sim.unit().counters().controlTransfers;
-        EXPECT_EQ(readMemoryRange(sim.path(), c.alternate, c.address, c.length, bytes), DFU_ERR_OUT_OF_RANGE);
-        EXPECT_NE(dfuLastError().find(c.says), std::string::npos) << dfuLastError();
+        const Status read = readMemoryRange(sim.path(), c.alternate, c.address, c.length, bytes);
+        EXPECT_EQ(read.code(), DFU_ERR_OUT_OF_RANGE);
+        EXPECT_NE(read.text().find(c.says), std::string::npos) << read.text();
         EXPECT_TRUE(bytes.empty());
         EXPECT_EQ(sim.unit().counters().controlTransfers, before) << c.says;
     }
@@ -116,13 +121,13 @@ TEST_P(ReadMemoryTest, RangeReadOutsideReadableMemoryIsRefusedUnasked) {
 // held after a failure are those the unit sent: nothing is set aside for what it never
 // had.
 TEST_P(ReadMemoryTest, ADeviceReadPastTheEndHoldsOnlyWhatArrived) {
-    DWORD code = DFU_OK;
-    auto transport = openDfuInterface(sim.path(), &code);
-    ASSERT_TRUE(transport) << dfuLastError();
-    DfuDevice unit(std::move(transport));
+    auto transport = openDfuInterface(sim.path());
+    ASSERT_TRUE(transport.ok()) << transport.text();
+    DfuDevice unit(std::move(*transport));
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(readMemoryRange(unit, 1, 0x7FF000, 64u << 20, bytes), DFU_ERR_OUT_OF_RANGE);
-    EXPECT_NE(dfuLastError().find("ends at 0x00800000"), std::string::npos) << dfuLastError();
+    const Status read = readMemoryRange(unit, 1, 0x7FF000, 64u << 20, bytes);
+    EXPECT_EQ(read.code(), DFU_ERR_OUT_OF_RANGE);
+    EXPECT_NE(read.text().find("ends at 0x00800000"), std::string::npos) << read.text();
     EXPECT_EQ(bytes, sim.flash(1, 0x7FF000, 0x1000));
     EXPECT_LT(bytes.capacity(), 1u << 20);
 }
@@ -147,12 +152,12 @@ class ReadMemoryFaultTest : public ::testing::Test, public test::CaseAndProfileP
 
 TEST_P(ReadMemoryFaultTest, EndsInZeroWithinItsBound) {
     SimFixture sim{unitOptions()};
-    STUAPI device;
-    ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    UnitAccess device;
+    ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     sim.unit().setFaults(theCase().faults);
     std::uint8_t buffer[680];
     const std::uint64_t before = sim.unit().clock().nowMs();
-    EXPECT_EQ(device.ReadMemory(buffer, 680, 20), 0);
+    EXPECT_FALSE(device.readMemory(std::span(buffer, std::size_t(680)), std::uint32_t(20)).ok());
     // The bound is a few seconds of the unit's time, not minutes.
     EXPECT_LT(sim.unit().clock().nowMs() - before, 60000u);
 }
@@ -201,10 +206,41 @@ INSTANTIATE_CASES_ON_EACH_PROFILE(
                       Misbehaviour{"StopsAnswering", unresponsive()}, Misbehaviour{"UploadFails", failedUpload()},
                       Misbehaviour{"UploadIsShort", shortUpload()}, Misbehaviour{"AddressRefused", badAddress()}));
 
+// What went wrong comes back in the one value the read returns: the kind of failure for
+// the caller to act on, and the words for the user, from the request that failed.
+TEST(ReadMemory, AFailureCarriesItsCodeAndItsText) {
+    struct Case {
+        const char* name;
+        sim::SimFaults faults;
+        DfuError code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"unplugged", vanishAt(sim::SimPhase::Upload), DFU_ERR_NO_DEVICE,
+         "UPLOAD failed: the unit is no longer connected."},
+        {"address refused", badAddress(), DFU_ERR_DEVICE_ERROR,
+         "Set address 0x00000014: The unit reported an error: errTARGET."},
+        {"short answer", shortUpload(), DFU_ERR_OUT_OF_RANGE, "The unit sent 100 of the 680 bytes asked for."},
+        {"stays busy", stopMovingAtSetAddress(), DFU_ERR_TIMEOUT, "stayed busy too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimFixture sim;
+        UnitAccess device;
+        ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
+        sim.unit().setFaults(c.faults);
+        std::uint8_t buffer[680];
+        const Status read = device.readMemory(buffer, 20);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.code(), c.code) << read.text();
+        EXPECT_NE(read.text().find(c.says), std::string::npos) << read.text();
+    }
+}
+
 TEST(ReadMemory, WithoutADeviceFailsAtOnce) {
-    STUAPI device;
+    UnitAccess device;
     std::uint8_t buffer[40];
-    EXPECT_EQ(device.ReadMemory(buffer, 40, 0x7F0038), 0);
+    EXPECT_FALSE(device.readMemory(std::span(buffer, std::size_t(40)), std::uint32_t(0x7F0038)).ok());
 }
 
 } // namespace

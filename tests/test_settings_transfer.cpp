@@ -1,4 +1,4 @@
-// Writing the settings block into a simulated unit with STUAPI::SetOption: the bytes on
+// Writing the settings block into a simulated unit with UnitAccess::SetOption: the bytes on
 // the wire, where they land, and what a unit that refuses, hangs or goes away gets.
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "support/sim_host.h"
 #include "support/sim_profiles.h"
 #include "unit/settings_transfer.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 using namespace gpsu;
 using gpsu::test::noErrorStates;
@@ -105,12 +105,12 @@ TEST_P(SettingsSetOptionTest, ErasesTheSectorAndWritesTheBlockThereOnly) {
     dirtySector(sim);
     const Bytes alt0Before = sim.flash(0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_SIZE);
     const Bytes alt1Before = sim.flash(1, 0, ALT1_SIZE);
-    STUAPI device;
+    UnitAccess device;
     device.setDevicePath(sim.path());
     WireLog wire;
 
     std::string message;
-    EXPECT_EQ(device.SetOption(kind.block.data(), &message), 1);
+    EXPECT_TRUE(device.writeSettings(kind.block, &message).ok());
     EXPECT_EQ(message, "SetOption Complete!");
 
     EXPECT_EQ(sim.flash(1, 0, ALT1_SIZE), withBlock(alt1Before, kind.block));
@@ -149,7 +149,7 @@ protected:
     }
     std::string apply(const SettingsBlock& block, int expected) {
         std::string message = "stale";
-        EXPECT_EQ(device.SetOption(block.data(), &message), expected);
+        EXPECT_EQ(device.writeSettings(block, &message).ok(), expected == 1);
         return message;
     }
     Bytes sector() const { return sim.flash(1, SETTINGS_BLOCK_ADDRESS, SECTOR); }
@@ -160,7 +160,7 @@ protected:
     }
 
     SimFixture sim{unitOptions(optionsFor(2048, 5))};
-    STUAPI device;
+    UnitAccess device;
     bool faultsSet = false;
 };
 
@@ -196,7 +196,10 @@ TEST_P(SettingsSetOptionUnitTest, AUnitLeftInTheMiddleOfADownloadIsBroughtBackTo
 TEST_P(SettingsSetOptionUnitTest, TheUnitIsFreeAfterwardsAndReadsTheBlockBack) {
     EXPECT_EQ(apply(DefaultSettingsBlock(1), 1), "SetOption Complete!");
     std::uint8_t read[SETTINGS_BLOCK_LENGTH];
-    ASSERT_EQ(device.ReadMemory(read, int(SETTINGS_BLOCK_LENGTH), int(SETTINGS_BLOCK_ADDRESS)), 1);
+    ASSERT_TRUE(device
+                    .readMemory(std::span(read, std::size_t(int(SETTINGS_BLOCK_LENGTH))),
+                                std::uint32_t(int(SETTINGS_BLOCK_ADDRESS)))
+                    .ok());
     EXPECT_TRUE(std::equal(read, read + SETTINGS_BLOCK_LENGTH, DefaultSettingsBlock(1).begin()));
     // A second Apply over the first: the erase makes room, nothing is ANDed in.
     EXPECT_EQ(apply(DefaultSettingsBlock(2), 1), "SetOption Complete!");
@@ -233,22 +236,22 @@ TEST_P(SettingsSetOptionUnitTest, AUnitThatCannotBeOpenedShowsNothingAndGetsNoth
     sim.unit().reappear();
     EXPECT_EQ(sector(), before);
 
-    STUAPI nowhere;
+    UnitAccess nowhere;
     std::string message = "stale";
-    EXPECT_EQ(nowhere.SetOption(DefaultSettingsBlock(1).data(), &message), 0);
+    EXPECT_FALSE(nowhere.writeSettings(DefaultSettingsBlock(1), &message).ok());
     EXPECT_EQ(message, "");
     nowhere.setDevicePath("SIM:999");
-    EXPECT_EQ(nowhere.SetOption(DefaultSettingsBlock(1).data(), &message), 0);
+    EXPECT_FALSE(nowhere.writeSettings(DefaultSettingsBlock(1), &message).ok());
     EXPECT_EQ(message, "");
 }
 
 TEST_P(SettingsSetOptionUnitTest, NoBlockNoWrite) {
     WireLog wire;
     std::string message = "stale";
-    EXPECT_EQ(device.SetOption(nullptr, &message), 0);
+    EXPECT_FALSE(device.writeSettings({}, &message).ok());
     EXPECT_EQ(message, "");
     EXPECT_TRUE(wire.downloads().empty());
-    EXPECT_EQ(device.SetOption(DefaultSettingsBlock(1).data()), 1); // the message is optional
+    EXPECT_TRUE(device.writeSettings(DefaultSettingsBlock(1)).ok()); // the message is optional
 }
 
 // A unit that hangs, falls silent or goes away at any step: one failure, within the
@@ -286,7 +289,7 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
     SimFixture sim(unitOptions(optionsFor(2048, m.pollMs)));
     dirtySector(sim);
     const Bytes before = sim.flash(1, SETTINGS_BLOCK_ADDRESS, SECTOR);
-    STUAPI device;
+    UnitAccess device;
     device.setDevicePath(sim.path());
     sim.unit().setFaults(m.faults);
     WireLog wire;
@@ -294,7 +297,7 @@ TEST_P(SettingsSetOptionFaultTest, FailsOnceWithinItsBound) {
     const std::uint64_t transfersBefore = sim.unit().counters().controlTransfers;
 
     std::string message;
-    EXPECT_EQ(device.SetOption(DefaultSettingsBlock(1).data(), &message), 0);
+    EXPECT_FALSE(device.writeSettings(DefaultSettingsBlock(1), &message).ok());
     EXPECT_EQ(message, "SetOption Failed!");
 
     // One bounded wait at most, plus one host time-out for a unit that falls silent.
@@ -317,12 +320,12 @@ class SettingsSetOptionWaitTest : public ::testing::Test, public test::ProfilePa
 TEST_P(SettingsSetOptionWaitTest, AUnitAskingForAMinutePerPollIsAskedAgainAtTheBound) {
     for (const bool finishes : {true, false}) {
         SimFixture sim(unitOptions(optionsFor(2048, 60000)));
-        STUAPI device;
+        UnitAccess device;
         device.setDevicePath(sim.path());
         if (!finishes) sim.unit().setFaults(stopMoving(sim::SimPhase::Program));
         const std::uint64_t start = sim.unit().clock().nowMs();
         std::string message;
-        EXPECT_EQ(device.SetOption(DefaultSettingsBlock(1).data(), &message), finishes ? 1 : 0);
+        EXPECT_EQ(device.writeSettings(DefaultSettingsBlock(1), &message).ok(), finishes);
         EXPECT_EQ(message, finishes ? "SetOption Complete!" : "SetOption Failed!");
         // Erase, address and data: one wait each, none past its bound.
         EXPECT_LE(sim.unit().clock().nowMs() - start, 3 * waits::SETTINGS_WRITE.maxMs + 100) << finishes;

@@ -1,17 +1,17 @@
-// Loading a slot's file and starting its erase through the device object: which files
-// are accepted, which image is taken, how the launch's record is filled, and that a
-// launch that fails leaves no image or operation behind.
+// Loading a slot's file and starting its erase through the unit access: which files are
+// accepted, which image is taken, how the erase and the write image are prepared, and
+// that a launch that fails leaves no image or operation behind.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "device/stdfufiles.h"
-#include "device/stdfuprt.h"
+#include "device/background_operation.h"
+#include "device/dfu_file.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
 #include "support/temp_dir.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 using namespace gpsu;
 using gpsu::test::SimFixture;
@@ -40,28 +40,24 @@ std::string writeDfu(const std::filesystem::path& path, const std::vector<Image>
 
 class UpdateLaunchTest : public ::testing::Test, public test::ProfileParam {
 protected:
-    UpdateLaunchTest() { EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1); }
+    UpdateLaunchTest() { EXPECT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION)); }
     ~UpdateLaunchTest() override {
-        if (device.m_nOperation) STDFUPRT_StopOperation(device.m_nOperation, nullptr);
-        device.m_nOperation = 0;
-        if (record.hImage) STDFUFILES_DestroyImage(&record.hImage);
-        EXPECT_EQ(runningOperationCount(), 0u);
+        device.releaseUpgrade();
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
         // Launches, and erases stopped at any point, never bring the unit to dfuERROR.
         EXPECT_TRUE(test::noErrorStates(sim.unit()));
     }
 
     // Nothing of a failed launch is left: no operation, no write image, no erase image.
     void expectNothingLeft() {
-        EXPECT_EQ(device.m_nOperation, 0u);
-        EXPECT_EQ(device.m_hDownloadImage, nullptr);
-        EXPECT_EQ(record.hImage, nullptr);
-        EXPECT_EQ(runningOperationCount(), 0u);
+        EXPECT_EQ(device.operation(), nullptr);
+        EXPECT_EQ(device.writeImage(), nullptr);
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
     }
 
     SimFixture sim{unitOptions()};
     TempDir files;
-    STUAPI device;
-    OPERATION_RECORD record;
+    UnitAccess device;
 };
 
 INSTANTIATE_ON_EACH_PROFILE(UpdateLaunchTest);
@@ -69,42 +65,43 @@ INSTANTIATE_ON_EACH_PROFILE(UpdateLaunchTest);
 TEST_P(UpdateLaunchTest, CheckImageFileNeedsTheUnitAndADfuFile) {
     const std::string good = writeDfu(files / "good.dfu", {{1, 0x1000, std::vector<std::uint8_t>(64, 1)}});
     std::ofstream(files / "text.dfu") << "DfuSe but not really";
-    EXPECT_EQ(device.CheckImageFile(good), 1);
-    EXPECT_EQ(device.m_nMappings, 2u);
-    EXPECT_EQ(device.CheckImageFile((files / "text.dfu").string()), 0);
-    EXPECT_EQ(device.CheckImageFile((files / "missing.dfu").string()), 0);
-    EXPECT_EQ(device.CheckImageFile(""), 0);
+    EXPECT_TRUE(device.checkImageFile(good).ok());
+    EXPECT_EQ(device.memoryLayouts().size(), 2u);
+    const Status text = device.checkImageFile((files / "text.dfu").string());
+    EXPECT_EQ(text.code(), DFU_ERR_FILE_FORMAT);
+    EXPECT_NE(text.text().find("is not a usable DfuSe file"), std::string::npos) << text.text();
+    EXPECT_EQ(device.checkImageFile((files / "missing.dfu").string()).code(), DFU_ERR_FILE_OPEN);
+    EXPECT_FALSE(device.checkImageFile("").ok());
     sim.unit().vanish();
-    EXPECT_EQ(device.CheckImageFile(good), 0) << "no mapping without the unit";
-    EXPECT_EQ(device.m_pMapping, nullptr);
+    const Status gone = device.checkImageFile(good);
+    EXPECT_EQ(gone.code(), DFU_ERR_NO_DEVICE) << "no mapping without the unit";
+    EXPECT_NE(gone.text().find("not connected"), std::string::npos) << gone.text();
+    EXPECT_TRUE(device.memoryLayouts().empty());
 }
 
-TEST_P(UpdateLaunchTest, TheRecordIsFilledForTheEraseAndTheWriteImageIsKept) {
+TEST_P(UpdateLaunchTest, TheEraseIsLaunchedAndTheWriteImageIsKept) {
     const std::vector<std::uint8_t> data(9000, 0x5A);
     const std::string path = writeDfu(files / "db.dfu", {{1, 0x3000, data}});
-    ASSERT_EQ(device.LaunchUpgrade(path, 1, &record), 1);
-    EXPECT_NE(device.m_nOperation, 0u);
-    EXPECT_EQ(record.DfuGUID, "{3FE809AB-FB91-4CB5-A643-69670D52366E}");
-    EXPECT_EQ(record.AppGUID, "{CB979912-5029-420A-AEB1-34FC0A7D5726}");
-    EXPECT_EQ(record.Operation, OPERATION_ERASE);
-    EXPECT_EQ(record.bFilterFlag, 0);
-    EXPECT_EQ(record.szDevLink, device.devicePath());
+    ASSERT_TRUE(device.launchUpgrade(path, 1).ok());
+    const BackgroundOperation* operation = device.operation();
+    ASSERT_NE(operation, nullptr);
+    EXPECT_EQ(operation->operation(), ImageOperation::Erase);
 
-    const auto erase = dfuImageSnapshot(record.hImage);
+    const auto erase = operation->image();
     ASSERT_TRUE(erase && erase->prepared);
-    EXPECT_EQ(erase->prepared->operation, OPERATION_ERASE);
-    EXPECT_EQ(erase->prepared->mapping.nAlternate, 1);
+    EXPECT_EQ(erase->prepared->operation, ImageOperation::Erase);
+    EXPECT_EQ(erase->prepared->mapping.alternate, 1);
     EXPECT_EQ(erase->prepared->sectors.size(), 3u); // 0x3000..0x5327 over 4 KiB sectors
-    const auto write = dfuImageSnapshot(device.m_hDownloadImage);
+    const auto write = device.writeImage();
     ASSERT_TRUE(write && write->prepared);
-    EXPECT_NE(device.m_hDownloadImage, record.hImage);
-    EXPECT_EQ(write->prepared->operation, OPERATION_WRITE);
+    EXPECT_NE(write, erase);
+    EXPECT_EQ(write->prepared->operation, ImageOperation::Write);
     ASSERT_EQ(write->elements.size(), 1u);
     EXPECT_EQ(write->elements[0].data, data);
 
-    ASSERT_TRUE(joinOperation(device.m_nOperation));
-    ASSERT_EQ(STDFUPRT_GetOperationStatus(device.m_nOperation, &record), DFU_OK);
-    EXPECT_EQ(record.Percent, 100);
+    device.waitForOperation();
+    ASSERT_TRUE(operation->status().ok()) << operation->status().text();
+    EXPECT_EQ(operation->percent(), 100);
     EXPECT_EQ(sim.flash(1, 0x3000, 0x3000), std::vector<std::uint8_t>(0x3000, 0xFF));
 }
 
@@ -119,15 +116,13 @@ TEST_P(UpdateLaunchTest, TheFirstImageOfTheAlternateIsTaken) {
         std::uint32_t address;
     };
     for (Case c : {Case{1, 0x10000}, Case{0, 0x08008000}}) {
-        ASSERT_EQ(device.LaunchUpgrade(path, c.alternate, &record), 1) << c.alternate;
-        const auto write = dfuImageSnapshot(device.m_hDownloadImage);
+        ASSERT_TRUE(device.launchUpgrade(path, c.alternate).ok()) << c.alternate;
+        const auto write = device.writeImage();
         ASSERT_TRUE(write);
         EXPECT_EQ(write->alternate, c.alternate);
         EXPECT_EQ(write->elements.at(0).address, c.address);
-        ASSERT_TRUE(joinOperation(device.m_nOperation));
-        STDFUPRT_StopOperation(device.m_nOperation, nullptr);
-        device.m_nOperation = 0;
-        STDFUFILES_DestroyImage(&record.hImage);
+        device.waitForOperation();
+        device.releaseUpgrade();
     }
 }
 
@@ -137,33 +132,49 @@ TEST_P(UpdateLaunchTest, AFailedLaunchLeavesNothingBehind) {
         const char* name;
         std::string path;
         int alternate;
+        DfuError code;
+        const char* says;
     };
     const Case cases[] = {
-        {"not a dfu file", (files / "text.dfu").string(), 1},
-        {"no image for the alternate", writeDfu(files / "a0.dfu", {{0, 0x08000000, {1, 2, 3}}}), 1},
-        {"an alternate the unit does not have", writeDfu(files / "a2.dfu", {{2, 0x1000, {1, 2, 3}}}), 2},
-        {"an element outside the memory", writeDfu(files / "out.dfu", {{0, 0x08100000, {1, 2, 3}}}), 0},
-        {"a negative alternate", writeDfu(files / "neg.dfu", {{1, 0x1000, {1}}}), -1},
+        {"not a dfu file", (files / "text.dfu").string(), 1, DFU_ERR_FILE_FORMAT, "not a usable DfuSe file"},
+        {"no image for the alternate", writeDfu(files / "a0.dfu", {{0, 0x08000000, {1, 2, 3}}}), 1, DFU_ERR_FILE_FORMAT,
+         "no image for alternate setting 1"},
+        {"an alternate the unit does not have", writeDfu(files / "a2.dfu", {{2, 0x1000, {1, 2, 3}}}), 2,
+         DFU_ERR_OUT_OF_RANGE, "no memory for alternate setting 2"},
+        {"an element outside the memory", writeDfu(files / "out.dfu", {{0, 0x08100000, {1, 2, 3}}}), 0,
+         DFU_ERR_OUT_OF_RANGE, "reaches outside the memory"},
+        {"a negative alternate", writeDfu(files / "neg.dfu", {{1, 0x1000, {1}}}), -1, DFU_ERR_FILE_FORMAT,
+         "no image for alternate setting -1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(device.LaunchUpgrade(c.path, c.alternate, &record), 0);
+        const Status launched = device.launchUpgrade(c.path, c.alternate);
+        EXPECT_EQ(launched.code(), c.code);
+        EXPECT_NE(launched.text().find(c.says), std::string::npos) << launched.text();
         expectNothingLeft();
     }
     sim.unit().vanish();
-    EXPECT_EQ(device.LaunchUpgrade(writeDfu(files / "ok.dfu", {{1, 0x1000, {1}}}), 1, &record), 0);
+    EXPECT_EQ(device.launchUpgrade(writeDfu(files / "ok.dfu", {{1, 0x1000, {1}}}), 1).code(), DFU_ERR_NO_DEVICE);
     expectNothingLeft();
 }
 
-TEST_P(UpdateLaunchTest, WithoutARecordTheEraseRunsOnItsOwnCopy) {
-    const std::string path = writeDfu(files / "db.dfu", {{1, 0x8000, std::vector<std::uint8_t>(100, 7)}});
-    ASSERT_EQ(device.LaunchUpgrade(path, 1), 1);
-    ASSERT_TRUE(joinOperation(device.m_nOperation));
-    OPERATION_RECORD status;
-    EXPECT_EQ(STDFUPRT_GetOperationStatus(device.m_nOperation, &status), DFU_OK);
-    EXPECT_EQ(status.Percent, 100);
+TEST_P(UpdateLaunchTest, TheEraseRunsOnItsOwnCopyAndTheWriteFollows) {
+    const std::vector<std::uint8_t> data(100, 7);
+    const std::string path = writeDfu(files / "db.dfu", {{1, 0x8000, data}});
+    ASSERT_TRUE(device.launchUpgrade(path, 1).ok());
+    device.waitForOperation();
+    ASSERT_NE(device.operation(), nullptr);
+    EXPECT_TRUE(device.operation()->status().ok());
+    EXPECT_EQ(device.operation()->percent(), 100);
     EXPECT_EQ(sim.flash(1, 0x8000, 4096), std::vector<std::uint8_t>(4096, 0xFF));
-    EXPECT_NE(dfuImageSnapshot(device.m_hDownloadImage), nullptr);
+    ASSERT_NE(device.writeImage(), nullptr);
+    // The erase is over: the write takes the image kept for it.
+    ASSERT_TRUE(device.launchWrite().ok());
+    EXPECT_EQ(device.operation()->operation(), ImageOperation::Write);
+    EXPECT_EQ(device.operation()->image(), device.writeImage());
+    device.waitForOperation();
+    EXPECT_EQ(device.operation()->percent(), 100);
+    EXPECT_EQ(sim.flash(1, 0x8000, data.size()), data);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/leave_dfu.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
@@ -18,7 +18,7 @@ INSTANTIATE_ON_EACH_PROFILE(UpdateLeaveDfu);
 
 TEST_P(UpdateLeaveDfu, TheUnitManifestsAndIsGone) {
     SimFixture sim{unitOptions()};
-    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_TRUE(leaveDfuMode(sim.path()).ok());
     EXPECT_FALSE(sim.unit().present());
     EXPECT_TRUE(test::noErrorStates(sim.unit()));
 }
@@ -26,7 +26,7 @@ TEST_P(UpdateLeaveDfu, TheUnitManifestsAndIsGone) {
 TEST_P(UpdateLeaveDfu, AUnitStartingInDfuErrorIsClearedFirst) {
     SimFixture sim{unitOptions()};
     sim.unit().forceError(errUNKNOWN);
-    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_TRUE(leaveDfuMode(sim.path()).ok());
     EXPECT_FALSE(sim.unit().present());
     EXPECT_TRUE(test::noErrorStates(sim.unit()));
 }
@@ -35,7 +35,7 @@ TEST_P(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
     std::uint64_t transfers = 0;
     {
         SimFixture sim{unitOptions()};
-        ASSERT_EQ(leaveDfuMode(sim.path()), DFU_OK);
+        ASSERT_TRUE(leaveDfuMode(sim.path()).ok());
         transfers = sim.unit().counters().controlTransfers;
     }
     SimFixture sim{unitOptions()};
@@ -44,7 +44,7 @@ TEST_P(UpdateLeaveDfu, AUnitThatVanishesBeforeItsLastAnswerHasLeft) {
     sim::SimFaults faults;
     faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::GetStatus, 4};
     sim.unit().setFaults(faults);
-    EXPECT_EQ(leaveDfuMode(sim.path()), DFU_OK) << dfuLastError();
+    EXPECT_TRUE(leaveDfuMode(sim.path()).ok());
     EXPECT_EQ(sim.unit().counters().controlTransfers, transfers - 1) << "the last status was answered";
     EXPECT_FALSE(sim.unit().present());
 }
@@ -65,8 +65,10 @@ TEST_P(UpdateLeaveDfu, FailuresAreReportedWithAReason) {
         SimFixture sim{unitOptions()};
         sim.unit().setFaults(c.faults);
         if (c.gone) sim.unit().vanish();
-        EXPECT_NE(leaveDfuMode(sim.path()), DFU_OK);
-        EXPECT_FALSE(dfuLastError().empty());
+        const Status left = leaveDfuMode(sim.path());
+        EXPECT_FALSE(left.ok());
+        EXPECT_NE(left.code(), 0u);
+        EXPECT_FALSE(left.text().empty());
     }
 }
 

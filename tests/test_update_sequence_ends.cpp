@@ -114,7 +114,7 @@ TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheT
         EXPECT_EQ(rig.state, DS_READY);
         EXPECT_TRUE(rig.host.loadPending) << "the sequence starts again from its first slot";
         EXPECT_EQ(rig.seq().slot(), 0);
-        EXPECT_EQ(runningOperationCount(), 0u);
+        EXPECT_EQ(BackgroundOperation::count(), 0u);
         expectReleased(held);
     }
     rig.load();
@@ -146,7 +146,7 @@ TEST_P(UpdateSequenceProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThen
     auto internal = memory(rig, 0);
     rig.update(cells);
     rig.load();
-    joinOperation(rig.device.m_nOperation);
+    rig.device.waitForOperation();
     // The write the next tick starts programs two blocks and hangs in the third.
     rig.sim.unit().setFaults(stopMovingAt(sim::SimPhase::Program, 3));
     rig.tick();
@@ -193,7 +193,7 @@ TEST_P(UpdateUnitLossTest, StopsTheOperationAndResetsTheCellsWithoutAMessage) {
     rig.load();
     if (c.phase == sim::SimPhase::Program) rig.tick(); // through the erase
     const auto held = rig.heldImages();
-    joinOperation(rig.device.m_nOperation);
+    rig.device.waitForOperation();
     if (c.pollFirst) {
         rig.poll();
         EXPECT_EQ(rig.state, DS_NODEVICE);
@@ -295,7 +295,8 @@ std::string prefixOf(const std::string& text, const std::string& prefix) {
 
 // The end every failed operation leads to: one message naming the slot and the reason,
 // the unit ready, the slot's cell short of a full bar, and no further slot.
-void expectFailedOperation(Rig& rig, const std::string& prefix, const std::vector<DFU_IMAGE>& held) {
+void expectFailedOperation(Rig& rig, const std::string& prefix,
+                           const std::vector<std::weak_ptr<const DfuImage>>& held) {
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(prefixOf(rig.host.messages[0], prefix), prefix);
     EXPECT_GT(rig.host.messages[0].size(), prefix.size() + 3) << "the reason is missing";
@@ -353,7 +354,7 @@ TEST_P(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
     Rig rig(unitOptions());
     start(rig);
     rig.load();
-    joinOperation(rig.device.m_nOperation);
+    rig.device.waitForOperation();
     // Inside a block, so that only programming touches it, never a Set Address.
     rig.sim.unit().setFaults(refuse(0x23100, 0x23110));
     if (profile() == sim::SimProfile::StStack) return expectStalledOut(rig);
@@ -362,31 +363,6 @@ TEST_P(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
     rig.tick();
     expectFailedOperation(rig, "Writing \"DB\" failed: ", held);
     EXPECT_NE(rig.host.messages[0].find("errTARGET"), std::string::npos) << rig.host.messages[0];
-}
-
-TEST_P(UpdateFailedOperationTest, AStatusQueryThatFailsIsAFailure) {
-    Rig rig(unitOptions());
-    start(rig);
-    rig.load();
-    const auto held = rig.heldImages();
-    // The library loses the operation (as if it had been stopped elsewhere).
-    ASSERT_EQ(STDFUPRT_StopOperation(rig.device.m_nOperation, nullptr), DFU_OK);
-    rig.tick();
-    expectFailedOperation(rig, "Erasing \"DB\" failed: ", held);
-    EXPECT_NE(rig.host.messages[0].find("No operation"), std::string::npos) << rig.host.messages[0];
-}
-
-TEST_P(UpdateFailedOperationTest, AWriteTheLibraryRefusesToLaunchIsAFailure) {
-    Rig rig(unitOptions());
-    start(rig);
-    rig.load();
-    // The image prepared for writing is gone by the time the erase ends.
-    DFU_IMAGE writeImage = rig.device.m_hDownloadImage;
-    ASSERT_EQ(STDFUFILES_DestroyImage(&writeImage), DFU_OK);
-    const auto held = rig.heldImages();
-    rig.tick();
-    expectFailedOperation(rig, "Writing \"DB\" failed: ", held);
-    EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
 TEST_P(UpdateSequenceProfileTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
@@ -417,12 +393,12 @@ TEST_P(UpdateSequenceProfileTest, LettingGoOfARunningSequenceStopsItsOperation) 
     rig.sim.unit().setFaults(stopMovingAt(sim::SimPhase::Erase, 1));
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), "...", "...", "..."});
     rig.load();
-    EXPECT_EQ(runningOperationCount(), 1u);
+    EXPECT_EQ(BackgroundOperation::count(), 1u);
     const auto held = rig.heldImages();
     rig.sequence.reset();
-    EXPECT_EQ(runningOperationCount(), 0u);
-    EXPECT_EQ(rig.device.m_hDownloadImage, nullptr);
-    EXPECT_EQ(rig.device.m_nOperation, 0u);
+    EXPECT_EQ(BackgroundOperation::count(), 0u);
+    EXPECT_EQ(rig.device.writeImage(), nullptr);
+    EXPECT_EQ(rig.device.operation(), nullptr);
     expectReleased(held);
 }
 

@@ -8,7 +8,7 @@
 
 #include "device/discovery.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "usb_support/usb_bus.h"
 #include "util/printable_text.h"
 
@@ -34,8 +34,8 @@ TEST(UsbDiscovery, ListsTheBootLoaderByItsUsbPathUnderStsName) {
     EXPECT_EQ(info->vendor, 0x0483);
     EXPECT_EQ(info->product, 0xDF11);
 
-    STUAPI device;
-    EXPECT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    UnitAccess device;
+    EXPECT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.devicePath(), plugged.path());
 }
 
@@ -62,7 +62,7 @@ TEST_P(UsbDescriptionRule, NamesTheDeviceAndOnlyTheBootLoaderIsTheUnit) {
     EXPECT_EQ(info->product, options.identity.product);
 
     const bool isUnit = std::string(GetParam().description) == DFU_DEVICE_DESCRIPTION;
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     DeviceWatch watch(device, state);
     PollDevicePresence(watch);
@@ -113,8 +113,8 @@ TEST(UsbDiscovery, OfTwoUnitsTheOneListedLastCounts) {
     PluggedUnit second(options);
     const auto paths = test::listedPaths();
     ASSERT_EQ(paths.size(), 2u);
-    STUAPI device;
-    ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    UnitAccess device;
+    ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     EXPECT_EQ(device.devicePath(), paths.back());
 
     // What the object then reads comes from that unit, and the other is not asked.
@@ -122,7 +122,7 @@ TEST(UsbDiscovery, OfTwoUnitsTheOneListedLastCounts) {
     PluggedUnit& other = paths.back() == first.path() ? second : first;
     const auto before = other.unit().counters().controlTransfers;
     std::uint8_t buffer[64] = {};
-    ASSERT_EQ(device.ReadMemory(buffer, 64, 0x1000), 1);
+    ASSERT_TRUE(device.readMemory(std::span(buffer, std::size_t(64)), std::uint32_t(0x1000)).ok());
     const auto image = last.image(1);
     EXPECT_TRUE(std::equal(buffer, buffer + 64, image.begin() + 0x1000));
     EXPECT_FALSE(std::equal(buffer, buffer + 64, other.image(1).begin() + 0x1000));
@@ -131,7 +131,7 @@ TEST(UsbDiscovery, OfTwoUnitsTheOneListedLastCounts) {
 
 TEST(UsbDiscovery, PresenceFollowsTheUnitBeingPulledOutAndPluggedIn) {
     GPSU_NEED_USB_BUS();
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     {
         PluggedUnit plugged;

@@ -19,12 +19,12 @@
 #include <optional>
 #include <thread>
 
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/memory_reader.h"
 #include "sim/sim_backend.h"
 #include "support/temp_dir.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "usb_support/operation_runner.h"
 #include "usb_support/usb_bus.h"
 
@@ -182,7 +182,7 @@ Outcome runPhase(Phase phase, const std::string& path) {
         Outcome o;
         switch (phase) {
         case Phase::Discovery: {
-            STUAPI device;
+            UnitAccess device;
             std::atomic<std::int32_t> state{DS_NODEVICE};
             DeviceWatch watch(device, state);
             PollDevicePresence(watch);
@@ -191,24 +191,27 @@ Outcome runPhase(Phase phase, const std::string& path) {
             break;
         }
         case Phase::ModelRead: {
-            STUAPI device;
+            UnitAccess device;
             device.setDevicePath(path);
             o.bytes.resize(MODEL_LENGTH);
-            o.succeeded = device.ReadMemory(o.bytes.data(), int(MODEL_LENGTH), int(sim::SIM_MODEL_ADDRESS)) == 1;
-            o.error = dfuLastError();
+            const Status read = device.readMemory(o.bytes, sim::SIM_MODEL_ADDRESS);
+            o.succeeded = read.ok();
+            o.error = read.text();
             break;
         }
-        case Phase::MemoryRead:
-            o.succeeded = readMemoryRange(path, 1, READ_ADDRESS, READ_LENGTH, o.bytes) == DFU_OK;
-            o.error = dfuLastError();
+        case Phase::MemoryRead: {
+            const Status read = readMemoryRange(path, 1, READ_ADDRESS, READ_LENGTH, o.bytes);
+            o.succeeded = read.ok();
+            o.error = read.text();
             break;
+        }
         case Phase::Erase:
         case Phase::Write: {
-            const DWORD operation = phase == Phase::Erase ? OPERATION_ERASE : OPERATION_WRITE;
+            const ImageOperation operation = phase == Phase::Erase ? ImageOperation::Erase : ImageOperation::Write;
             test::PreparedImage image(path, 1, phase == Phase::Erase ? eraseElements() : writeElements(), operation);
             if (!image.ok()) return o;
             const test::OperationOutcome r = test::runOperation(path, image);
-            o.succeeded = r.ended && r.status == DFU_OK && r.percent == 100;
+            o.succeeded = r.ended && r.status.ok() && r.percent == 100;
             o.error = r.errorText;
             o.highestPercent = r.highestPercent;
             break;
@@ -329,8 +332,8 @@ TEST_P(FaultSurvival, FailsClearlyLeavesTheFlashAsARealUnitAndWorksAgain) {
     count();
     if (phase == Phase::Write) {
         // Writing goes to erased flash, as the update does it.
-        test::PreparedImage erase(plugged.path(), 1, writeElements(), OPERATION_ERASE);
-        ASSERT_EQ(test::runOperation(plugged.path(), erase).status, DFU_OK);
+        test::PreparedImage erase(plugged.path(), 1, writeElements(), ImageOperation::Erase);
+        ASSERT_TRUE(test::runOperation(plugged.path(), erase).status.ok());
     }
     const std::vector<std::uint8_t> before = plugged.image(1);
     const std::vector<std::uint8_t> firmware = plugged.image(0);

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "device/dfu_error.h"
-#include "device/stdfufiles.h"
+#include "device/dfu_file.h"
+#include "device/dfu_image_edit.h"
 #include "sim/sim_unit.h"
 #include "support/temp_dir.h"
 #include "usb_support/bus_programs.h"
@@ -40,18 +40,13 @@ std::string shown(const ProcessResult& r) { return "exit " + std::to_string(r.ex
 
 // A .dfu file made by our library: one image for alternate setting 1.
 void writeDfu(const std::filesystem::path& path, const Element& element) {
-    DFU_IMAGE image = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateImage(&image, 1), DFU_OK);
-    ASSERT_EQ(STDFUFILES_SetImageName(image, "External Flash"), DFU_OK);
-    DFUIMAGEELEMENT e{element.address, DWORD(element.data.size()), element.data.data()};
-    ASSERT_EQ(STDFUFILES_SetImageElement(image, 0, true, e), DFU_OK);
-    DFU_FILE file = nullptr;
-    ASSERT_EQ(STDFUFILES_CreateNewDFUFile(path.string(), &file, sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID, 0x2200),
-              DFU_OK)
-        << dfuLastError();
-    ASSERT_EQ(STDFUFILES_AppendImageToDFUFile(file, image), DFU_OK) << dfuLastError();
-    STDFUFILES_CloseDFUFile(file);
-    STDFUFILES_DestroyImage(&image);
+    DfuImage image;
+    image.alternate = 1;
+    ASSERT_TRUE(nameImage(image, "External Flash").ok());
+    ASSERT_TRUE(putImageElement(image, 0, true, {element.address, element.data}).ok());
+    const DfuFile file{sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID, 0x2200, {image}};
+    std::string error;
+    ASSERT_TRUE(writeDfuFile(path, file, &error)) << error;
 }
 
 TEST(UsbPeer, DfuUtilListsTheUnitAsAnStDfuSeDevice) {

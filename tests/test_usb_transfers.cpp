@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "sim/sim_backend.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "usb_support/file_override.h"
 #include "usb_support/operation_runner.h"
 #include "usb_support/usb_bus.h"
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> slice(const std::vector<std::uint8_t>& image, std::uin
 
 struct ReadCase {
     const char* name;
-    bool throughReadMemory; // STUAPI::ReadMemory, else readMemoryRange
+    bool throughReadMemory; // UnitAccess::readMemory, else readMemoryRange
     std::uint8_t alternate;
     std::uint32_t address;
     std::uint32_t length;
@@ -46,13 +46,15 @@ TEST_P(UsbRead, GivesTheFoldersBytesExactly) {
     PluggedUnit plugged(options);
     std::vector<std::uint8_t> bytes;
     if (c.throughReadMemory) {
-        STUAPI device;
-        ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+        UnitAccess device;
+        ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
         bytes.resize(std::max<std::uint32_t>(c.length, 5));
-        ASSERT_EQ(device.ReadMemory(bytes.data(), int(c.length), int(c.address)), 1);
+        ASSERT_TRUE(
+            device.readMemory(std::span(bytes.data(), std::size_t(int(c.length))), std::uint32_t(int(c.address))).ok());
         bytes.resize(c.length);
     } else {
-        ASSERT_EQ(readMemoryRange(plugged.path(), c.alternate, c.address, c.length, bytes), DFU_OK) << dfuLastError();
+        const Status read = readMemoryRange(plugged.path(), c.alternate, c.address, c.length, bytes);
+        ASSERT_TRUE(read.ok()) << read.text();
     }
     const std::uint32_t base = c.alternate == 0 ? sim::SIM_ALT0_BASE : sim::SIM_ALT1_BASE;
     EXPECT_EQ(bytes, slice(plugged.image(c.alternate), c.address - base, c.length));
@@ -127,22 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UsbRefusal, AUnitClaimedByAnotherProgramIsBusy) {
     GPSU_NEED_USB_BUS();
     PluggedUnit plugged;
-    DWORD code = 0;
     // Another program (here: another open file descriptor) has the interface.
-    auto holder = openDfuInterface(plugged.path(), &code);
-    ASSERT_TRUE(holder) << dfuLastError();
+    auto holder = openDfuInterface(plugged.path());
+    ASSERT_TRUE(holder.ok()) << holder.text();
 
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(readMemoryRange(plugged.path(), 1, 0, 64, bytes), DFU_ERR_BUSY);
-    EXPECT_NE(dfuLastError().find("in use by another program"), std::string::npos) << dfuLastError();
-    STUAPI device;
-    ASSERT_EQ(device.FindDevice(DFU_DEVICE_DESCRIPTION), 1);
+    const Status refused = readMemoryRange(plugged.path(), 1, 0, 64, bytes);
+    EXPECT_EQ(refused.code(), DFU_ERR_BUSY);
+    EXPECT_NE(refused.text().find("in use by another program"), std::string::npos) << refused.text();
+    UnitAccess device;
+    ASSERT_TRUE(device.findDevice(DFU_DEVICE_DESCRIPTION));
     std::uint8_t buffer[40];
-    EXPECT_EQ(device.ReadMemory(buffer, 40, sim::SIM_MODEL_ADDRESS), 0);
+    EXPECT_FALSE(device.readMemory(std::span(buffer, std::size_t(40)), std::uint32_t(sim::SIM_MODEL_ADDRESS)).ok());
 
     // Once the other program lets go, the unit is ours.
-    holder.reset();
-    ASSERT_EQ(readMemoryRange(plugged.path(), 1, 0, 64, bytes), DFU_OK) << dfuLastError();
+    holder->reset();
+    const Status read = readMemoryRange(plugged.path(), 1, 0, 64, bytes);
+    ASSERT_TRUE(read.ok()) << read.text();
     EXPECT_EQ(bytes, slice(plugged.image(1), 0, 64));
 }
 
@@ -150,27 +153,28 @@ TEST(UsbRefusal, AnUnreadableNodeIsPermissionDenied) {
     GPSU_NEED_USB_BUS();
     PluggedUnit plugged;
     ASSERT_TRUE(test::usbBus()->setNodeReadable(plugged.port(), false));
-    DWORD code = 0;
+    Status refused;
     {
         test::WithoutFileOverride asUser;
         if (!asUser.active()) GTEST_SKIP() << "cannot open files as a user without privileges would: " << asUser.why();
-        auto transport = openDfuInterface(plugged.path(), &code);
-        EXPECT_FALSE(transport);
+        refused = openDfuInterface(plugged.path()).status();
+        EXPECT_FALSE(refused.ok());
     }
-    EXPECT_EQ(code, DFU_ERR_ACCESS);
-    EXPECT_NE(dfuLastError().find("Permission denied"), std::string::npos) << dfuLastError();
-    EXPECT_NE(dfuLastError().find("udev rule"), std::string::npos) << dfuLastError();
+    EXPECT_EQ(refused.code(), DFU_ERR_ACCESS);
+    EXPECT_NE(refused.text().find("Permission denied"), std::string::npos) << refused.text();
+    EXPECT_NE(refused.text().find("udev rule"), std::string::npos) << refused.text();
 
     ASSERT_TRUE(test::usbBus()->setNodeReadable(plugged.port(), true));
     test::WithoutFileOverride asUser;
-    EXPECT_TRUE(openDfuInterface(plugged.path(), &code)) << dfuLastError();
+    const auto opened = openDfuInterface(plugged.path());
+    EXPECT_TRUE(opened.ok()) << opened.text();
 }
 
 TEST(UsbFailure, AUnitPulledOutMidWriteEndsTheWriteInFailure) {
     GPSU_NEED_USB_BUS();
     PluggedUnit plugged;
     const std::vector<Element> elements = {{0x30000, test::elementBytes(8 * 2048, 9)}};
-    test::PreparedImage image(plugged.path(), 1, elements, OPERATION_WRITE);
+    test::PreparedImage image(plugged.path(), 1, elements, ImageOperation::Write);
     ASSERT_TRUE(image.ok());
     sim::SimFaults faults;
     faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Program, 4};
@@ -178,7 +182,7 @@ TEST(UsbFailure, AUnitPulledOutMidWriteEndsTheWriteInFailure) {
 
     const test::OperationOutcome outcome = test::runOperation(plugged.path(), image);
     EXPECT_TRUE(outcome.ended);
-    EXPECT_NE(outcome.status, DFU_OK);
+    EXPECT_FALSE(outcome.status.ok());
     EXPECT_FALSE(outcome.errorText.empty());
     EXPECT_LT(outcome.highestPercent, 100);
     // And it is gone from the bus, as a unit pulled out is.
@@ -204,10 +208,11 @@ TEST_P(UsbSilence, EndsTheReadAfterOneTimeOut) {
     plugged.unit().setFaults(faults);
     std::vector<std::uint8_t> bytes;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_NE(readMemoryRange(plugged.path(), 1, 0, 4096, bytes), DFU_OK);
+    const Status read = readMemoryRange(plugged.path(), 1, 0, 4096, bytes);
+    EXPECT_FALSE(read.ok());
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::seconds(30));
-    EXPECT_FALSE(dfuLastError().empty());
+    EXPECT_FALSE(read.text().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, UsbSilence,

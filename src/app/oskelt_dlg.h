@@ -32,7 +32,7 @@
 #include "tiles/tile_settings.h"
 #include "ui/window_colours.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "update/update_sequence.h"
 
 namespace gpsu::tiles {
@@ -96,7 +96,7 @@ public:
     QFont m_fonts[2];
     std::atomic<std::int32_t> m_nDeviceState{DS_NODEVICE};
     std::int32_t m_nShownState = DS_NODEVICE;
-    STUAPI m_Device;
+    UnitAccess m_Device;
     std::atomic<std::int32_t> m_bWatchDevice{1};
     std::array<std::uint8_t, 2> m_ModelId{0, 0};
     int m_bUploading = 0;

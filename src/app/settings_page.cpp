@@ -79,7 +79,7 @@ void COskeltDlg::OnBnClickedApply() {
         m_waitDlg,
         [this, block, result] {
             std::string failure;
-            if (!runGuarded([&] { m_Device.SetOption(block.data(), result.get()); }, failure))
+            if (!runGuarded([&] { static_cast<void>(m_Device.writeSettings(block, result.get())); }, failure))
                 *result = SET_OPTION_FAILED;
         },
         [this, run, result, showOnce] {

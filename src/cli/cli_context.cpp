@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "device/discovery.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "util/number_text.h"
 #include "util/utf8_path.h"
 
@@ -26,8 +26,8 @@ void CliContext::prepare() {
 
 std::string CliContext::unitPath(const std::string& noUnitMessage) {
     if (!options.devicePath.empty()) return options.devicePath;
-    STUAPI device;
-    if (device.FindDevice(DFU_DEVICE_DESCRIPTION)) return device.devicePath();
+    UnitAccess device;
+    if (device.findDevice(DFU_DEVICE_DESCRIPTION)) return device.devicePath();
     std::string usbError;
     listDfuInterfaces(&usbError);
     if (!usbError.empty()) throw CliError(noUnitMessage + " (" + usbError + ")");

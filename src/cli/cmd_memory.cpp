@@ -2,7 +2,6 @@
 
 #include "cli/commands.h"
 #include "cli/progress.h"
-#include "device/dfu_error.h"
 #include "device/memory_reader.h"
 #include "util/atomic_file.h"
 #include "util/utf8_path.h"
@@ -30,11 +29,11 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
         const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
         std::vector<std::uint8_t> bytes;
         Progress progress("read");
-        DWORD code = readMemoryRange(
+        const Status read = readMemoryRange(
             path, std::uint8_t(args->alternate), address, length, bytes,
             [&](std::uint64_t done, std::uint64_t total) { progress.update(unsigned(done * 100 / total)); });
-        progress.finish(code == DFU_OK);
-        if (code != DFU_OK) throw CliError(dfuLastError());
+        progress.finish(read.ok());
+        if (!read) throw CliError(read.text());
         std::string error;
         if (!writeFileAtomically(pathFromUtf8(args->output), bytes, &error)) throw CliError(error);
         return 0;

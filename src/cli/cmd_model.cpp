@@ -9,7 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/unit_model.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 
@@ -18,7 +18,7 @@ namespace gpsu::cli {
 void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
     CLI::App* model = app.add_subcommand("model", "Tell which model is attached (1 or 2) and its identification bytes");
     actions[model] = [&context] {
-        STUAPI device;
+        UnitAccess device;
         device.setDevicePath(context.unitPath(MSG_CONNECT_CABLE));
         const ModelIdRead read = readModelId(device);
         switch (read.outcome) {

@@ -18,10 +18,9 @@
 #include "cli/commands.h"
 #include "cli/option_sets.h"
 #include "cli/unit_model.h"
-#include "device/dfu_error.h"
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "update/update_sequence.h"
 
 namespace gpsu::cli {
@@ -40,7 +39,7 @@ struct SettingsArgs {
 class Unit {
 public:
     Unit(CliContext& context, int model) : context_(context), model_(model) {}
-    STUAPI& device() {
+    UnitAccess& device() {
         if (!found_) {
             device_.setDevicePath(context_.unitPath(NO_UNIT));
             found_ = true;
@@ -54,7 +53,7 @@ public:
 
 private:
     CliContext& context_;
-    STUAPI device_;
+    UnitAccess device_;
     bool found_ = false;
     int model_;
 };
@@ -102,8 +101,8 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         if (args->dryRun) return 0;
         std::string message;
         // A unit that cannot be opened gets no message in the window; here it needs one.
-        if (!unit.device().SetOption(block.data(), &message))
-            throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + dfuLastError() + ")");
+        if (const Status written = unit.device().writeSettings(block, &message); !written)
+            throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
         std::cout << message << '\n';
         return 0;
     };
@@ -114,8 +113,8 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         Unit unit(context, args->model);
         const int model = unit.model();
         std::uint8_t block[SETTINGS_BLOCK_LENGTH];
-        if (!unit.device().ReadMemory(block, int(SETTINGS_BLOCK_LENGTH), int(SETTINGS_BLOCK_ADDRESS)))
-            throw CliError("the settings block could not be read from the unit: " + dfuLastError());
+        if (const Status read = unit.device().readMemory(block, SETTINGS_BLOCK_ADDRESS); !read)
+            throw CliError("the settings block could not be read from the unit: " + read.text());
         std::vector<std::string> values;
         for (const auto& value : DecodeSettingsBlock(model, block)) values.push_back(value.value_or("not set"));
         printOptions(model, values);

@@ -27,7 +27,6 @@
 #include "cli/option_sets.h"
 #include "cli/progress.h"
 #include "cli/unit_model.h"
-#include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/leave_dfu.h"
 #include "device/memory_reader.h"
@@ -58,14 +57,14 @@ struct UpdateArgs {
 // by --device.
 class Presence {
 public:
-    Presence(STUAPI& device, std::atomic<std::int32_t>& state, std::string fixedPath)
+    Presence(UnitAccess& device, std::atomic<std::int32_t>& state, std::string fixedPath)
         : watch_(device, state), fixedPath_(std::move(fixedPath)) {
         if (!fixedPath_.empty()) device.setDevicePath(fixedPath_);
     }
 
     void poll() {
         if (fixedPath_.empty()) return PollDevicePresence(watch_);
-        const bool present = watch_.device.IsAttached();
+        const bool present = watch_.device.isAttached();
         std::int32_t expected = DS_NODEVICE;
         if (!present) watch_.m_nDeviceState = DS_NODEVICE;
         else watch_.m_nDeviceState.compare_exchange_strong(expected, DS_READY);
@@ -84,7 +83,7 @@ Clock& clockOf(const std::shared_ptr<sim::SimUnit>& unit) {
 
 class CliUpdateHost final : public UpdateHost {
 public:
-    CliUpdateHost(STUAPI& device, bool verify) : device_(device), verify_(verify) {}
+    CliUpdateHost(UnitAccess& device, bool verify) : device_(device), verify_(verify) {}
 
     // The sequence keeps its failure; the command reads it when the loop has ended.
     void failed(const UpdateFailure&) override {}
@@ -141,14 +140,14 @@ private:
     // Reads every element back from the memory it was written to.
     bool verifyImage(int slot, const DfuImage& image) {
         const char* name = SLOT_NAMES[std::size_t(slot)];
-        const std::uint8_t alternate = image.prepared ? image.prepared->mapping.nAlternate : image.alternate;
+        const std::uint8_t alternate = image.prepared ? image.prepared->mapping.alternate : image.alternate;
         for (const DfuElement& element : image.elements) {
             if (element.data.empty()) continue;
             std::vector<std::uint8_t> back;
-            if (readMemoryRange(device_.devicePath(), alternate, element.address, std::uint32_t(element.data.size()),
-                                back) != DFU_OK) {
-                verifyFailure_ =
-                    std::string("Verify failed: \"") + name + "\" could not be read back: " + dfuLastError();
+            if (const Status read = readMemoryRange(device_.devicePath(), alternate, element.address,
+                                                    std::uint32_t(element.data.size()), back);
+                !read) {
+                verifyFailure_ = std::string("Verify failed: \"") + name + "\" could not be read back: " + read.text();
                 return false;
             }
             const auto differ = std::mismatch(element.data.begin(), element.data.end(), back.begin());
@@ -163,7 +162,7 @@ private:
         return true;
     }
 
-    STUAPI& device_;
+    UnitAccess& device_;
     const bool verify_;
     std::string verifyFailure_;
     std::unique_ptr<Progress> bar_;
@@ -177,17 +176,17 @@ private:
 // One period of the operation timer. A simulated unit on modelled time does its work in
 // no time at all, so the loop waits for the operation to end instead of for the wall
 // clock; otherwise a tick could come before the unit moved and count as a stall.
-void waitOneTick(const STUAPI& device) {
+void waitOneTick(UnitAccess& device) {
     const auto unit = simulatedUnit(device.devicePath());
-    if (unit && !unit->clock().realTime() && device.m_nOperation != 0) joinOperation(device.m_nOperation);
+    if (unit && !unit->clock().realTime()) device.waitForOperation();
     clockOf(unit).sleepMs(TICK_MS);
 }
 
 // Auto mode's write, after a complete update.
-void writeSettings(STUAPI& device, const SettingsBlock& block) {
+void writeSettings(UnitAccess& device, const SettingsBlock& block) {
     std::cout << FormatSettingsBlock(block) << std::endl;
     std::string message;
-    if (!device.SetOption(block.data(), &message))
+    if (!device.writeSettings(block, &message))
         throw CliError("The update is complete, but the settings were not written: " +
                        (message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
     std::cout << message << '\n';
@@ -195,7 +194,7 @@ void writeSettings(STUAPI& device, const SettingsBlock& block) {
 
 int runUpdate(CliContext& context, const UpdateArgs& args) {
     checkSetForms(args.sets);
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     int model = 0;
     std::array<std::uint8_t, 2> modelId{};
@@ -250,8 +249,8 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
     if (args.verify) summary += "; verified";
     if (host.applyRequested()) summary += "; settings applied";
     if (args.leave) {
-        if (leaveDfuMode(device.devicePath()) != DFU_OK)
-            throw CliError("The update is complete, but the unit did not leave DFU mode: " + dfuLastError());
+        if (const Status left = leaveDfuMode(device.devicePath()); !left)
+            throw CliError("The update is complete, but the unit did not leave DFU mode: " + left.text());
         summary += "; left DFU mode";
     }
     std::cout << summary << '\n';

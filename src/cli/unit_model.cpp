@@ -18,7 +18,7 @@ void failLostModelRead(const ModelIdRead& read) {
                    ")");
 }
 
-int readUnitModel(STUAPI& device) {
+int readUnitModel(UnitAccess& device) {
     const ModelIdRead read = readModelId(device);
     if (!read.model()) failLostModelRead(read);
     noteModelRead(read);

@@ -17,6 +17,6 @@ void noteModelRead(const ModelIdRead& read);
 
 // The model of the unit behind device. A unit lost during the read has no model: that
 // ends the command (CliError with the reason).
-int readUnitModel(STUAPI& device);
+int readUnitModel(UnitAccess& device);
 
 } // namespace gpsu::cli

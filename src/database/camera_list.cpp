@@ -43,18 +43,11 @@ std::size_t CameraList::capacity() { return DB_IMAGE_MAX_ROWS; }
 std::size_t CameraList::overCapacity() const { return rows_.size() > capacity() ? rows_.size() - capacity() : 0; }
 
 CameraFileRead CameraList::load(const std::filesystem::path& path) {
-    CameraFileRead read = readCameraFile(path);
-    if (!read.ok()) return read;
-    std::vector<DatabaseRow> rows;
-    if (read.format == CameraFormat::DatabaseText) {
-        rows = std::move(read.rows);
-    } else {
-        rows = cameraRowsOf(read);
-        markImported(rows);
-    }
-    read.rows.clear();
-    replaceRows(std::move(rows));
-    return read;
+    OpenedCameraFile opened = openCameraFile(path, TextFileRows::AsTyped);
+    if (!opened.ok()) return std::move(opened.read);
+    if (opened.read.format != CameraFormat::DatabaseText) markImported(opened.rows);
+    replaceRows(std::move(opened.rows));
+    return std::move(opened.read);
 }
 
 CameraImport CameraList::import(std::span<const std::filesystem::path> files, const MergeOptions& options) {

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "database/c_number.h"
-#include "device/dfu_error.h"
 #include "device/dfu_file.h"
 
 namespace gpsu::db {
@@ -20,16 +19,13 @@ std::int32_t coordinateValue(const std::string& text) {
     return std::int32_t(std::clamp(scaled, lowest, highest));
 }
 
-// Destroys the image on every way out: the library keeps it until told.
-struct ImageGuard {
-    const DfuFileCalls& calls;
-    DFU_IMAGE image = nullptr;
-    ~ImageGuard() {
-        if (image) calls.destroyImage(&image);
-    }
-};
-
 } // namespace
+
+Result<DfuImage> newDfuImage(std::uint8_t alternate) {
+    DfuImage image;
+    image.alternate = alternate;
+    return image;
+}
 
 std::uint16_t dateStamp(const DbDate& date) { return std::uint16_t(date.month * 100 + date.year % 100); }
 
@@ -82,27 +78,18 @@ DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDa
     if (std::string refusal = imageSizeRefusal(rows.size()); !refusal.empty()) return fail(refusal, refusal);
     std::vector<std::uint8_t> bytes = buildDatabaseImage(rows, date);
 
-    ImageGuard image{calls};
-    if (calls.createImage(&image.image, DB_IMAGE_ALTERNATE) != DFU_OK) {
-        image.image = nullptr;
-        return fail(MSG_CANNOT_CREATE_IMAGE, dfuLastError());
-    }
-    calls.setImageName(image.image, DB_IMAGE_NAME);
-    DFUIMAGEELEMENT element;
-    element.dwAddress = 0;
-    element.dwDataLength = std::uint32_t(bytes.size());
-    element.Data = bytes.data();
-    if (calls.setImageElement(image.image, 0, true, element) != DFU_OK)
-        return fail(MSG_CANNOT_INSERT_ELEMENT, dfuLastError());
-    // The library keeps its own copy.
-    std::vector<std::uint8_t>().swap(bytes);
+    Result<DfuImage> image = calls.createImage(DB_IMAGE_ALTERNATE);
+    if (!image) return fail(MSG_CANNOT_CREATE_IMAGE, image.text());
+    // The name always fits; a refused one would only leave the image unnamed.
+    static_cast<void>(calls.setImageName(*image, DB_IMAGE_NAME));
+    // The element takes the bytes over.
+    if (Status put = calls.setImageElement(*image, 0, true, DfuElement{0, std::move(bytes)}); !put)
+        return fail(MSG_CANNOT_INSERT_ELEMENT, put.text());
 
     // The file is made whole in memory and written once: a file emptied first and then
     // filled would cost the user the image already there whenever the filling fails.
     DfuFile file;
-    if (const auto built = dfuImageSnapshot(image.image)) file.images.push_back(*built);
-    calls.destroyImage(&image.image);
-    if (file.images.empty()) return fail(MSG_CANNOT_CREATE_IMAGE, "The image was lost before it was written.");
+    file.images.push_back(std::move(*image));
     file.images.front().prepared.reset();
     bytes = serializeDfuFile(file);
     file = {};

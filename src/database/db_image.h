@@ -11,7 +11,7 @@
 #include "database/database_row.h"
 #include "database/db_date.h"
 #include "database/db_records.h"
-#include "device/stdfufiles.h"
+#include "device/dfu_image_edit.h"
 #include "util/atomic_file.h"
 
 namespace gpsu::db {
@@ -46,12 +46,14 @@ std::filesystem::path dfuPathForKml(const std::filesystem::path& kmlPath);
 // anything is built from the rows.
 std::string imageSizeRefusal(std::size_t rowCount);
 
+// An image for the alternate setting, without name or elements.
+Result<DfuImage> newDfuImage(std::uint8_t alternate);
+
 // The calls the builder makes, replaceable to see how it meets their failures.
 struct DfuFileCalls {
-    DWORD (*createImage)(DFU_IMAGE*, std::uint8_t) = STDFUFILES_CreateImage;
-    DWORD (*setImageName)(DFU_IMAGE, const std::string&) = STDFUFILES_SetImageName;
-    DWORD (*setImageElement)(DFU_IMAGE, DWORD, bool, const DFUIMAGEELEMENT&) = STDFUFILES_SetImageElement;
-    DWORD (*destroyImage)(DFU_IMAGE*) = STDFUFILES_DestroyImage;
+    Result<DfuImage> (*createImage)(std::uint8_t) = newDfuImage;
+    Status (*setImageName)(DfuImage&, const std::string&) = nameImage;
+    Status (*setImageElement)(DfuImage&, std::size_t, bool, DfuElement) = putImageElement;
     // The whole file in one write, complete or not at all.
     FileWriteResult (*writeFile)(const std::filesystem::path&, std::span<const std::uint8_t>) = writeOutputFile;
 };

@@ -3,28 +3,34 @@
 #include <algorithm>
 
 #include "device/dfu_device.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/discovery.h"
 
 namespace gpsu {
 
-BackgroundOperation::BackgroundOperation(std::string devicePath, DWORD operation, std::shared_ptr<const DfuImage> image,
+namespace {
+std::atomic<std::size_t> existing{0};
+} // namespace
+
+BackgroundOperation::BackgroundOperation(std::string devicePath, ImageOperation operation,
+                                         std::shared_ptr<const DfuImage> image,
                                          std::function<void(std::uint8_t)> onProgress)
     : path_(std::move(devicePath)), operation_(operation), image_(std::move(image)),
       onProgress_(std::move(onProgress)) {
+    ++existing;
     thread_ = std::thread([this] { run(); });
 }
 
-BackgroundOperation::~BackgroundOperation() { stop(); }
-
-DWORD BackgroundOperation::result() const {
-    std::lock_guard lock(mutex_);
-    return result_;
+BackgroundOperation::~BackgroundOperation() {
+    stop();
+    --existing;
 }
 
-std::string BackgroundOperation::errorText() const {
+std::size_t BackgroundOperation::count() { return existing.load(); }
+
+Status BackgroundOperation::status() const {
     std::lock_guard lock(mutex_);
-    return errorText_;
+    return status_;
 }
 
 void BackgroundOperation::stop() {
@@ -44,46 +50,47 @@ void BackgroundOperation::setPercent(std::uint64_t done, std::uint64_t total) {
 }
 
 void BackgroundOperation::run() {
-    DWORD code = DFU_OK;
-    DWORD openCode = DFU_OK;
-    auto transport = openDfuInterface(path_, &openCode);
+    Status outcome;
+    // An image that was not prepared for this operation has no sectors or checks to go by.
+    auto transport = !image_->prepared || image_->prepared->operation != operation_
+                         ? Result<std::unique_ptr<UsbTransport>>(
+                               dfuFailure(DFU_ERR_BAD_PARAMETER, "The image was not prepared for this operation."))
+                         : openDfuInterface(path_);
     if (!transport) {
-        code = openCode;
+        outcome = transport.status();
     } else {
-        DfuDevice device(std::move(transport));
+        DfuDevice device(std::move(*transport));
         device.setStopFlag(&stop_);
-        const std::uint8_t alternate = image_->prepared ? image_->prepared->mapping.nAlternate : image_->alternate;
-        code = device.selectAlternate(alternate, "the memory");
-        if (code == DFU_OK && (code = device.toIdle()) == DFU_OK) {
-            code = operation_ == OPERATION_ERASE ? erase(device) : write(device);
+        outcome = device.selectAlternate(image_->prepared->mapping.alternate, "the memory");
+        if (outcome && (outcome = device.toIdle())) {
+            outcome = operation_ == ImageOperation::Erase ? erase(device) : write(device);
             // Leave the unit ready for whatever comes next.
-            if (code == DFU_OK) code = device.toIdle();
+            if (outcome) outcome = device.toIdle();
         }
     }
+    const bool done = outcome.ok();
     {
         std::lock_guard lock(mutex_);
-        result_ = code;
-        if (code != DFU_OK) errorText_ = dfuLastError();
+        status_ = std::move(outcome);
     }
-    if (code == DFU_OK) {
+    if (done) {
         percent_ = 100;
         if (onProgress_) onProgress_(100);
     }
     finished_ = true;
 }
 
-DWORD BackgroundOperation::erase(DfuDevice& device) {
+Status BackgroundOperation::erase(DfuDevice& device) {
     const auto& sectors = image_->prepared->sectors;
     for (std::size_t i = 0; i < sectors.size(); ++i) {
-        if (stop_) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-        DWORD code = device.erasePage(sectors[i].dwStartAddress);
-        if (code != DFU_OK) return code;
+        if (stop_) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+        if (Status erased = device.erasePage(sectors[i].address); !erased) return erased;
         setPercent(i + 1, sectors.size());
     }
-    return DFU_OK;
+    return {};
 }
 
-DWORD BackgroundOperation::write(DfuDevice& device) {
+Status BackgroundOperation::write(DfuDevice& device) {
     const std::uint64_t total = image_->dataSize();
     const std::uint32_t blockSize = device.transferSize();
     std::uint64_t done = 0;
@@ -91,25 +98,25 @@ DWORD BackgroundOperation::write(DfuDevice& device) {
         std::uint32_t offset = 0;
         std::uint16_t block = 0;
         while (offset < element.data.size()) {
-            if (stop_) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+            if (stop_) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
             // One pointer per element, then the block number counts on; the pointer is
             // set again before the 16-bit block number would run out.
             if (block == 0 || block == 0xFFFF) {
-                DWORD code = device.setAddress(element.address + offset);
-                if (code != DFU_OK) return code;
+                if (Status set = device.setAddress(element.address + offset); !set) return set;
                 block = 2;
             }
             const std::uint32_t length =
                 std::min<std::uint32_t>(blockSize, std::uint32_t(element.data.size()) - offset);
-            DWORD code = device.programBlock(block, std::span(element.data).subspan(offset, length));
-            if (code != DFU_OK) return code;
+            if (Status programmed = device.programBlock(block, std::span(element.data).subspan(offset, length));
+                !programmed)
+                return programmed;
             offset += length;
             ++block;
             done += length;
             setPercent(done, total);
         }
     }
-    return DFU_OK;
+    return {};
 }
 
 } // namespace gpsu

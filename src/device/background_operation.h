@@ -12,24 +12,31 @@
 
 #include "device/dfu_file.h"
 #include "device/dfu_types.h"
+#include "util/result.h"
 
 namespace gpsu {
 
 class BackgroundOperation {
 public:
-    // Starts at once. image must have been prepared for operation.
-    BackgroundOperation(std::string devicePath, DWORD operation, std::shared_ptr<const DfuImage> image,
+    // Starts at once. An image that was not prepared for operation ends it in a failure
+    // before the unit is opened.
+    BackgroundOperation(std::string devicePath, ImageOperation operation, std::shared_ptr<const DfuImage> image,
                         std::function<void(std::uint8_t)> onProgress = {});
     ~BackgroundOperation(); // stops and joins
     BackgroundOperation(const BackgroundOperation&) = delete;
     BackgroundOperation& operator=(const BackgroundOperation&) = delete;
 
-    DWORD operation() const { return operation_; }
+    ImageOperation operation() const { return operation_; }
+    // The image worked on, as it was prepared.
+    const std::shared_ptr<const DfuImage>& image() const { return image_; }
     std::uint8_t percent() const { return percent_.load(); }
     bool finished() const { return finished_.load(); }
-    // DFU_OK while running or after success; the failure's code after a failure.
-    DWORD result() const;
-    std::string errorText() const;
+    // Ok while running or after success; the failure after a failure.
+    Status status() const;
+
+    // Operations that exist now, on any thread: each is counted from its start until it
+    // is destroyed, so a test can see that none was left running.
+    static std::size_t count();
 
     // Asks the work to end and waits for its thread; a stopped operation that had not
     // finished ends with DFU_ERR_STOPPED.
@@ -39,20 +46,19 @@ public:
 
 private:
     void run();
-    DWORD erase(class DfuDevice& device);
-    DWORD write(class DfuDevice& device);
+    Status erase(class DfuDevice& device);
+    Status write(class DfuDevice& device);
     void setPercent(std::uint64_t done, std::uint64_t total);
 
     const std::string path_;
-    const DWORD operation_;
+    const ImageOperation operation_;
     const std::shared_ptr<const DfuImage> image_;
     const std::function<void(std::uint8_t)> onProgress_;
     std::atomic<std::uint8_t> percent_{0};
     std::atomic<bool> finished_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
-    DWORD result_ = DFU_OK;
-    std::string errorText_;
+    Status status_;
     std::thread thread_;
 };
 

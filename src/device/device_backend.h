@@ -10,6 +10,7 @@
 #include "device/dfu_types.h"
 #include "device/libusb_transport.h"
 #include "device/usb_transport.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -20,9 +21,9 @@ public:
     virtual std::string prefix() const = 0;
     // The interfaces present now, in the backend's own order.
     virtual std::vector<DfuInterfaceInfo> list() = 0;
-    // Opens the interface at path; on failure null, with *code a DFU_ERR_* value and the
-    // reason recorded by dfuFail.
-    virtual std::unique_ptr<UsbTransport> open(const std::string& path, DWORD* code) = 0;
+    // Opens the interface at path; a failure carries a DFU_ERR_* code (made with
+    // dfuFailure, so that -v shows it).
+    virtual Result<std::unique_ptr<UsbTransport>> open(const std::string& path) = 0;
 };
 
 // Adds a backend after the ones already registered; a second backend with the same

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "util/hex_text.h"
 
 namespace gpsu {
 
 namespace {
 
-std::string unitSays(const DFUSTATUS& s) {
-    return std::string(dfuStateName(s.bState)) + " (" + dfuStatusName(s.bStatus) + ")";
+std::string unitSays(const DfuStatus& s) {
+    return std::string(dfuStateName(s.state)) + " (" + dfuStatusName(s.statusCode) + ")";
 }
 
 } // namespace
@@ -19,13 +19,13 @@ DfuDevice::DfuDevice(std::unique_ptr<UsbTransport> transport)
     : transport_(std::move(transport)),
       transferSize_(std::max<std::uint16_t>(1, transport_->functionalDescriptor().wTransferSize)) {}
 
-DWORD DfuDevice::failTransfer(const char* what, const TransferResult& r) {
-    DWORD code = r.error == TransferError::NoDevice  ? DFU_ERR_NO_DEVICE
-                 : r.error == TransferError::Timeout ? DFU_ERR_TIMEOUT
-                 : r.error == TransferError::Access  ? DFU_ERR_ACCESS
-                 : r.error == TransferError::Busy    ? DFU_ERR_BUSY
-                                                     : DFU_ERR_TRANSFER;
-    return dfuFail(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
+Failure DfuDevice::failTransfer(const char* what, const TransferResult& r) {
+    const DfuError code = r.error == TransferError::NoDevice  ? DFU_ERR_NO_DEVICE
+                          : r.error == TransferError::Timeout ? DFU_ERR_TIMEOUT
+                          : r.error == TransferError::Access  ? DFU_ERR_ACCESS
+                          : r.error == TransferError::Busy    ? DFU_ERR_BUSY
+                                                              : DFU_ERR_TRANSFER;
+    return dfuFailure(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
 }
 
 std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t address) {
@@ -33,55 +33,52 @@ std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t addres
             std::uint8_t(address >> 24)};
 }
 
-DWORD DfuDevice::selectAlternate(std::uint8_t alternate, const std::string& memory) {
+Status DfuDevice::selectAlternate(std::uint8_t alternate, const std::string& memory) {
     const TransferResult r = transport_->setAlternate(alternate);
-    if (r.ok()) return DFU_OK;
-    return dfuFail(r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                   "Selecting " + memory + " failed: " + transferErrorText(r.error) + ".");
+    if (r.ok()) return {};
+    return dfuFailure(r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
+                      "Selecting " + memory + " failed: " + transferErrorText(r.error) + ".");
 }
 
-DWORD DfuDevice::download(std::uint16_t block, std::span<const std::uint8_t> data) {
+Status DfuDevice::download(std::uint16_t block, std::span<const std::uint8_t> data) {
     TransferResult r = transport_->controlOut(DfuRequest::Dnload, block, data);
     if (!r.ok()) return failTransfer("DNLOAD", r);
-    return DFU_OK;
+    return {};
 }
 
-DWORD DfuDevice::upload(std::uint16_t block, std::span<std::uint8_t> data, std::size_t* received) {
+Result<std::size_t> DfuDevice::upload(std::uint16_t block, std::span<std::uint8_t> data) {
     TransferResult r = transport_->controlIn(DfuRequest::Upload, block, data);
-    if (received) *received = r.length;
     if (!r.ok()) return failTransfer("UPLOAD", r);
-    return DFU_OK;
+    return r.length;
 }
 
-DWORD DfuDevice::getStatus(DFUSTATUS& status) {
+Result<DfuStatus> DfuDevice::getStatus() {
     std::uint8_t raw[6] = {};
     TransferResult r = transport_->controlIn(DfuRequest::GetStatus, 0, raw);
     if (!r.ok()) return failTransfer("GETSTATUS", r);
     if (r.length < 6)
-        return dfuFail(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
-    status = DFUSTATUS{raw[0], {raw[1], raw[2], raw[3]}, raw[4], raw[5]};
-    return DFU_OK;
+        return dfuFailure(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
+    return DfuStatus{raw[0], {raw[1], raw[2], raw[3]}, raw[4], raw[5]};
 }
 
-DWORD DfuDevice::clearStatus() {
+Status DfuDevice::clearStatus() {
     TransferResult r = transport_->controlOut(DfuRequest::ClrStatus, 0, {});
     if (!r.ok()) return failTransfer("CLRSTATUS", r);
-    return DFU_OK;
+    return {};
 }
 
-DWORD DfuDevice::abort() {
+Status DfuDevice::abort() {
     TransferResult r = transport_->controlOut(DfuRequest::Abort, 0, {});
     if (!r.ok()) return failTransfer("ABORT", r);
-    return DFU_OK;
+    return {};
 }
 
-DWORD DfuDevice::getState(std::uint8_t& state) {
+Result<std::uint8_t> DfuDevice::getState() {
     std::uint8_t raw = 0;
     TransferResult r = transport_->controlIn(DfuRequest::GetState, 0, std::span(&raw, 1));
     if (!r.ok()) return failTransfer("GETSTATE", r);
-    if (r.length < 1) return dfuFail(DFU_ERR_TRANSFER, "GETSTATE returned no byte.");
-    state = raw;
-    return DFU_OK;
+    if (r.length < 1) return dfuFailure(DFU_ERR_TRANSFER, "GETSTATE returned no byte.");
+    return raw;
 }
 
 bool DfuDevice::pause(std::uint64_t startMs, std::uint32_t askedMs) {
@@ -101,101 +98,104 @@ bool DfuDevice::pause(std::uint64_t startMs, std::uint32_t askedMs) {
 
 bool DfuDevice::boundUsed(std::uint64_t startMs) const { return transport_->clock().nowMs() - startMs >= bound_.maxMs; }
 
-DWORD DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
-                            const std::function<DWORD(const DFUSTATUS&)>& step, DFUSTATUS* last) {
+Result<DfuStatus> DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
+                                        const std::function<Result<Next>(const DfuStatus&)>& step) {
     const std::uint64_t start = transport_->clock().nowMs();
-    DFUSTATUS status;
+    DfuStatus status;
     for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
-        if (stopped()) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
-        DWORD r = getStatus(status);
-        if (r != DFU_OK) return r;
-        if (last) *last = status;
-        r = step(status);
-        if (r == ASK_AGAIN) continue;
-        if (r != WAIT_POLL_TIMEOUT) return r;
+        if (stopped()) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+        Result<DfuStatus> read = getStatus();
+        if (!read) return read;
+        status = *read;
+        const Result<Next> next = step(status);
+        if (!next) return next.failure();
+        if (*next == Next::Done) return status;
+        if (*next == Next::AskAgain) continue;
         if (boundUsed(start)) break;
         // DFU asks the host to wait this long before the next GETSTATUS.
-        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs()))) return dfuFail(DFU_ERR_STOPPED, "Stopped.");
+        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs()))) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
     }
     return timedOut(status, notReached);
 }
 
-DWORD DfuDevice::toIdle() {
+Status DfuDevice::toIdle() {
     // A busy unit that asks for no pause is still given a millisecond, so that leaving
     // dfuDNBUSY is waited for rather than polled at full speed.
-    return pollStatus("did not return to dfuIDLE", 1, [this](const DFUSTATUS& status) -> DWORD {
-        switch (status.bState) {
-        case dfuIDLE: return DFU_OK;
-        case dfuERROR: {
-            // The only state a clear is for: ST's stack answers a clear in any other
-            // state by going to dfuERROR.
-            const DWORD r = clearStatus();
-            return r == DFU_OK ? ASK_AGAIN : r;
-        }
-        case dfuDNLOAD_IDLE:
-        case dfuUPLOAD_IDLE:
-        case dfuDNLOAD_SYNC:
-        case dfuMANIFEST_SYNC: {
-            const DWORD r = abort();
-            return r == DFU_OK ? ASK_AGAIN : r;
-        }
-        case dfuDNBUSY:
-        case dfuMANIFEST: return WAIT_POLL_TIMEOUT;
-        default:
-            return dfuFail(DFU_ERR_DEVICE_STATE, std::string("The unit is in state ") + dfuStateName(status.bState) +
-                                                     " and cannot be used for DFU.");
-        }
+    return pollStatus("did not return to dfuIDLE", 1,
+                      [this](const DfuStatus& status) -> Result<Next> {
+                          switch (status.state) {
+                          case dfuIDLE: return Next::Done;
+                          case dfuERROR: {
+                              // The only state a clear is for: ST's stack answers a clear in any
+                              // other state by going to dfuERROR.
+                              const Status cleared = clearStatus();
+                              if (!cleared) return cleared.failure();
+                              return Next::AskAgain;
+                          }
+                          case dfuDNLOAD_IDLE:
+                          case dfuUPLOAD_IDLE:
+                          case dfuDNLOAD_SYNC:
+                          case dfuMANIFEST_SYNC: {
+                              const Status aborted = abort();
+                              if (!aborted) return aborted.failure();
+                              return Next::AskAgain;
+                          }
+                          case dfuDNBUSY:
+                          case dfuMANIFEST: return Next::WaitPollTimeout;
+                          default:
+                              return dfuFailure(DFU_ERR_DEVICE_STATE, std::string("The unit is in state ") +
+                                                                          dfuStateName(status.state) +
+                                                                          " and cannot be used for DFU.");
+                          }
+                      })
+        .status();
+}
+
+Result<DfuStatus> DfuDevice::waitAfterDownload() {
+    return pollStatus("stayed busy too long", 0, [](const DfuStatus& status) -> Result<Next> {
+        if (status.state == dfuERROR)
+            return dfuFailure(DFU_ERR_DEVICE_ERROR,
+                              std::string("The unit reported an error: ") + dfuStatusName(status.statusCode) + ".");
+        if (status.state != dfuDNBUSY && status.state != dfuDNLOAD_SYNC) return Next::Done;
+        return Next::WaitPollTimeout;
     });
 }
 
-DWORD DfuDevice::waitAfterDownload(DFUSTATUS* last) {
-    return pollStatus(
-        "stayed busy too long", 0,
-        [](const DFUSTATUS& status) -> DWORD {
-            if (status.bState == dfuERROR)
-                return dfuFail(DFU_ERR_DEVICE_ERROR,
-                               std::string("The unit reported an error: ") + dfuStatusName(status.bStatus) + ".");
-            if (status.bState != dfuDNBUSY && status.bState != dfuDNLOAD_SYNC) return DFU_OK;
-            return WAIT_POLL_TIMEOUT;
-        },
-        last);
+Failure DfuDevice::timedOut(const DfuStatus& last, const char* what) {
+    return dfuFailure(DFU_ERR_TIMEOUT, std::string("The unit ") + what + " (it last said " + unitSays(last) + ").");
 }
 
-DWORD DfuDevice::timedOut(const DFUSTATUS& last, const char* what) {
-    return dfuFail(DFU_ERR_TIMEOUT, std::string("The unit ") + what + " (it last said " + unitSays(last) + ").");
+Status DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
+    const std::string prefix = std::string(what) + ": ";
+    const Status sent = download(0, bytes);
+    if (!sent) return dfuFailureIn(prefix, sent.failure());
+    const Result<DfuStatus> status = waitAfterDownload();
+    if (!status) return dfuFailureIn(prefix, status.failure());
+    if (status->state != dfuDNLOAD_IDLE)
+        return dfuFailure(DFU_ERR_DEVICE_STATE, prefix + "the unit answered " + unitSays(*status) + ".");
+    return {};
 }
 
-DWORD DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
-    DWORD r = download(0, bytes);
-    if (r != DFU_OK) return dfuFail(r, std::string(what) + ": " + dfuLastError());
-    DFUSTATUS status;
-    r = waitAfterDownload(&status);
-    if (r != DFU_OK) return dfuFail(r, std::string(what) + ": " + dfuLastError());
-    if (status.bState != dfuDNLOAD_IDLE)
-        return dfuFail(DFU_ERR_DEVICE_STATE, std::string(what) + ": the unit answered " + unitSays(status) + ".");
-    return DFU_OK;
-}
-
-DWORD DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
+Status DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
     const std::string what = "Block " + std::to_string(block) + ": ";
-    DWORD r = download(block, data);
-    if (r != DFU_OK) return dfuFail(r, what + dfuLastError());
-    DFUSTATUS status;
-    if ((r = waitAfterDownload(&status)) != DFU_OK) return dfuFail(r, what + dfuLastError());
-    if (status.bState != dfuDNLOAD_IDLE)
-        return dfuFail(DFU_ERR_DEVICE_STATE, what + "the unit answered " + unitSays(status) + ".");
-    return DFU_OK;
+    const Status sent = download(block, data);
+    if (!sent) return dfuFailureIn(what, sent.failure());
+    const Result<DfuStatus> status = waitAfterDownload();
+    if (!status) return dfuFailureIn(what, status.failure());
+    if (status->state != dfuDNLOAD_IDLE)
+        return dfuFailure(DFU_ERR_DEVICE_STATE, what + "the unit answered " + unitSays(*status) + ".");
+    return {};
 }
 
-DWORD DfuDevice::setAddress(std::uint32_t address) {
+Status DfuDevice::setAddress(std::uint32_t address) {
     return command(dfuseCommand(DFUSE_CMD_SET_ADDRESS, address), ("Set address " + hexNumber(address)).c_str());
 }
 
-DWORD DfuDevice::erasePage(std::uint32_t address) {
+Status DfuDevice::erasePage(std::uint32_t address) {
     return command(dfuseCommand(DFUSE_CMD_ERASE, address), ("Erase at " + hexNumber(address)).c_str());
 }
 
-DWORD DfuDevice::massErase() {
+Status DfuDevice::massErase() {
     const std::uint8_t bytes[1] = {DFUSE_CMD_ERASE};
     return command(bytes, "Mass erase");
 }

@@ -12,6 +12,7 @@
 
 #include "device/dfu_types.h"
 #include "device/usb_transport.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -45,35 +46,36 @@ public:
     // wTransferSize of the functional descriptor (at least 1).
     std::uint16_t transferSize() const { return transferSize_; }
 
-    // Plain requests. Each returns DFU_OK or a failure code with dfuLastError() set.
-    DWORD download(std::uint16_t block, std::span<const std::uint8_t> data);
-    // *received is set to the number of bytes the unit sent.
-    DWORD upload(std::uint16_t block, std::span<std::uint8_t> data, std::size_t* received);
-    DWORD getStatus(DFUSTATUS& status);
-    DWORD clearStatus();
-    DWORD abort();
-    DWORD getState(std::uint8_t& state);
+    // Plain requests.
+    Status download(std::uint16_t block, std::span<const std::uint8_t> data);
+    // The number of bytes the unit sent.
+    Result<std::size_t> upload(std::uint16_t block, std::span<std::uint8_t> data);
+    Result<DfuStatus> getStatus();
+    Status clearStatus();
+    Status abort();
+    Result<std::uint8_t> getState();
 
     // SET_INTERFACE: the alternate setting's memory becomes the target. memory names it
     // in a failure's text ("alternate setting 1", "the firmware memory").
-    DWORD selectAlternate(std::uint8_t alternate, const std::string& memory);
+    Status selectAlternate(std::uint8_t alternate, const std::string& memory);
 
     // Brings the unit to dfuIDLE from wherever it is: clears dfuERROR, aborts a
     // download or upload, waits out a busy state.
-    DWORD toIdle();
+    Status toIdle();
 
     // After a DNLOAD: polls GETSTATUS, honouring the poll time-out, until the unit has
-    // left its busy states. dfuERROR is a failure naming the unit's status.
-    DWORD waitAfterDownload(DFUSTATUS* last = nullptr);
+    // left its busy states, and gives its last answer. dfuERROR is a failure naming the
+    // unit's status.
+    Result<DfuStatus> waitAfterDownload();
 
     // A data block (block number 2 or more) sent and waited for until the unit has
     // written it and says dfuDNLOAD-IDLE.
-    DWORD programBlock(std::uint16_t block, std::span<const std::uint8_t> data);
+    Status programBlock(std::uint16_t block, std::span<const std::uint8_t> data);
 
     // DfuSe commands, each sent and waited for.
-    DWORD setAddress(std::uint32_t address);
-    DWORD erasePage(std::uint32_t address);
-    DWORD massErase();
+    Status setAddress(std::uint32_t address);
+    Status erasePage(std::uint32_t address);
+    Status massErase();
 
     // Work in progress can be abandoned from another thread: waits end at once with
     // DFU_ERR_STOPPED.
@@ -84,20 +86,20 @@ private:
     // Slices of a long pause, so that a stop is noticed soon.
     static constexpr std::uint64_t PAUSE_SLICE_MS = 50;
 
-    DWORD failTransfer(const char* what, const TransferResult& r);
+    Failure failTransfer(const char* what, const TransferResult& r);
     // Waits what the unit asked for, but never past the wait's bound; false when stopped.
     bool pause(std::uint64_t startMs, std::uint32_t askedMs);
     bool boundUsed(std::uint64_t startMs) const;
-    // The one status wait: asks for the status until step says DFU_OK or a failure,
-    // asking again at once on ASK_AGAIN and after the unit's poll time-out (at least
-    // minPauseMs) on WAIT_POLL_TIMEOUT, never past the wait's bound (then a time-out
-    // saying the unit notReached). *last gets each status read.
-    static constexpr DWORD ASK_AGAIN = 0xFFFFFFF0;
-    static constexpr DWORD WAIT_POLL_TIMEOUT = 0xFFFFFFF1;
-    DWORD pollStatus(const char* notReached, std::uint32_t minPauseMs,
-                     const std::function<DWORD(const DFUSTATUS&)>& step, DFUSTATUS* last = nullptr);
-    DWORD timedOut(const DFUSTATUS& last, const char* what);
-    DWORD command(std::span<const std::uint8_t> bytes, const char* what);
+    // What the status wait does after a status was read.
+    enum class Next { Done, AskAgain, WaitPollTimeout };
+    // The one status wait: asks for the status until step says Done or fails, asking
+    // again at once on AskAgain and after the unit's poll time-out (at least minPauseMs)
+    // on WaitPollTimeout, never past the wait's bound (then a time-out saying the unit
+    // notReached). Gives the last status read.
+    Result<DfuStatus> pollStatus(const char* notReached, std::uint32_t minPauseMs,
+                                 const std::function<Result<Next>(const DfuStatus&)>& step);
+    Failure timedOut(const DfuStatus& last, const char* what);
+    Status command(std::span<const std::uint8_t> bytes, const char* what);
     bool stopped() const { return stop_ && stop_->load(); }
 
     std::unique_ptr<UsbTransport> transport_;

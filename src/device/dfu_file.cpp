@@ -8,7 +8,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "device/dfu_types.h"
+#include "device/dfu_failure.h"
 #include "util/atomic_file.h"
 #include "util/utf8_path.h"
 
@@ -212,9 +212,9 @@ std::string describeErrno(int error) {
     return error ? std::error_code(error, std::generic_category()).message() : std::string("unknown error");
 }
 
-std::string trimmedName(const MAPPING& mapping) {
-    const auto end = mapping.Name.find_last_not_of(' ');
-    return "'" + mapping.Name.substr(0, end == std::string::npos ? 0 : end + 1) + "'";
+std::string trimmedName(const MemoryLayout& mapping) {
+    const auto end = mapping.name.find_last_not_of(' ');
+    return "'" + mapping.name.substr(0, end == std::string::npos ? 0 : end + 1) + "'";
 }
 
 } // namespace
@@ -318,25 +318,24 @@ bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::s
     return writeFileAtomically(path, serializeDfuFile(file), error);
 }
 
-bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation, std::string* error) {
+bool prepareImage(DfuImage& image, const MemoryLayout& mapping, ImageOperation operation, std::string* error) {
     // An image that failed preparation must not keep an older, now stale, preparation.
     image.prepared.reset();
     auto fail = [&](std::string text) {
         if (error) *error = std::move(text);
         return false;
     };
-    if (operation != OPERATION_ERASE && operation != OPERATION_WRITE)
-        return fail("Operation " + std::to_string(operation) + " is neither an erase nor a write.");
+    if (operation != ImageOperation::Erase && operation != ImageOperation::Write)
+        return fail("Operation " + std::to_string(int(operation)) + " is neither an erase nor a write.");
 
-    const std::uint8_t needed = operation == OPERATION_ERASE ? SECTOR_ERASABLE : SECTOR_WRITEABLE;
-    const char* verb = operation == OPERATION_ERASE ? "erased" : "written";
+    const std::uint8_t needed = operation == ImageOperation::Erase ? SECTOR_ERASABLE : SECTOR_WRITEABLE;
+    const char* verb = operation == ImageOperation::Erase ? "erased" : "written";
 
     // Sectors by address, so that an element's sectors follow one another.
-    std::vector<const MAPPINGSECTOR*> byAddress;
-    byAddress.reserve(mapping.pSectors.size());
-    for (const auto& sector : mapping.pSectors) byAddress.push_back(&sector);
-    std::stable_sort(byAddress.begin(), byAddress.end(),
-                     [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
+    std::vector<const MemorySector*> byAddress;
+    byAddress.reserve(mapping.sectors.size());
+    for (const auto& sector : mapping.sectors) byAddress.push_back(&sector);
+    std::stable_sort(byAddress.begin(), byAddress.end(), [](auto* a, auto* b) { return a->address < b->address; });
     std::vector<bool> touched(byAddress.size(), false);
 
     for (const auto& element : image.elements) {
@@ -345,19 +344,19 @@ bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operati
         while (cursor < end) {
             // The last sector starting at or before cursor; it must hold cursor, as a
             // gap between sectors is memory the mapping does not have.
-            auto after = std::upper_bound(
-                byAddress.begin(), byAddress.end(), cursor,
-                [](std::uint64_t at, const MAPPINGSECTOR* sector) { return at < sector->dwStartAddress; });
-            const MAPPINGSECTOR* sector = after == byAddress.begin() ? nullptr : *(after - 1);
-            if (!sector || cursor >= std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize)
+            auto after =
+                std::upper_bound(byAddress.begin(), byAddress.end(), cursor,
+                                 [](std::uint64_t at, const MemorySector* sector) { return at < sector->address; });
+            const MemorySector* sector = after == byAddress.begin() ? nullptr : *(after - 1);
+            if (!sector || cursor >= std::uint64_t{sector->address} + sector->size)
                 return fail("The element at " + hex32(element.address) + " (" + bytesText(element.data.size()) +
                             ") reaches outside the memory " + trimmedName(mapping) + ".");
-            if (!(sector->bSectorType & needed))
+            if (!(sector->access & needed))
                 return fail("The element at " + hex32(element.address) + " lies in sector " +
-                            std::to_string(sector->dwSectorIndex) + " of " + trimmedName(mapping) +
-                            ", which cannot be " + verb + ".");
+                            std::to_string(sector->index) + " of " + trimmedName(mapping) + ", which cannot be " +
+                            verb + ".");
             touched[static_cast<std::size_t>(after - 1 - byAddress.begin())] = true;
-            cursor = std::uint64_t{sector->dwStartAddress} + sector->dwSectorSize;
+            cursor = std::uint64_t{sector->address} + sector->size;
         }
     }
 
@@ -368,6 +367,17 @@ bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operati
         if (touched[i]) preparation.sectors.push_back(*byAddress[i]);
     image.prepared = std::move(preparation);
     return true;
+}
+
+Result<DfuFile> openDfuFile(const std::string& path) {
+    std::string error;
+    const auto bytes = readDfuFileBytes(pathFromUtf8(path), &error);
+    if (!bytes) return dfuFailure(DFU_ERR_FILE_OPEN, error);
+    auto file = parseDfuFile(*bytes, &error);
+    if (!file) return dfuFailure(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" is not a usable DfuSe file. " + error);
+    if (file->images.size() > 255)
+        return dfuFailure(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" holds more than 255 images.");
+    return std::move(*file);
 }
 
 } // namespace gpsu

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "memory_layout.h"
+#include "device/dfu_types.h"
+#include "device/memory_layout.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -39,9 +41,9 @@ struct DfuElement {
 // that an erase must clear (in address order, each once), or the check that every
 // element lies in writeable memory.
 struct DfuPreparation {
-    std::uint32_t operation = 0;        // OPERATION_ERASE or OPERATION_WRITE
-    MAPPING mapping;                    // copy of the entry the image was prepared against
-    std::vector<MAPPINGSECTOR> sectors; // erase: sectors to clear; write: sectors touched
+    ImageOperation operation = ImageOperation::Erase;
+    MemoryLayout mapping;              // copy of the entry the image was prepared against
+    std::vector<MemorySector> sectors; // erase: sectors to clear; write: sectors touched
 };
 
 struct DfuImage {
@@ -89,6 +91,11 @@ std::uint32_t dfuCrc(std::span<const std::uint8_t> bytes);
 // image.prepared. Refuses (returns false, with a reason) an image whose elements reach
 // outside the entry's sectors, or, for a write, touch sectors that are not writeable, or
 // for an erase, sectors that are not erasable. An element without data touches nothing.
-bool prepareImage(DfuImage& image, const MAPPING& mapping, std::uint32_t operation, std::string* error = nullptr);
+bool prepareImage(DfuImage& image, const MemoryLayout& mapping, ImageOperation operation, std::string* error = nullptr);
+
+// Reads and checks a whole file for the update: a file that cannot be read fails with
+// DFU_ERR_FILE_OPEN, one that is no usable DfuSe file (or holds more than 255 images)
+// with DFU_ERR_FILE_FORMAT, each saying why. path is UTF-8.
+Result<DfuFile> openDfuFile(const std::string& path);
 
 } // namespace gpsu

@@ -1,20 +1,17 @@
 #pragma once
 // Constants and small value types shared by the DfuSe library: request codes, states,
-// status codes and the result codes of the library's calls.
+// status codes and the failure codes of the library's calls.
 
 #include <cstdint>
 #include <string>
 
+#include "util/result.h"
+
 namespace gpsu {
 
-using DWORD = std::uint32_t;
-
-// Every call of the library returns DFU_OK on success; anything else is a failure.
-inline constexpr DWORD DFU_OK = 0x12340000;
-
-// Failure codes of our own library. Callers only compare against DFU_OK; the codes
-// exist so that a log or a test can tell failures apart.
-enum DfuResult : DWORD {
+// The codes of the library's failures (Failure::code), so that a caller, a log or a test
+// can tell them apart; the failure's text says the rest.
+enum DfuError : std::uint32_t {
     DFU_ERR_BAD_PARAMETER = 0x12340101,
     DFU_ERR_NO_DEVICE = 0x12340102,    // path unknown, unit gone
     DFU_ERR_ACCESS = 0x12340103,       // permission denied opening the interface
@@ -86,15 +83,13 @@ inline constexpr std::uint8_t DFUSE_CMD_ERASE = 0x41;
 inline constexpr std::uint8_t DFUSE_CMD_READ_UNPROTECT = 0x92;
 
 // The 6-byte answer to GETSTATUS.
-struct DFUSTATUS {
-    std::uint8_t bStatus = 0;
-    std::uint8_t bwPollTimeout[3] = {0, 0, 0};
-    std::uint8_t bState = 0;
-    std::uint8_t iString = 0;
+struct DfuStatus {
+    std::uint8_t statusCode = 0;
+    std::uint8_t pollTimeout[3] = {0, 0, 0};
+    std::uint8_t state = 0;
+    std::uint8_t stringIndex = 0;
 
-    std::uint32_t pollTimeoutMs() const {
-        return bwPollTimeout[0] | (bwPollTimeout[1] << 8) | (bwPollTimeout[2] << 16);
-    }
+    std::uint32_t pollTimeoutMs() const { return pollTimeout[0] | (pollTimeout[1] << 8) | (pollTimeout[2] << 16); }
 };
 
 // The DFU functional descriptor (type 0x21) of an interface.
@@ -108,8 +103,7 @@ struct DfuFunctionalDescriptor {
 const char* dfuStateName(std::uint8_t state);
 const char* dfuStatusName(std::uint8_t status);
 
-// Operation codes of background operations.
-inline constexpr DWORD OPERATION_ERASE = 3;
-inline constexpr DWORD OPERATION_WRITE = 4;
+// What a background operation does with an image.
+enum class ImageOperation : std::uint8_t { Erase, Write };
 
 } // namespace gpsu

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "device/device_backend.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/tracing_transport.h"
 
 namespace gpsu {
@@ -51,35 +51,25 @@ std::vector<DfuInterfaceInfo> listDfuInterfaces(std::string* usbError) {
     return result;
 }
 
-std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* code) {
-    std::unique_ptr<UsbTransport> transport;
+Result<std::unique_ptr<UsbTransport>> openDfuInterface(const std::string& path) {
     std::shared_ptr<DeviceBackend> owner;
     for (const auto& backend : registeredBackends()) {
         if (path.rfind(backend->prefix(), 0) == 0) owner = backend;
     }
-    if (owner) {
-        transport = owner->open(path, code);
-        if (!transport) return nullptr;
-    } else if (path.rfind("USB:", 0) == 0) {
-        if (!usbEnabled) {
-            *code = dfuFail(DFU_ERR_NO_DEVICE, "USB devices are switched off.");
-            return nullptr;
-        }
-        transport = openUsbDfuInterface(path, code);
-        if (!transport) return nullptr;
-    } else {
-        *code =
-            dfuFail(DFU_ERR_NO_DEVICE, path.empty() ? "No unit has been found." : "Unknown device path " + path + ".");
-        return nullptr;
-    }
+    Result<std::unique_ptr<UsbTransport>> opened =
+        owner                        ? owner->open(path)
+        : path.rfind("USB:", 0) != 0 ? dfuFailure(DFU_ERR_NO_DEVICE, path.empty() ? "No unit has been found."
+                                                                                  : "Unknown device path " + path + ".")
+        : !usbEnabled                ? dfuFailure(DFU_ERR_NO_DEVICE, "USB devices are switched off.")
+                                     : openUsbDfuInterface(path);
+    if (!opened) return opened;
     std::shared_ptr<const std::function<void(const std::string&)>> trace;
     {
         std::lock_guard lock(traceMutex);
         trace = traceFunction;
     }
-    if (trace) transport = std::make_unique<TracingTransport>(std::move(transport), trace);
-    *code = DFU_OK;
-    return transport;
+    if (trace) *opened = std::make_unique<TracingTransport>(std::move(*opened), trace);
+    return opened;
 }
 
 void traceDfu(const std::string& line) {

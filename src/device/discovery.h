@@ -11,6 +11,7 @@
 
 #include "device/libusb_transport.h"
 #include "device/usb_transport.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -22,9 +23,8 @@ void setUsbEnabled(bool enabled);
 // were registered.
 std::vector<DfuInterfaceInfo> listDfuInterfaces(std::string* usbError = nullptr);
 
-// Opens the interface at path. On failure: null, *code a DFU_ERR_* value, and
-// dfuLastError() says why.
-std::unique_ptr<UsbTransport> openDfuInterface(const std::string& path, DWORD* code);
+// Opens the interface at path; a failure carries a DFU_ERR_* code and says why.
+Result<std::unique_ptr<UsbTransport>> openDfuInterface(const std::string& path);
 
 // When set, every request through an opened interface and the unit's answer are told to
 // this function (the command line's --verbose).

@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "device/dfu_types.h"
+#include "util/result.h"
 
 namespace gpsu {
 
-// DFU_OK when the unit answered that it is manifesting or vanished; otherwise the failure,
-// with dfuLastError() saying why.
-DWORD leaveDfuMode(const std::string& path);
+// Success when the unit answered that it is manifesting or vanished.
+Status leaveDfuMode(const std::string& path);
 
 } // namespace gpsu

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/functional_descriptor.h"
 
 namespace gpsu {
@@ -240,11 +240,8 @@ std::optional<DfuFunctionalDescriptor> functionalDescriptorOf(const FoundInterfa
     return findFunctionalDescriptor(std::span(found.config.extra, std::size_t(found.config.extra_length)));
 }
 
-std::unique_ptr<UsbTransport> openFound(const FoundInterface& at, DWORD* code) {
-    auto fail = [&](DWORD c, std::string text) -> std::unique_ptr<UsbTransport> {
-        *code = dfuFail(c, std::move(text));
-        return nullptr;
-    };
+Result<std::unique_ptr<UsbTransport>> openFound(const FoundInterface& at) {
+    auto fail = [](DfuError c, std::string text) { return dfuFailure(c, std::move(text)); };
     const std::string& path = at.path;
     const auto functional = functionalDescriptorOf(at);
     if (!functional)
@@ -270,30 +267,26 @@ std::unique_ptr<UsbTransport> openFound(const FoundInterface& at, DWORD* code) {
                         "Permission denied claiming the unit at " + path + ". Install the udev rule (see the README).");
         return fail(DFU_ERR_NO_DEVICE, "Cannot claim the unit at " + path + ": " + libusb_strerror(r));
     }
-    return std::make_unique<LibusbTransport>(handle, number, alternateStrings(at.interface), *functional);
+    return std::unique_ptr<UsbTransport>(
+        std::make_unique<LibusbTransport>(handle, number, alternateStrings(at.interface), *functional));
 }
 
 } // namespace
 
-std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD* code) {
-    auto fail = [&](DWORD c, std::string text) -> std::unique_ptr<UsbTransport> {
-        *code = dfuFail(c, std::move(text));
-        return nullptr;
-    };
+Result<std::unique_ptr<UsbTransport>> openUsbDfuInterface(const std::string& path) {
+    auto fail = [](DfuError c, std::string text) { return dfuFailure(c, std::move(text)); };
     std::string error;
     libusb_context* ctx = usbContext(&error);
     if (!ctx) return fail(DFU_ERR_NO_DEVICE, error);
     DeviceList devices(ctx);
-    std::unique_ptr<UsbTransport> opened;
-    bool found = false;
+    std::optional<Result<std::unique_ptr<UsbTransport>>> opened;
     forEachDfuInterface(devices, [&](const FoundInterface& at) {
         if (at.path != path) return false;
-        found = true;
-        opened = openFound(at, code);
+        opened.emplace(openFound(at));
         return true;
     });
-    if (!found) return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
-    return opened;
+    if (!opened) return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
+    return std::move(*opened);
 }
 
 } // namespace gpsu

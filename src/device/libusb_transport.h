@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "device/usb_transport.h"
+#include "util/result.h"
 
 namespace gpsu {
 
 struct DfuInterfaceInfo {
     std::string path;        // stable and upper case; "USB:..." or "SIM:..."
-    std::string description; // what FindDevice compares
+    std::string description; // what UnitAccess::findDevice compares
     std::uint16_t vendor = 0;
     std::uint16_t product = 0;
 };
@@ -23,7 +24,6 @@ struct DfuInterfaceInfo {
 std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error = nullptr);
 
 // Opens and claims the interface at path ("USB:<bus>-<ports>:<configuration>.<interface>").
-// On failure returns null and a DFU_ERR_* code with dfuLastError() set.
-std::unique_ptr<UsbTransport> openUsbDfuInterface(const std::string& path, DWORD* code);
+Result<std::unique_ptr<UsbTransport>> openUsbDfuInterface(const std::string& path);
 
 } // namespace gpsu

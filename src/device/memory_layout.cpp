@@ -19,12 +19,11 @@ std::string hex32(std::uint64_t value) {
 }
 
 // A mapping may list its sectors in any order.
-std::vector<const MAPPINGSECTOR*> sectorsByAddress(const std::vector<MAPPINGSECTOR>& sectors) {
-    std::vector<const MAPPINGSECTOR*> byAddress;
+std::vector<const MemorySector*> sectorsByAddress(const std::vector<MemorySector>& sectors) {
+    std::vector<const MemorySector*> byAddress;
     byAddress.reserve(sectors.size());
     for (const auto& sector : sectors) byAddress.push_back(&sector);
-    std::sort(byAddress.begin(), byAddress.end(),
-              [](auto* a, auto* b) { return a->dwStartAddress < b->dwStartAddress; });
+    std::sort(byAddress.begin(), byAddress.end(), [](auto* a, auto* b) { return a->address < b->address; });
     return byAddress;
 }
 
@@ -36,27 +35,27 @@ class LayoutParser {
 public:
     explicit LayoutParser(std::string_view text) : text_(text) {}
 
-    MAPPING parse(std::uint8_t alternate) {
-        MAPPING mapping;
-        mapping.nAlternate = alternate;
+    MemoryLayout parse(std::uint8_t alternate) {
+        MemoryLayout mapping;
+        mapping.alternate = alternate;
         if (text_.empty()) throw LayoutError{"The memory layout string is empty."};
         if (!take('@')) throw LayoutError{"The memory layout string does not start with '@'."};
 
         const std::size_t slash = text_.find('/', pos_);
         if (slash == std::string_view::npos) throw LayoutError{"The memory layout string has no '/' after its name."};
-        mapping.Name = std::string(text_.substr(pos_, slash - pos_));
+        mapping.name = std::string(text_.substr(pos_, slash - pos_));
         pos_ = slash;
 
-        while (take('/')) parseAddressGroup(mapping.pSectors);
+        while (take('/')) parseAddressGroup(mapping.sectors);
         if (!atEnd()) throw unexpected("after a sector group");
-        if (mapping.pSectors.empty()) throw LayoutError{"The memory layout string lists no sectors."};
-        checkNoOverlap(mapping.pSectors);
+        if (mapping.sectors.empty()) throw LayoutError{"The memory layout string lists no sectors."};
+        checkNoOverlap(mapping.sectors);
         return mapping;
     }
 
 private:
     // "0xADDR/NN*SSSmt[,NN*SSSmt...]", the leading '/' already taken.
-    void parseAddressGroup(std::vector<MAPPINGSECTOR>& sectors) {
+    void parseAddressGroup(std::vector<MemorySector>& sectors) {
         std::uint64_t address = parseAddress();
         if (!take('/')) throw LayoutError{"A '/' should follow the address" + at(pos_) + "."};
         do {
@@ -77,7 +76,7 @@ private:
     }
 
     // One "NN*SSSmt" starting at address; returns the address just past its sectors.
-    std::uint64_t parseSectorGroup(std::uint64_t address, std::vector<MAPPINGSECTOR>& sectors) {
+    std::uint64_t parseSectorGroup(std::uint64_t address, std::vector<MemorySector>& sectors) {
         const std::size_t start = pos_;
         const std::uint64_t count = parseDecimal("sector count");
         if (!take('*')) throw LayoutError{"A '*' should follow the sector count" + at(pos_) + "."};
@@ -96,11 +95,11 @@ private:
                               " run past the end of the 32-bit address space."};
 
         for (std::uint64_t i = 0; i < count; ++i) {
-            MAPPINGSECTOR sector;
-            sector.dwStartAddress = static_cast<std::uint32_t>(address);
-            sector.dwSectorIndex = static_cast<std::uint32_t>(sectors.size());
-            sector.dwSectorSize = static_cast<std::uint32_t>(size);
-            sector.bSectorType = type;
+            MemorySector sector;
+            sector.address = static_cast<std::uint32_t>(address);
+            sector.index = static_cast<std::uint32_t>(sectors.size());
+            sector.size = static_cast<std::uint32_t>(size);
+            sector.access = type;
             sectors.push_back(sector);
             address += size;
         }
@@ -147,14 +146,14 @@ private:
         return static_cast<std::uint8_t>(c & 0x07);
     }
 
-    static void checkNoOverlap(const std::vector<MAPPINGSECTOR>& sectors) {
+    static void checkNoOverlap(const std::vector<MemorySector>& sectors) {
         const auto byAddress = sectorsByAddress(sectors);
         for (std::size_t i = 1; i < byAddress.size(); ++i) {
             const auto& previous = *byAddress[i - 1];
-            const std::uint64_t previousEnd = std::uint64_t{previous.dwStartAddress} + previous.dwSectorSize;
-            if (previousEnd > byAddress[i]->dwStartAddress)
-                throw LayoutError{"The sectors at " + hex32(previous.dwStartAddress) + " and " +
-                                  hex32(byAddress[i]->dwStartAddress) + " overlap."};
+            const std::uint64_t previousEnd = std::uint64_t{previous.address} + previous.size;
+            if (previousEnd > byAddress[i]->address)
+                throw LayoutError{"The sectors at " + hex32(previous.address) + " and " + hex32(byAddress[i]->address) +
+                                  " overlap."};
         }
     }
 
@@ -200,32 +199,31 @@ private:
 
 } // namespace
 
-const MAPPINGSECTOR* MAPPING::sectorAt(std::uint32_t addr) const {
+const MemorySector* MemoryLayout::sectorAt(std::uint32_t addr) const {
     // Linear: a mapping may be put together by hand in any order, and a few thousand
     // comparisons cost nothing next to a USB transfer.
-    for (const auto& sector : pSectors) {
-        if (addr >= sector.dwStartAddress && std::uint64_t{addr} - sector.dwStartAddress < sector.dwSectorSize)
-            return &sector;
+    for (const auto& sector : sectors) {
+        if (addr >= sector.address && std::uint64_t{addr} - sector.address < sector.size) return &sector;
     }
     return nullptr;
 }
 
-std::uint64_t MAPPING::readableEnd(std::uint32_t addr) const {
-    const auto byAddress = sectorsByAddress(pSectors);
+std::uint64_t MemoryLayout::readableEnd(std::uint32_t addr) const {
+    const auto byAddress = sectorsByAddress(sectors);
     // The last sector starting at or before addr, then those that continue it.
     auto at = std::upper_bound(byAddress.begin(), byAddress.end(), addr,
-                               [](std::uint32_t a, const MAPPINGSECTOR* s) { return a < s->dwStartAddress; });
+                               [](std::uint32_t a, const MemorySector* s) { return a < s->address; });
     if (at == byAddress.begin()) return addr;
     std::uint64_t end = addr;
     for (--at; at != byAddress.end(); ++at) {
-        const MAPPINGSECTOR& sector = **at;
-        if (sector.dwStartAddress > end || !(sector.bSectorType & SECTOR_READABLE)) break;
-        end = std::max(end, std::uint64_t{sector.dwStartAddress} + sector.dwSectorSize);
+        const MemorySector& sector = **at;
+        if (sector.address > end || !(sector.access & SECTOR_READABLE)) break;
+        end = std::max(end, std::uint64_t{sector.address} + sector.size);
     }
     return end;
 }
 
-std::optional<MAPPING> parseMemoryLayout(std::string_view text, std::uint8_t alternate, std::string* error) {
+std::optional<MemoryLayout> parseMemoryLayout(std::string_view text, std::uint8_t alternate, std::string* error) {
     try {
         return LayoutParser(text).parse(alternate);
     } catch (const LayoutError& failure) {

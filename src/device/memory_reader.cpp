@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "device/dfu_device.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "device/discovery.h"
 #include "device/memory_layout.h"
 #include "util/hex_text.h"
@@ -20,48 +20,48 @@ std::string trimmed(const std::string& name) {
 }
 
 // Uploads start from dfuIDLE; the pointer is set in dfuDNLOAD-IDLE, so go back.
-DWORD pointAt(DfuDevice& device, std::uint32_t address) {
-    DWORD code = device.setAddress(address);
-    if (code != DFU_OK) return code;
+Status pointAt(DfuDevice& device, std::uint32_t address) {
+    if (Status set = device.setAddress(address); !set) return set;
     return device.toIdle();
 }
 
 } // namespace
 
-DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
-                      std::vector<std::uint8_t>& out, const ReadProgress& progress) {
+Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
     out.clear();
     if (std::uint64_t(address) + length > 0x100000000ull)
-        return dfuFail(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
-    DWORD code = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
-    if (code != DFU_OK) return code;
-    code = device.toIdle();
-    if (code != DFU_OK) return code;
+        return dfuFailure(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
+    if (Status selected = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
+        !selected)
+        return selected;
+    if (Status idle = device.toIdle(); !idle) return idle;
     const std::uint32_t blockSize = device.transferSize();
     std::uint32_t done = 0;
     std::uint16_t block = 0;
     while (done < length) {
         if (block == 0 || block == 0xFFFF) {
-            if ((code = pointAt(device, address + done)) != DFU_OK) return code;
+            if (Status pointed = pointAt(device, address + done); !pointed) return pointed;
             block = 2;
         }
         const std::uint32_t want = std::min(blockSize, length - done);
         // Grown a block at a time (the vector doubles its room as it must), so memory
         // follows what the unit gives rather than what was asked for.
         out.resize(std::size_t(done) + want);
-        std::size_t received = 0;
-        code = device.upload(block, std::span(out).subspan(done, want), &received);
-        if (code != DFU_OK) {
+        const Result<std::size_t> received = device.upload(block, std::span(out).subspan(done, want));
+        if (!received) {
             out.resize(done);
-            return dfuFail(code, "Reading " + std::to_string(want) + " bytes at " + hexNumber(address + done) +
-                                     " failed: " + dfuLastError());
+            return dfuFailureIn("Reading " + std::to_string(want) + " bytes at " + hexNumber(address + done) +
+                                    " failed: ",
+                                received.failure());
         }
-        if (received < want) {
-            out.resize(done + received);
-            device.toIdle();
-            return dfuFail(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
-                                                     hexNumber(std::uint64_t(address) + done + received) +
-                                                     "; the range asked for goes further.");
+        if (*received < want) {
+            out.resize(done + *received);
+            // The short answer is what is reported, whatever the way back to dfuIDLE meets.
+            static_cast<void>(device.toIdle());
+            return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
+                                                        hexNumber(std::uint64_t(address) + done + *received) +
+                                                        "; the range asked for goes further.");
         }
         done += want;
         ++block;
@@ -70,38 +70,40 @@ DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t a
     return device.toIdle();
 }
 
-DWORD UploadCursor::pointAt(std::uint32_t address) {
+Status UploadCursor::pointAt(std::uint32_t address) {
     // DNLOAD is taken only in dfuIDLE or dfuDNLOAD-IDLE, and ABORT takes an upload back
     // to dfuIDLE without a status to wait for.
-    DWORD code = state_ == UnitState::Unknown     ? device_.toIdle()
-                 : state_ == UnitState::Uploading ? device_.abort()
-                                                  : DFU_OK;
+    Status ready = state_ == UnitState::Unknown     ? device_.toIdle()
+                   : state_ == UnitState::Uploading ? device_.abort()
+                                                    : Status();
     state_ = UnitState::Unknown;
     block_ = 0;
-    if (code != DFU_OK || (code = device_.setAddress(address)) != DFU_OK) return code;
+    if (!ready) return ready;
+    if (Status set = device_.setAddress(address); !set) return set;
     // The command left dfuDNLOAD-IDLE; uploads start from dfuIDLE.
-    if ((code = device_.abort()) != DFU_OK) return code;
+    if (Status aborted = device_.abort(); !aborted) return aborted;
     state_ = UnitState::Idle;
     address_ = address;
     block_ = 2;
-    return DFU_OK;
+    return {};
 }
 
-DWORD UploadCursor::next(std::span<std::uint8_t> out, std::size_t* received) {
-    *received = 0;
+Result<std::size_t> UploadCursor::next(std::span<std::uint8_t> out) {
     if (out.size() > device_.transferSize())
-        return dfuFail(DFU_ERR_BAD_PARAMETER, "An upload asks for at most " + std::to_string(device_.transferSize()) +
-                                                  " bytes, not " + std::to_string(out.size()) + ".");
-    DWORD code = DFU_OK;
+        return dfuFailure(DFU_ERR_BAD_PARAMETER, "An upload asks for at most " +
+                                                     std::to_string(device_.transferSize()) + " bytes, not " +
+                                                     std::to_string(out.size()) + ".");
     // Block numbers are 16 bits: past the last one the pointer is set again where the
     // stretch has got to.
-    if ((block_ == 0 || block_ > 0xFFFF) && (code = pointAt(address_)) != DFU_OK) return code;
-    code = device_.upload(std::uint16_t(block_), out, received);
-    if (code != DFU_OK) {
+    if (block_ == 0 || block_ > 0xFFFF) {
+        if (Status pointed = pointAt(address_); !pointed) return pointed.failure();
+    }
+    const Result<std::size_t> received = device_.upload(std::uint16_t(block_), out);
+    if (!received) {
         state_ = UnitState::Unknown;
         block_ = 0;
-        return dfuFail(code, "Reading " + std::to_string(out.size()) + " bytes at " + hexNumber(address_) +
-                                 " failed: " + dfuLastError());
+        return dfuFailureIn("Reading " + std::to_string(out.size()) + " bytes at " + hexNumber(address_) + " failed: ",
+                            received.failure());
     }
     address_ += std::uint32_t(*received);
     if (*received < out.size()) {
@@ -114,41 +116,41 @@ DWORD UploadCursor::next(std::span<std::uint8_t> out, std::size_t* received) {
         // transfer the pointer has to be set again.
         block_ = out.size() == device_.transferSize() ? block_ + 1 : 0;
     }
-    return DFU_OK;
+    return received;
 }
 
-DWORD UploadCursor::finish() {
-    DWORD code = state_ == UnitState::Unknown     ? device_.toIdle()
-                 : state_ == UnitState::Uploading ? device_.abort()
-                                                  : DFU_OK;
-    state_ = code == DFU_OK ? UnitState::Idle : UnitState::Unknown;
-    return code;
+Status UploadCursor::finish() {
+    Status idle = state_ == UnitState::Unknown     ? device_.toIdle()
+                  : state_ == UnitState::Uploading ? device_.abort()
+                                                   : Status();
+    state_ = idle ? UnitState::Idle : UnitState::Unknown;
+    return idle;
 }
 
-DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address, std::uint32_t length) {
+Status checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
+                          std::uint32_t length) {
     const auto text = transport.alternateName(alternate);
     const auto mapping = text ? parseMemoryLayout(*text, alternate) : std::nullopt;
-    if (!mapping) return DFU_OK;
+    if (!mapping) return {};
     const std::uint64_t end = std::uint64_t(address) + length;
     const std::uint64_t readable = mapping->readableEnd(address);
-    if (readable >= end) return DFU_OK;
-    const std::string name = trimmed(mapping->Name);
+    if (readable >= end) return {};
+    const std::string name = trimmed(mapping->name);
     const std::string memory = name.empty() ? "The unit's memory" : "The unit's " + name;
     if (readable == address)
-        return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hexNumber(address) + ".");
-    return dfuFail(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hexNumber(readable) +
-                                             "; the range asked for goes on to " + hexNumber(end) + ".");
+        return dfuFailure(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hexNumber(address) + ".");
+    return dfuFailure(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hexNumber(readable) +
+                                                "; the range asked for goes on to " + hexNumber(end) + ".");
 }
 
-DWORD readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
-                      std::vector<std::uint8_t>& out, const ReadProgress& progress) {
+Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
     out.clear();
-    DWORD code = DFU_OK;
-    auto transport = openDfuInterface(path, &code);
-    if (!transport) return code;
+    auto transport = openDfuInterface(path);
+    if (!transport) return transport.status();
     // Before anything is read, so a range the unit cannot hold is refused at once.
-    if ((code = checkReadableRange(*transport, alternate, address, length)) != DFU_OK) return code;
-    DfuDevice device(std::move(transport));
+    if (Status readable = checkReadableRange(**transport, alternate, address, length); !readable) return readable;
+    DfuDevice device(std::move(*transport));
     return readMemoryRange(device, alternate, address, length, out, progress);
 }
 

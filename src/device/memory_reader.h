@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "device/dfu_types.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -21,8 +22,8 @@ using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)
 // length bytes at address into out. A unit that answers short before the end is a
 // failure (its memory ends there). out grows as the bytes arrive, so a length the unit
 // cannot give costs no memory up front; on failure it holds the bytes read before it.
-DWORD readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
-                      std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
+Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
 
 // Reads stretches of the selected memory transfer after transfer with no request the
 // unit does not need: the pointer is set once per stretch, then each upload counts the
@@ -34,13 +35,13 @@ public:
 
     // Sets the pointer at address and brings the unit to dfuIDLE, ready to upload. After
     // a failure the unit's state is not known, and the next call recovers it first.
-    DWORD pointAt(std::uint32_t address);
-    // The next out.size() bytes (at most wTransferSize), *received of them given. Only
+    Status pointAt(std::uint32_t address);
+    // The next out.size() bytes (at most wTransferSize); gives how many came. Only
     // whole wTransferSize transfers follow one another on one pointer; after a shorter
     // one, or a short answer, the next call sets the pointer again.
-    DWORD next(std::span<std::uint8_t> out, std::size_t* received);
+    Result<std::size_t> next(std::span<std::uint8_t> out);
     // Back to dfuIDLE, as a unit is best left.
-    DWORD finish();
+    Status finish();
 
 private:
     enum class UnitState { Unknown, Idle, Uploading };
@@ -54,11 +55,11 @@ private:
 // Refuses (DFU_ERR_OUT_OF_RANGE, saying where the memory ends) a range the alternate
 // setting's own memory description says is not all readable memory. A unit that does not
 // describe its memory readably is not refused here: its answers to the read decide.
-DWORD checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address, std::uint32_t length);
+Status checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address, std::uint32_t length);
 
 // The same on the interface at path, opened and closed for the read, with the range
 // checked against the unit's memory description first.
-DWORD readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
-                      std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
+Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
 
 } // namespace gpsu

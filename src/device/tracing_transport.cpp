@@ -55,8 +55,8 @@ TransferResult TracingTransport::controlIn(DfuRequest request, std::uint16_t val
     if (request == DfuRequest::Upload) line += " block " + std::to_string(value);
     line += " length " + std::to_string(data.size()) + " -> " + outcome(r);
     if (r.ok() && request == DfuRequest::GetStatus && r.length >= 6) {
-        DFUSTATUS s{data[0], {data[1], data[2], data[3]}, data[4], data[5]};
-        line += std::string(": ") + dfuStatusName(s.bStatus) + ", " + dfuStateName(s.bState) + ", poll " +
+        DfuStatus s{data[0], {data[1], data[2], data[3]}, data[4], data[5]};
+        line += std::string(": ") + dfuStatusName(s.statusCode) + ", " + dfuStateName(s.state) + ", poll " +
                 std::to_string(s.pollTimeoutMs()) + " ms";
     } else if (r.ok() && request == DfuRequest::GetState && r.length >= 1) {
         line += std::string(": ") + dfuStateName(data[0]);

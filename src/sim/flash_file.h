@@ -29,7 +29,7 @@ public:
 private:
     static constexpr std::intptr_t NONE = -1;
     void close();
-    std::intptr_t handle_ = NONE; // a file descriptor, or a HANDLE
+    std::intptr_t handle_ = NONE; // a file descriptor, or a Windows file handle
 };
 
 } // namespace gpsu::sim

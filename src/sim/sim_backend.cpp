@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "device/device_backend.h"
-#include "device/dfu_error.h"
+#include "device/dfu_failure.h"
 #include "sim/sim_transport.h"
 
 namespace gpsu {
@@ -42,10 +42,10 @@ public:
         return result;
     }
 
-    std::unique_ptr<UsbTransport> open(const std::string& path, DWORD* code) override {
+    Result<std::unique_ptr<UsbTransport>> open(const std::string& path) override {
         std::unique_ptr<UsbTransport> transport;
         if (auto unit = find(path)) transport = SimTransport::open(std::move(unit));
-        if (!transport) *code = dfuFail(DFU_ERR_NO_DEVICE, "The simulated unit " + path + " is not connected.");
+        if (!transport) return dfuFailure(DFU_ERR_NO_DEVICE, "The simulated unit " + path + " is not connected.");
         return transport;
     }
 

@@ -28,7 +28,7 @@ inline std::uint64_t programUs(const MemoryTiming& timing, std::uint64_t bytes) 
     return msToUs(timing.programMsPerKiB * kib(bytes));
 }
 
-// bwPollTimeout is three bytes of milliseconds; the host must not come back before the
+// pollTimeout is three bytes of milliseconds; the host must not come back before the
 // work is done, so round up.
 inline std::uint32_t pollTimeoutMs(std::uint64_t us, std::uint32_t minimumMs) {
     std::uint64_t ms = (us + 999) / 1000;

@@ -47,7 +47,7 @@ struct SimOptions {
     std::filesystem::path folder;
     int modelForNewFolder = 1;          // 1 or 2: the model bytes written into a new folder
     std::uint16_t transferSize = 2048;  // wTransferSize of the functional descriptor
-    std::uint32_t minPollTimeoutMs = 5; // bwPollTimeout reported at least while busy
+    std::uint32_t minPollTimeoutMs = 5; // pollTimeout reported at least while busy
     SimTiming timing = SimTiming::zero();
     bool realTime = false; // the clock: modelled (false) or the wall clock (true)
     std::string serial = "3276365D3430";

@@ -2,24 +2,24 @@
 
 #include "database/upload_blocks.h"
 #include "unit/database_reader.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 namespace gpsu::db {
 
 namespace {
 
-void readArea(STUAPI& device, DatabaseArea area, std::vector<DatabaseRow>& rows) {
+void readArea(UnitAccess& device, DatabaseArea area, std::vector<DatabaseRow>& rows) {
     const AreaLayout layout = layoutOf(area);
     std::vector<std::uint8_t> block(layout.blockSize);
     for (std::uint32_t b = 0; b < layout.maxBlocks; ++b) {
-        if (!device.ReadMemory(block.data(), int(layout.blockSize), int(layout.blockAddress(b)))) continue;
+        if (!device.readMemory(block, layout.blockAddress(b))) continue;
         if (!decodeBlock(area, block, rows)) return;
     }
 }
 
 } // namespace
 
-std::vector<DatabaseRow> readDatabaseByBlocks(STUAPI& device, UploadSelection selection) {
+std::vector<DatabaseRow> readDatabaseByBlocks(UnitAccess& device, UploadSelection selection) {
     std::vector<DatabaseRow> rows;
     if (selection.db) readArea(device, DatabaseArea::Camera, rows);
     if (selection.user) readArea(device, DatabaseArea::UserPoints, rows);

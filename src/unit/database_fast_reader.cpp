@@ -3,7 +3,6 @@
 #include "database/db_records.h"
 #include "database/upload_blocks.h"
 #include "device/dfu_device.h"
-#include "device/dfu_error.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "unit/database_reader.h"
@@ -16,7 +15,7 @@ constexpr std::uint8_t EXTERNAL_FLASH = 1;
 
 // A unit that is gone or no longer answers gives nothing more: reading on would only
 // pile up failures (and time-outs) for the blocks left.
-bool unitGone(DWORD code) { return code == DFU_ERR_NO_DEVICE || code == DFU_ERR_TIMEOUT; }
+bool unitGone(std::uint32_t code) { return code == DFU_ERR_NO_DEVICE || code == DFU_ERR_TIMEOUT; }
 
 class AreaReader {
 public:
@@ -37,17 +36,19 @@ public:
         while (next < layout_.maxBlocks) {
             held_.clear(); // the bytes from block next on
             std::uint64_t reached = std::uint64_t(next) * layout_.blockSize;
-            DWORD code = cursor_.pointAt(layout_.blockAddress(next));
-            while (code == DFU_OK && reached < areaEnd) {
+            Status read = cursor_.pointAt(layout_.blockAddress(next));
+            while (read && reached < areaEnd) {
                 const std::uint32_t want = std::uint32_t(std::min<std::uint64_t>(transferSize, areaEnd - reached));
                 const std::size_t before = held_.size();
                 held_.resize(before + want);
-                std::size_t received = 0;
-                code = cursor_.next(std::span(held_).subspan(before), &received);
+                const Result<std::size_t> received = cursor_.next(std::span(held_).subspan(before));
+                read = received.status();
                 // An answer cut short leaves a block the list's reading could not read
                 // either; it is read again below like a failing one.
-                if (code == DFU_OK && received < want) code = DFU_ERR_OUT_OF_RANGE;
-                if (code != DFU_OK) {
+                if (read && *received < want)
+                    read = Failure{DFU_ERR_OUT_OF_RANGE, "The unit sent " + std::to_string(*received) + " of the " +
+                                                             std::to_string(want) + " bytes asked for."};
+                if (!read) {
                     held_.resize(before);
                     break;
                 }
@@ -60,21 +61,21 @@ public:
                 }
                 held_.erase(held_.begin(), held_.begin() + std::ptrdiff_t(whole) * layout_.blockSize);
             }
-            if (code == DFU_OK) break;
-            if (unitGone(code)) return lose();
+            if (read) break;
+            if (unitGone(read.code())) return lose(read);
             // The blocks the failing transfer touched, one at a time as the list reads
             // them: those the unit gives are kept, the others skipped. A new stretch
             // starts after them.
             const std::uint64_t failedEnd = std::min<std::uint64_t>(reached + transferSize, areaEnd);
             const std::uint32_t last = std::uint32_t((failedEnd - 1) / layout_.blockSize);
             for (; next <= last; ++next) {
-                const DWORD one =
+                const Status one =
                     readMemoryRange(device_, EXTERNAL_FLASH, layout_.blockAddress(next), layout_.blockSize, block_);
-                if (one == DFU_OK) {
+                if (one) {
                     makeRoom(1);
                     if (!take(block_, next)) return true;
-                } else if (unitGone(one)) {
-                    return lose();
+                } else if (unitGone(one.code())) {
+                    return lose(one);
                 } else {
                     ++result_.skippedBlocks;
                     advance(1);
@@ -85,7 +86,7 @@ public:
     }
 
     // Leaves the unit idle after a read it did not lose.
-    void finish() { cursor_.finish(); }
+    void finish() { static_cast<void>(cursor_.finish()); }
 
 private:
     // Growing the rows record by record would move 16000 of them again and again.
@@ -110,9 +111,9 @@ private:
         if (progress_) progress_(blocksDone_, blocksTotal_);
     }
 
-    bool lose() {
+    bool lose(const Status& why) {
         result_.unitLost = true;
-        result_.error = dfuLastError();
+        result_.error = why.text();
         return false;
     }
 
@@ -138,19 +139,18 @@ DatabaseReadResult readDatabase(const std::string& devicePath, UploadSelection s
     if (selection.user) blocksTotal += layoutOf(DatabaseArea::UserPoints).maxBlocks;
     if (blocksTotal == 0) return result;
 
-    DWORD code = DFU_OK;
-    auto transport = openDfuInterface(devicePath, &code);
+    auto transport = openDfuInterface(devicePath);
     if (!transport) {
         result.unitLost = true;
-        result.error = dfuLastError();
+        result.error = transport.text();
         return result;
     }
-    DfuDevice device(std::move(transport));
+    DfuDevice device(std::move(*transport));
     // Both tables lie in the external flash, selected once for the whole read; a unit that
     // will not select it has nothing to give.
-    if (device.selectAlternate(EXTERNAL_FLASH, "the external flash") != DFU_OK) {
+    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, "the external flash"); !selected) {
         result.unitLost = true;
-        result.error = dfuLastError();
+        result.error = selected.text();
         return result;
     }
     std::uint32_t blocksDone = 0;

@@ -10,7 +10,7 @@
 #include "database/database_row.h"
 
 namespace gpsu {
-class STUAPI;
+class UnitAccess;
 }
 
 namespace gpsu::db {
@@ -21,11 +21,11 @@ struct UploadSelection {
     bool user = false;
 };
 
-// The list's own reading, block by block through STUAPI::ReadMemory (which opens the
+// The list's own reading, block by block through UnitAccess::readMemory (which opens the
 // unit for each block): 680-byte blocks from 20, 440-byte blocks from 400000; a block
 // that cannot be read is skipped, an end mark ends its table. Slow (the unit is opened
 // 404 times for a full database) but the measure of what a read must give.
-std::vector<DatabaseRow> readDatabaseByBlocks(STUAPI& device, UploadSelection selection);
+std::vector<DatabaseRow> readDatabaseByBlocks(UnitAccess& device, UploadSelection selection);
 
 struct DatabaseReadResult {
     std::vector<DatabaseRow> rows;   // in read order

@@ -5,7 +5,7 @@
 namespace gpsu {
 
 void PollDevicePresence(DeviceWatch& watch) {
-    const int found = watch.device.FindDevice(DFU_DEVICE_DESCRIPTION);
+    const bool found = watch.device.findDevice(DFU_DEVICE_DESCRIPTION);
     if (!found) {
         watch.m_nDeviceState = DS_NODEVICE;
     } else {
@@ -30,7 +30,7 @@ int DeviceWatchThread(DeviceWatch* watch) {
     return 1;
 }
 
-PresenceThread::PresenceThread(STUAPI& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs)
+PresenceThread::PresenceThread(UnitAccess& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs)
     : watch_(device, state) {
     watch_.halfPeriodMs = halfPeriodMs;
     thread_ = std::thread([this] { DeviceWatchThread(&watch_); });

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 namespace gpsu {
 
@@ -24,14 +24,14 @@ enum DeviceState : std::int32_t {
 // What the presence thread works on: the device object, the state it keeps, and the flag
 // that keeps it looping.
 struct DeviceWatch {
-    STUAPI& device;
+    UnitAccess& device;
     std::atomic<std::int32_t>& m_nDeviceState;
     std::atomic<std::int32_t> m_bWatchDevice{1};
     std::mutex mutex; // with wake, lets stop() end a sleep at once
     std::condition_variable wake;
     unsigned halfPeriodMs = 100;
 
-    DeviceWatch(STUAPI& d, std::atomic<std::int32_t>& state) : device(d), m_nDeviceState(state) {}
+    DeviceWatch(UnitAccess& d, std::atomic<std::int32_t>& state) : device(d), m_nDeviceState(state) {}
 };
 
 // One presence poll: 0 when the unit is not found, 1 when found and the state was 0;
@@ -45,7 +45,7 @@ int DeviceWatchThread(DeviceWatch* watch);
 // wakes it and joins it, so it never outlives what it watches.
 class PresenceThread {
 public:
-    PresenceThread(STUAPI& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs = 100);
+    PresenceThread(UnitAccess& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs = 100);
     ~PresenceThread();
     PresenceThread(const PresenceThread&) = delete;
     PresenceThread& operator=(const PresenceThread&) = delete;

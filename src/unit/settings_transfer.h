@@ -1,5 +1,5 @@
 #pragma once
-// What writing the settings block into the unit (STUAPI::SetOption) reports.
+// What writing the settings block into the unit (UnitAccess::writeSettings) reports.
 
 namespace gpsu {
 

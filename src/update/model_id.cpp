@@ -1,13 +1,13 @@
 // Which model is attached, from the two identification bytes its external flash keeps.
 
-#include "device/dfu_error.h"
+#include "device/dfu_types.h"
 #include "update/update_sequence.h"
 
 namespace gpsu {
 
 namespace {
 
-constexpr int MODEL_ID_ADDRESS = 0x7F0038;
+constexpr std::uint32_t MODEL_ID_ADDRESS = 0x7F0038;
 // The unit's boot loader answers this block as a whole; the model is its first two bytes.
 constexpr int MODEL_ID_READ_LENGTH = 40;
 
@@ -27,14 +27,14 @@ int ModelIdRead::model() const {
     return 0;
 }
 
-ModelIdRead readModelId(STUAPI& device) {
+ModelIdRead readModelId(UnitAccess& device) {
     std::uint8_t buffer[MODEL_ID_READ_LENGTH] = {};
-    if (device.ReadMemory(buffer, MODEL_ID_READ_LENGTH, MODEL_ID_ADDRESS) == 1)
-        return {ModelIdRead::Outcome::Read, {buffer[0], buffer[1]}, {}};
+    const Status read = device.readMemory(buffer, MODEL_ID_ADDRESS);
+    if (read) return {ModelIdRead::Outcome::Read, {buffer[0], buffer[1]}, {}};
     // A unit that went away has not said which model it is; one that answered without
     // the bytes counts as model 2.
-    const bool lost = dfuLastCode() == DFU_ERR_NO_DEVICE;
-    return {lost ? ModelIdRead::Outcome::Lost : ModelIdRead::Outcome::Refused, {0, 0}, dfuLastError()};
+    const bool lost = read.code() == DFU_ERR_NO_DEVICE;
+    return {lost ? ModelIdRead::Outcome::Lost : ModelIdRead::Outcome::Refused, {0, 0}, read.text()};
 }
 
 } // namespace gpsu

@@ -2,7 +2,7 @@
 // draws its percent, turns a finished erase into the write and a finished write into the
 // next slot, and watches for a unit that stopped moving or went away.
 
-#include "device/dfu_error.h"
+#include "device/dfu_types.h"
 #include "unit/presence.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -13,14 +13,12 @@ namespace gpsu {
 void UpdateSequence::tick() {
     Impl& s = *impl_;
     // A tick that was already queued when the sequence let go of its operation.
-    if (s.loadInFlight || s.device.m_nOperation == 0) return;
-    s.record.ErrorCode = DFU_OK;
-    s.record.ErrorText.clear();
-    if (STDFUPRT_GetOperationStatus(s.device.m_nOperation, &s.record) != DFU_OK) return s.operationFailed();
-    switch (s.record.Operation) {
-    case OPERATION_ERASE: return s.eraseTick();
-    case OPERATION_WRITE: return s.writeTick();
-    default: return;
+    const BackgroundOperation* operation = s.device.operation();
+    if (s.loadInFlight || !operation) return;
+    if (const Status status = operation->status(); !status) return s.operationFailed(*operation, status);
+    switch (operation->operation()) {
+    case ImageOperation::Erase: return s.eraseTick();
+    case ImageOperation::Write: return s.writeTick();
     }
 }
 
@@ -28,24 +26,18 @@ void UpdateSequence::Impl::eraseTick() {
     if (state == DS_NODEVICE) return lose();
     setUnlessGone(DS_ERASING);
     seq.phase_ = UpdatePhase::Erasing;
-    const std::uint8_t percent = record.Percent;
+    const std::uint8_t percent = device.operation()->percent();
     seq.percent_ = percent;
     host.progress(UpdatePhase::Erasing, seq.slot_, percent);
     if (percent < 100) return stallWatch(percent);
-    STDFUPRT_StopOperation(device.m_nOperation, &record);
-    device.m_nOperation = 0;
-    STDFUFILES_DestroyImage(&record.hImage);
-    record.Operation = OPERATION_WRITE;
-    record.hImage = device.m_hDownloadImage;
-    if (!record.hImage) return stallStop();
-    DWORD id = 0;
-    if (STDFUPRT_LaunchOperation(&record, &id) != DFU_OK) {
-        // Taken before the presence check, which may record failures of its own.
-        const std::string reason = dfuLastError();
-        if (unitGone(dfuLastCode())) return lose();
-        return fail(operationFailedMessage(OPERATION_WRITE, seq.slot_, reason));
+    if (!device.writeImage()) {
+        device.endOperation();
+        return stallStop();
     }
-    device.m_nOperation = id;
+    if (const Status launched = device.launchWrite(); !launched) {
+        if (unitGone(launched.code())) return lose();
+        return fail(operationFailedMessage(ImageOperation::Write, seq.slot_, launched.text()));
+    }
     seq.phase_ = UpdatePhase::Writing;
 }
 
@@ -53,14 +45,13 @@ void UpdateSequence::Impl::writeTick() {
     if (state == DS_NODEVICE) return lose();
     setUnlessGone(DS_WRITING);
     seq.phase_ = UpdatePhase::Writing;
-    const std::uint8_t percent = record.Percent;
+    const std::uint8_t percent = device.operation()->percent();
     seq.percent_ = percent;
     host.progress(UpdatePhase::Writing, seq.slot_, percent);
     if (percent < 100) return stallWatch(percent);
-    STDFUPRT_StopOperation(device.m_nOperation, &record);
-    device.m_nOperation = 0;
+    device.endOperation();
     bool kept = true;
-    if (auto image = dfuImageSnapshot(device.m_hDownloadImage)) kept = host.slotWritten(seq.slot_, *image);
+    if (const auto image = device.writeImage()) kept = host.slotWritten(seq.slot_, *image);
     releaseOperation();
     stopTimer();
     if (!kept) {
@@ -74,21 +65,19 @@ void UpdateSequence::Impl::writeTick() {
     seq.advanceToNextSlot();
 }
 
-void UpdateSequence::Impl::operationFailed() {
-    // The operation has ended in an error, or the library no longer knows it. Neither is
-    // ever a finished write.
-    const std::string reason = record.ErrorText.empty() ? dfuLastError() : record.ErrorText;
-    if (unitGone(record.ErrorCode)) return lose();
+void UpdateSequence::Impl::operationFailed(const BackgroundOperation& operation, const Status& status) {
+    // The operation has ended in an error: never a finished write.
+    if (unitGone(status.code())) return lose();
     // A unit that stays busy past the library's bound has stopped moving: the stall watch
     // decides, as it would while the operation was still waiting on it. (On a real unit
     // the library's bound is far longer than the watch, so the watch always comes first.)
-    if (record.ErrorCode == DFU_ERR_TIMEOUT) return stallWatch(record.Percent);
-    fail(operationFailedMessage(record.Operation, seq.slot_, reason));
+    if (status.code() == DFU_ERR_TIMEOUT) return stallWatch(operation.percent());
+    fail(operationFailedMessage(operation.operation(), seq.slot_, status.text()));
 }
 
-bool UpdateSequence::Impl::unitGone(DWORD code) {
+bool UpdateSequence::Impl::unitGone(std::uint32_t code) {
     if (state == DS_NODEVICE) return true;
-    if (code == DFU_ERR_NO_DEVICE || !device.IsAttached()) {
+    if (code == DFU_ERR_NO_DEVICE || !device.isAttached()) {
         // Pulled out: an unplug may first surface as an I/O or pipe error, before the
         // presence poll has looked. The poll would find the same.
         state = DS_NODEVICE;

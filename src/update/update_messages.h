@@ -24,6 +24,6 @@ inline constexpr const char* MSG_EXIT_WHILE_WORKING =
     "written is left incomplete until it is written again. Exit anyway?";
 
 // "Erasing \"DB\" failed: <reason>" or "Writing \"DB\" failed: <reason>".
-std::string operationFailedMessage(DWORD operation, int slot, const std::string& reason);
+std::string operationFailedMessage(ImageOperation operation, int slot, const std::string& reason);
 
 } // namespace gpsu

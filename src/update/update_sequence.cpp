@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "device/dfu_error.h"
 #include "unit/presence.h"
 #include "update/update_messages.h"
 #include "update/update_sequence_impl.h"
@@ -23,7 +22,7 @@ std::string withoutPlaceholder(std::string text) {
 
 } // namespace
 
-UpdateSequence::UpdateSequence(STUAPI& device, std::atomic<std::int32_t>& deviceState, int& model,
+UpdateSequence::UpdateSequence(UnitAccess& device, std::atomic<std::int32_t>& deviceState, int& model,
                                std::array<std::uint8_t, 2>& modelId, UpdateHost& host)
     : impl_(std::make_unique<Impl>(*this, device, deviceState, model, modelId, host)) {}
 
@@ -32,8 +31,6 @@ UpdateSequence::~UpdateSequence() {
     // an operation and its images. The host may already be gone, so it is not called.
     impl_->releaseOperation();
 }
-
-const OPERATION_RECORD& UpdateSequence::operationRecord() const { return impl_->record; }
 
 void UpdateSequence::start(const std::array<std::string, SLOT_COUNT>& cellTexts) {
     Impl& s = *impl_;
@@ -87,8 +84,9 @@ LoadResult UpdateSequence::loadImage() {
     // Exactly the "FW" cell's path: a file chosen for "FW" and another slot goes to the
     // internal flash in both.
     const int alternate = path == files_[SLOT_FW] ? 0 : 1;
-    if (!s.device.CheckImageFile(path)) return {false, MSG_LOADING_ERROR, dfuLastError()};
-    if (!s.device.LaunchUpgrade(path, alternate, &s.record)) return {false, MSG_NOT_MATCH, dfuLastError()};
+    if (Status checked = s.device.checkImageFile(path); !checked) return {false, MSG_LOADING_ERROR, checked.text()};
+    if (Status launched = s.device.launchUpgrade(path, alternate); !launched)
+        return {false, MSG_NOT_MATCH, launched.text()};
     s.host.sleepMs(400);
     return {true, {}, {}};
 }
@@ -117,7 +115,7 @@ void UpdateSequence::loadFinished(const LoadResult& result) {
 
 void UpdateSequence::advanceToNextSlot() {
     Impl& s = *impl_;
-    if (s.loadInFlight || s.device.m_nOperation != 0) return;
+    if (s.loadInFlight || s.device.operation()) return;
     const std::int32_t state = s.state;
     if (state == DS_NODEVICE) {
         // Slot 0 as well: a later Update starts only from there.
@@ -156,7 +154,7 @@ void UpdateSequence::deviceLost() {
     updating_ = false;
     // An operation still running on a unit that is gone is wound up now rather than at
     // the next tick, so a unit plugged in again meets a sequence that has ended.
-    if (!s.loadInFlight && (s.device.m_nOperation != 0 || s.timerRunning)) s.lose();
+    if (!s.loadInFlight && (s.device.operation() || s.timerRunning)) s.lose();
 }
 
 void UpdateSequence::stop() {
@@ -187,17 +185,7 @@ void UpdateSequence::Impl::stopTimer() {
     host.stopOperationTimer();
 }
 
-void UpdateSequence::Impl::releaseOperation() {
-    if (device.m_nOperation != 0) {
-        STDFUPRT_StopOperation(device.m_nOperation, &record);
-        device.m_nOperation = 0;
-    }
-    // While writing, the record's image is m_hDownloadImage itself.
-    if (record.hImage && record.hImage != device.m_hDownloadImage) STDFUFILES_DestroyImage(&record.hImage);
-    record.hImage = nullptr;
-    if (device.m_hDownloadImage) STDFUFILES_DestroyImage(&device.m_hDownloadImage);
-    device.m_hDownloadImage = nullptr;
-}
+void UpdateSequence::Impl::releaseOperation() { device.releaseUpgrade(); }
 
 void UpdateSequence::Impl::setUnlessGone(std::int32_t to) {
     std::int32_t now = state.load();

@@ -13,9 +13,8 @@
 #include <string>
 
 #include "device/dfu_file.h"
-#include "device/stdfuprt.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 
 namespace gpsu {
 
@@ -49,8 +48,8 @@ struct ModelIdRead {
     int model() const;
 };
 
-// Reads the identification bytes (40 bytes at 0x7F0038 through ReadMemory).
-ModelIdRead readModelId(STUAPI& device);
+// Reads the identification bytes (40 bytes at 0x7F0038 through readMemory).
+ModelIdRead readModelId(UnitAccess& device);
 
 // What a sequence is doing.
 enum class UpdatePhase {
@@ -120,7 +119,7 @@ struct LoadResult {
 
 class UpdateSequence {
 public:
-    UpdateSequence(STUAPI& device, std::atomic<std::int32_t>& deviceState, int& model,
+    UpdateSequence(UnitAccess& device, std::atomic<std::int32_t>& deviceState, int& model,
                    std::array<std::uint8_t, 2>& modelId, UpdateHost& host);
     ~UpdateSequence(); // stops a running operation and releases its images
 
@@ -168,11 +167,6 @@ public:
     const std::string& currentFile() const { return currentFile_; }
     int stallTicks() const { return stallTicks_; }
     int restarts() const { return restarts_; }
-
-    // The record of the operation the sequence follows (filled by the load step through
-    // STUAPI::LaunchUpgrade); its image is the erase image while erasing and
-    // m_hDownloadImage while writing, none between operations.
-    const OPERATION_RECORD& operationRecord() const;
 
 private:
     struct Impl;

@@ -7,31 +7,30 @@
 namespace gpsu {
 
 struct UpdateSequence::Impl {
-    Impl(UpdateSequence& owner, STUAPI& dev, std::atomic<std::int32_t>& deviceState, int& modelNumber,
+    Impl(UpdateSequence& owner, UnitAccess& dev, std::atomic<std::int32_t>& deviceState, int& modelNumber,
          std::array<std::uint8_t, 2>& id, UpdateHost& updateHost)
         : seq(owner), device(dev), state(deviceState), model(modelNumber), modelId(id), host(updateHost) {}
 
     UpdateSequence& seq;
-    STUAPI& device;
+    UnitAccess& device;
     std::atomic<std::int32_t>& state;
     int& model;
     std::array<std::uint8_t, 2>& modelId;
     UpdateHost& host;
 
-    // The launch's record. The load step fills it on its own thread; the driving thread
-    // reads it only once loadFinished() has been handed the load's result.
-    OPERATION_RECORD record;
+    // The load step launches the operation on its own thread; the driving thread looks at
+    // it only once loadFinished() has been handed the load's result.
     bool loadInFlight = false;
     bool timerRunning = false;
 
     // An operation, or a load that will start one, belongs to the sequence.
-    bool holdsWork() const { return loadInFlight || device.m_nOperation != 0 || timerRunning; }
+    bool holdsWork() const { return loadInFlight || device.operation() || timerRunning; }
 
     void startLoad();
     void startTimer();
     void stopTimer();
-    // Stops the operation the sequence follows, if any, and destroys the images it held:
-    // the record's image and m_hDownloadImage.
+    // Stops the operation the sequence follows, if any, and lets go of the images it
+    // held: the one it works on and the one prepared for the write.
     void releaseOperation();
     // Moves the state to `to` unless the presence poll has found the unit gone (0), which
     // only the poll itself may undo.
@@ -41,12 +40,12 @@ struct UpdateSequence::Impl {
 
     void eraseTick();
     void writeTick();
-    void operationFailed();
+    void operationFailed(const BackgroundOperation& operation, const Status& status);
     void stallWatch(std::uint8_t percent);
     void stallStop();
     // Whether the unit is gone, checked before a failure is reported: a failure of a
     // unit that was pulled out is the silent loss, not an error of the unit.
-    bool unitGone(DWORD code);
+    bool unitGone(std::uint32_t code);
     // The unit disappeared under an erase or a write.
     void lose();
     // Ends the sequence with a message; slot's cell keeps what it shows.

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/oskelt_dlg.h"
-#include "device/stdfuprt.h"
+#include "device/background_operation.h"
 #include "gui_support/test_prompts.h"
 #include "update/sequence_driver.h"
 
@@ -36,7 +36,7 @@ inline void runUpdateToEnd(app::COskeltDlg& w, int maxTicks = 2000) {
                           QApplication::processEvents();
                           return false;
                       },
-                      [&w] { return w.operationTimer().isActive(); }, [&w] { joinOperation(w.m_Device.m_nOperation); }},
+                      [&w] { return w.operationTimer().isActive(); }, [&w] { w.m_Device.waitForOperation(); }},
                      maxTicks);
 }
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <utility>
 
+#include "device/background_operation.h"
+#include "device/dfu_file.h"
 #include "device/memory_layout.h"
-#include "device/stdfufiles.h"
-#include "device/stdfuprt.h"
 #include "support/sim_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
@@ -38,10 +38,10 @@ inline void apply(std::vector<std::uint8_t>& memory, std::uint8_t alternate, con
     const std::uint32_t base = baseOf(alternate);
     for (const DfuElement& e : elements) {
         for (std::uint32_t a = e.address; a < e.address + e.data.size();) {
-            const MAPPINGSECTOR* sector = mapping->sectorAt(a);
+            const MemorySector* sector = mapping->sectorAt(a);
             ASSERT_NE(sector, nullptr);
-            std::fill_n(memory.begin() + (sector->dwStartAddress - base), sector->dwSectorSize, 0xFF);
-            a = sector->dwStartAddress + sector->dwSectorSize;
+            std::fill_n(memory.begin() + (sector->address - base), sector->size, 0xFF);
+            a = sector->address + sector->size;
         }
     }
     for (const DfuElement& e : elements) std::copy(e.data.begin(), e.data.end(), memory.begin() + (e.address - base));
@@ -60,7 +60,7 @@ inline ::testing::AssertionResult sameMemory(std::uint8_t alternate, const std::
 // A window that records what the sequence asks of it.
 class RecordingHost final : public UpdateHost {
 public:
-    explicit RecordingHost(STUAPI& device) : device_(device) {}
+    explicit RecordingHost(UnitAccess& device) : device_(device) {}
 
     struct Cell {
         int percent;
@@ -118,7 +118,7 @@ public:
     bool timerRunning = false;
 
 private:
-    STUAPI& device_;
+    UnitAccess& device_;
 };
 
 // The window around one sequence: a unit, the device object, the state the presence
@@ -145,7 +145,7 @@ public:
     // One period of the operation timer, once the unit has done what it can.
     void tick() {
         ASSERT_TRUE(host.timerRunning);
-        if (device.m_nOperation) joinOperation(device.m_nOperation);
+        device.waitForOperation();
         sequence->tick();
     }
     // Loads and ticks, with a presence poll before each tick, until nothing is left to do.
@@ -155,7 +155,7 @@ public:
                                              [this] { return host.timerRunning; },
                                              [this] {
                                                  poll();
-                                                 if (device.m_nOperation) joinOperation(device.m_nOperation);
+                                                 device.waitForOperation();
                                              }},
                                             5000);
         EXPECT_TRUE(ended) << "the sequence never ended";
@@ -171,10 +171,13 @@ public:
     UpdateSequence& seq() { return *sequence; }
 
     // The images the sequence holds now, to check they are released later.
-    std::vector<DFU_IMAGE> heldImages() const { return {sequence->operationRecord().hImage, device.m_hDownloadImage}; }
+    std::vector<std::weak_ptr<const DfuImage>> heldImages() const {
+        const BackgroundOperation* operation = device.operation();
+        return {operation ? operation->image() : nullptr, device.writeImage()};
+    }
 
     SimFixture sim;
-    STUAPI device;
+    UnitAccess device;
     std::atomic<std::int32_t> state{DS_NODEVICE};
     int model = 0;
     std::array<std::uint8_t, 2> modelId{};
@@ -182,11 +185,8 @@ public:
     std::unique_ptr<UpdateSequence> sequence;
 };
 
-inline void expectReleased(const std::vector<DFU_IMAGE>& images) {
-    for (DFU_IMAGE image : images)
-        if (image) {
-            EXPECT_EQ(dfuImageSnapshot(image), nullptr) << "an image outlived its operation";
-        }
+inline void expectReleased(const std::vector<std::weak_ptr<const DfuImage>>& images) {
+    for (const auto& image : images) EXPECT_TRUE(image.expired()) << "an image outlived its operation";
 }
 
 // A sequence that ended: nothing runs, nothing is held, Update can start again.
@@ -195,15 +195,14 @@ inline void expectEnded(Rig& rig) {
     EXPECT_EQ(rig.seq().slot(), 0);
     EXPECT_FALSE(rig.host.timerRunning);
     EXPECT_FALSE(rig.host.loadPending);
-    EXPECT_EQ(rig.device.m_nOperation, 0u);
-    EXPECT_EQ(rig.device.m_hDownloadImage, nullptr);
-    EXPECT_EQ(rig.seq().operationRecord().hImage, nullptr);
-    EXPECT_EQ(runningOperationCount(), 0u);
+    EXPECT_EQ(rig.device.operation(), nullptr);
+    EXPECT_EQ(rig.device.writeImage(), nullptr);
+    EXPECT_EQ(BackgroundOperation::count(), 0u);
 }
 
 class UpdateSequenceTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(runningOperationCount(), 0u) << "an operation was left running"; }
+    void TearDown() override { EXPECT_EQ(BackgroundOperation::count(), 0u) << "an operation was left running"; }
 
     std::vector<std::uint8_t> memory(Rig& rig, std::uint8_t alternate) {
         return rig.sim.flash(alternate, baseOf(alternate), sizeOf(alternate));

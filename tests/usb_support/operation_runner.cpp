@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
-#include "device/dfu_error.h"
+#include "device/layout_reader.h"
 
 namespace gpsu::test {
 
@@ -16,76 +17,61 @@ std::vector<std::uint8_t> elementBytes(std::size_t n, std::uint8_t seed) {
 }
 
 PreparedImage::PreparedImage(const std::string& path, std::uint8_t alternate, const std::vector<Element>& elements,
-                             DWORD operation)
+                             ImageOperation operation)
     : operation_(operation) {
-    PMAPPING mapping = nullptr;
-    DWORD count = 0;
-    if (STDFUPRT_CreateMappingFromDevice(path, &mapping, &count) != DFU_OK) {
-        ADD_FAILURE() << "mapping of " << path << ": " << dfuLastError();
+    const auto layouts = readMemoryLayouts(path);
+    if (!layouts) {
+        ADD_FAILURE() << "mapping of " << path << ": " << layouts.text();
         return;
     }
-    bool good = alternate < count && STDFUFILES_CreateImage(&image_, alternate) == DFU_OK;
-    for (std::size_t i = 0; good && i < elements.size(); ++i) {
-        DFUIMAGEELEMENT e{elements[i].address, DWORD(elements[i].data.size()), elements[i].data.data()};
-        good = STDFUFILES_SetImageElement(image_, DWORD(i), true, e) == DFU_OK;
+    if (alternate >= layouts->size()) {
+        ADD_FAILURE() << "the unit has no alternate setting " << int(alternate);
+        return;
     }
-    if (good) good = STDFUFILES_FilterImageForOperation(image_, &mapping[alternate], operation, 0) == DFU_OK;
-    if (!good) ADD_FAILURE() << "preparing the image: " << dfuLastError();
-    STDFUPRT_DestroyMapping(&mapping);
-    ok_ = good;
-}
-
-PreparedImage::~PreparedImage() {
-    if (image_) STDFUFILES_DestroyImage(&image_);
+    auto image = std::make_shared<DfuImage>();
+    image->alternate = alternate;
+    for (const Element& element : elements) image->elements.push_back({element.address, element.data});
+    std::string error;
+    if (!prepareImage(*image, (*layouts)[alternate], operation, &error)) {
+        ADD_FAILURE() << "preparing the image: " << error;
+        return;
+    }
+    image_ = std::move(image);
 }
 
 OperationOutcome runOperation(const std::string& path, const PreparedImage& image, std::chrono::milliseconds deadline) {
     OperationOutcome outcome;
     auto highest = std::make_shared<std::atomic<std::uint8_t>>(0);
-    OPERATION_RECORD record;
-    record.Operation = image.operation();
-    record.hImage = image.get();
-    record.szDevLink = path;
-    record.OnProgress = [highest](std::uint8_t p) {
+    const auto start = std::chrono::steady_clock::now();
+    BackgroundOperation operation(path, image.operation(), image.get(), [highest](std::uint8_t p) {
         std::uint8_t seen = highest->load();
         while (p > seen && !highest->compare_exchange_weak(seen, p)) {
         }
-    };
-    const auto start = std::chrono::steady_clock::now();
-    DWORD id = 0;
-    const DWORD launched = STDFUPRT_LaunchOperation(&record, &id);
-    if (launched != DFU_OK) {
-        outcome.status = launched;
-        outcome.errorText = dfuLastError();
-        outcome.ended = true;
-        return outcome;
-    }
+    });
     for (;;) {
-        outcome.status = STDFUPRT_GetOperationStatus(id, &record);
-        if (record.Finished) {
+        if (operation.finished()) {
             outcome.ended = true;
             break;
         }
         if (std::chrono::steady_clock::now() - start > deadline) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    OPERATION_RECORD last;
-    STDFUPRT_StopOperation(id, &last);
-    if (!outcome.ended) outcome.status = last.ErrorCode;
+    operation.stop();
+    outcome.status = operation.status();
     outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    outcome.errorText = record.ErrorText.empty() ? last.ErrorText : record.ErrorText;
-    outcome.percent = std::max(record.Percent, last.Percent);
+    outcome.errorText = outcome.status.text();
+    outcome.percent = operation.percent();
     outcome.highestPercent = std::max(highest->load(), outcome.percent);
     return outcome;
 }
 
 bool eraseAndWrite(const std::string& path, std::uint8_t alternate, const std::vector<Element>& elements) {
-    PreparedImage erase(path, alternate, elements, OPERATION_ERASE);
-    PreparedImage write(path, alternate, elements, OPERATION_WRITE);
+    PreparedImage erase(path, alternate, elements, ImageOperation::Erase);
+    PreparedImage write(path, alternate, elements, ImageOperation::Write);
     if (!erase.ok() || !write.ok()) return false;
     for (const PreparedImage* image : {&erase, &write}) {
         const OperationOutcome outcome = runOperation(path, *image);
-        if (outcome.status != DFU_OK || outcome.percent != 100) {
+        if (!outcome.status.ok() || outcome.percent != 100) {
             ADD_FAILURE() << (image == &erase ? "erase" : "write") << " on " << path << ": " << outcome.errorText;
             return false;
         }

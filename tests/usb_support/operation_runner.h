@@ -1,15 +1,16 @@
 #pragma once
-// Background erase and write operations as the window launches them
-// (STDFUPRT_CreateMappingFromDevice, STDFUFILES_*, STDFUPRT_LaunchOperation), watched
-// until they end, within a deadline.
+// Background erase and write operations as the update launches them (the unit's memory
+// layouts, an image prepared against one, a BackgroundOperation), watched until they
+// end, within a deadline.
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "device/stdfufiles.h"
-#include "device/stdfuprt.h"
+#include "device/background_operation.h"
+#include "device/dfu_file.h"
 
 namespace gpsu::test {
 
@@ -26,25 +27,21 @@ std::vector<std::uint8_t> elementBytes(std::size_t n, std::uint8_t seed);
 class PreparedImage {
 public:
     PreparedImage(const std::string& path, std::uint8_t alternate, const std::vector<Element>& elements,
-                  DWORD operation);
-    ~PreparedImage();
-    PreparedImage(const PreparedImage&) = delete;
-    PreparedImage& operator=(const PreparedImage&) = delete;
+                  ImageOperation operation);
 
-    DFU_IMAGE get() const { return image_; }
-    DWORD operation() const { return operation_; }
-    bool ok() const { return ok_; }
+    const std::shared_ptr<const DfuImage>& get() const { return image_; }
+    ImageOperation operation() const { return operation_; }
+    bool ok() const { return image_ != nullptr; }
 
 private:
-    DFU_IMAGE image_ = nullptr;
-    DWORD operation_;
-    bool ok_ = false;
+    std::shared_ptr<const DfuImage> image_;
+    ImageOperation operation_;
 };
 
 struct OperationOutcome {
-    DWORD status = 0;                // what GetOperationStatus answered once it had ended
-    std::string errorText;           // the record's
-    std::uint8_t percent = 0;        // the record's at the end
+    Status status;                   // the operation's once it had ended
+    std::string errorText;           // its failure's text
+    std::uint8_t percent = 0;        // at the end
     std::uint8_t highestPercent = 0; // the highest it ever told
     bool ended = false;              // it ended by itself before the deadline
     std::chrono::milliseconds took{0};

@@ -19,8 +19,8 @@
 #include "app/oskelt_app.h"
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
+#include "device/background_operation.h"
 #include "device/discovery.h"
-#include "device/stdfuprt.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
 #include "ui/ui_prompts.h"
@@ -106,7 +106,7 @@ void runUpdate(COskeltDlg& w) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            joinOperation(w.m_Device.m_nOperation);
+            w.m_Device.waitForOperation();
             w.OnTimerOperation();
         }
     }

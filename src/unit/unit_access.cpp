@@ -1,0 +1,90 @@
+#include "unit/unit_access.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "device/dfu_device.h"
+#include "device/dfu_failure.h"
+#include "device/discovery.h"
+
+namespace gpsu {
+
+namespace {
+
+constexpr std::uint8_t EXTERNAL_FLASH = 1;
+
+} // namespace
+
+UnitAccess::UnitAccess() = default;
+
+UnitAccess::~UnitAccess() = default;
+
+std::string UnitAccess::devicePath() const {
+    std::lock_guard lock(mutex_);
+    return devicePath_;
+}
+
+std::string UnitAccess::deviceName() const {
+    std::lock_guard lock(mutex_);
+    return deviceName_;
+}
+
+void UnitAccess::setDevicePath(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    devicePath_ = path;
+}
+
+bool UnitAccess::findDevice(const std::string& name) {
+    std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+    std::lock_guard lock(mutex_);
+    deviceName_.clear();
+    // Each interface overwrites the one before: the one listed last is the one kept.
+    for (const DfuInterfaceInfo& info : interfaces) {
+        std::string path = info.path;
+        std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        devicePath_ = path;
+        deviceName_ = info.description.empty() ? UNNAMED_DFU_DEVICE : info.description;
+    }
+    return deviceName_ == name;
+}
+
+bool UnitAccess::isAttached() const {
+    const std::string path = devicePath();
+    if (path.empty()) return false;
+    auto same = [&](const std::string& other) {
+        return other.size() == path.size() && std::equal(other.begin(), other.end(), path.begin(), [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+               });
+    };
+    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+    return std::any_of(interfaces.begin(), interfaces.end(), [&](const DfuInterfaceInfo& i) { return same(i.path); });
+}
+
+Status UnitAccess::readMemory(std::span<std::uint8_t> buffer, std::uint32_t address) {
+    std::fill(buffer.begin(), buffer.end(), std::uint8_t(0));
+    if (buffer.size() > 0xFFFF) return dfuFailure(DFU_ERR_BAD_PARAMETER, "Bad upload buffer.");
+    auto transport = openDfuInterface(devicePath());
+    if (!transport) return transport.status();
+    if (EXTERNAL_FLASH >= (*transport)->alternateCount())
+        return dfuFailure(DFU_ERR_BAD_PARAMETER,
+                          "The unit has no alternate setting " + std::to_string(EXTERNAL_FLASH) + ".");
+    DfuDevice device(std::move(*transport));
+    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, "alternate setting 1"); !selected) return selected;
+    device.setWaitBound(waits::MEMORY_READ);
+    // The request layer clears dfuERROR and aborts the idle states, as ST's stack
+    // expects (a clear outside dfuERROR would put the unit into it), and a refused
+    // address is a failure rather than a read from wherever the pointer was.
+    if (Status idle = device.toIdle(); !idle) return idle;
+    if (Status set = device.setAddress(address); !set) return set;
+    // Uploads start from dfuIDLE.
+    if (Status idle = device.toIdle(); !idle) return idle;
+    const Result<std::size_t> received = device.upload(2, buffer);
+    if (!received) return received.status();
+    // A short answer would leave zeros that look like data: the block was not read.
+    if (*received != buffer.size())
+        return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit sent " + std::to_string(*received) + " of the " +
+                                                    std::to_string(buffer.size()) + " bytes asked for.");
+    return {};
+}
+
+} // namespace gpsu
