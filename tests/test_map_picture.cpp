@@ -242,9 +242,3 @@ TEST(MapPicture, EncodesAPngThatReadsBack) {
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_TRUE(encodePng(QImage()).isEmpty());
 }
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    const PaintingApplication painting; // the labels and the legend need fonts
-    return RUN_ALL_TESTS();
-}

@@ -500,10 +500,12 @@ TEST(TileLoaderCredit, OpenStreetMapsServersAreCreditedOthersAsConfigured) {
     EXPECT_EQ(TileLoader(credited).attribution(), QStringLiteral("Tiles: Example"));
 }
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    const gpsu::map::PaintingApplication painting;
-    // The loopback server is reached directly, whatever proxy the environment names.
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    return RUN_ALL_TESTS();
-}
+namespace {
+
+// The loopback server is reached directly, whatever proxy the environment names.
+class DirectConnections : public ::testing::Environment {
+    void SetUp() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+};
+[[maybe_unused]] const auto* const directConnections = ::testing::AddGlobalTestEnvironment(new DirectConnections);
+
+} // namespace

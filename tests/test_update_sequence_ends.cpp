@@ -12,13 +12,13 @@ using namespace gpsu::test;
 namespace {
 
 // The sequence on each boot loader the simulated unit can play.
-class UpdateSequenceProfileTest : public UpdateSequenceTest, public ProfileParam {};
-INSTANTIATE_ON_EACH_PROFILE(UpdateSequenceProfileTest);
+class UpdateSequenceEndsProfileTest : public UpdateSequenceTest, public ProfileParam {};
+INSTANTIATE_ON_EACH_PROFILE(UpdateSequenceEndsProfileTest);
 
 // ---------------------------------------------------------------------------------------
 // Files that cannot be used
 
-TEST_P(UpdateSequenceProfileTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdateWorksAtOnce) {
+TEST_P(UpdateSequenceEndsProfileTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdateWorksAtOnce) {
     Rig rig(unitOptions());
     std::ofstream(files / "notes.txt") << "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
     const std::string db = writeDfu(files / "db.dfu", {{1, EXTERNAL_B}});
@@ -39,7 +39,7 @@ TEST_P(UpdateSequenceProfileTest, AFileThatIsNotADfuFileEndsTheSequenceAndUpdate
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_P(UpdateSequenceProfileTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
+TEST_P(UpdateSequenceEndsProfileTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
     struct Case {
         const char* name;
         std::vector<Image> images;
@@ -69,7 +69,7 @@ TEST_P(UpdateSequenceProfileTest, AFileWithoutAnImageForTheSlotDoesNotMatch) {
     }
 }
 
-TEST_P(UpdateSequenceProfileTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadiesTheUnit) {
+TEST_P(UpdateSequenceEndsProfileTest, ALoadErrorAfterAWrittenSlotStopsThereAndReadiesTheUnit) {
     Rig rig(unitOptions());
     std::ofstream(files / "voice.dfu") << "garbage";
     const std::string fw = writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}});
@@ -93,7 +93,7 @@ sim::SimFaults stopMovingAt(sim::SimPhase phase, std::uint64_t count) {
     return faults;
 }
 
-TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheThirdRestart) {
+TEST_P(UpdateSequenceEndsProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheThirdRestart) {
     Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x40000, pattern(8 * 4096, 41)}};
     const std::string path = writeDfu(files / "db.dfu", {{1, db}});
@@ -137,7 +137,7 @@ TEST_P(UpdateSequenceProfileTest, AStalledEraseRestartsQuietlyThenStopsAfterTheT
     EXPECT_EQ(rig.seq().restarts(), 0);
 }
 
-TEST_P(UpdateSequenceProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThenCompletes) {
+TEST_P(UpdateSequenceEndsProfileTest, AStalledWriteRestartsTheWholeSequenceWhichThenCompletes) {
     Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x40000, pattern(6 * 2048, 42)}};
     const std::vector<DfuElement> fw = {{0x08000000, pattern(3000, 43)}};
@@ -229,7 +229,7 @@ INSTANTIATE_CASES_ON_EACH_PROFILE(Phases, UpdateUnitLossTest,
                                                     LossCase{"MidWritePolled", sim::SimPhase::Program, 3, true},
                                                     LossCase{"MidWriteUnpolled", sim::SimPhase::Program, 3, false}));
 
-TEST_P(UpdateSequenceProfileTest, TheWindowNoticingTheLossFirstWindsTheSequenceUp) {
+TEST_P(UpdateSequenceEndsProfileTest, TheWindowNoticingTheLossFirstWindsTheSequenceUp) {
     Rig rig(unitOptions());
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), "...", "...", "..."});
     rig.load();
@@ -245,7 +245,7 @@ TEST_P(UpdateSequenceProfileTest, TheWindowNoticingTheLossFirstWindsTheSequenceU
     EXPECT_EQ(rig.state, DS_NODEVICE);
 }
 
-TEST_P(UpdateSequenceProfileTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff) {
+TEST_P(UpdateSequenceEndsProfileTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff) {
     Rig rig(unitOptions());
     const std::string fw = writeDfu(files / "KT408.dfu", {{0, INTERNAL_A}});
     rig.update({"...", "...", fw, "..."});
@@ -264,7 +264,7 @@ TEST_P(UpdateSequenceProfileTest, ALossSeenWhileTheImageLoadsCallsTheSequenceOff
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_P(UpdateSequenceProfileTest, AUnitGoneBetweenSlotsAsksForTheCable) {
+TEST_P(UpdateSequenceEndsProfileTest, AUnitGoneBetweenSlotsAsksForTheCable) {
     Rig rig(unitOptions());
     const auto internal = memory(rig, 0);
     rig.host.onSlotWritten = [&](int slot, const DfuImage&) {
@@ -365,7 +365,7 @@ TEST_P(UpdateFailedOperationTest, AWriteEndingInDfuErrorFails) {
     EXPECT_NE(rig.host.messages[0].find("errTARGET"), std::string::npos) << rig.host.messages[0];
 }
 
-TEST_P(UpdateSequenceProfileTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
+TEST_P(UpdateSequenceEndsProfileTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
     Rig rig(unitOptions());
     const std::vector<DfuElement> db = {{0x20000, pattern(5000, 71)}};
     std::vector<DfuElement> seen;
@@ -388,7 +388,7 @@ TEST_P(UpdateSequenceProfileTest, AHostThatRefusesAWrittenSlotEndsTheSequence) {
     EXPECT_TRUE(noErrorStates(rig.sim.unit()));
 }
 
-TEST_P(UpdateSequenceProfileTest, LettingGoOfARunningSequenceStopsItsOperation) {
+TEST_P(UpdateSequenceEndsProfileTest, LettingGoOfARunningSequenceStopsItsOperation) {
     Rig rig(unitOptions());
     rig.sim.unit().setFaults(stopMovingAt(sim::SimPhase::Erase, 1));
     rig.update({writeDfu(files / "db.dfu", {{1, EXTERNAL_B}}), "...", "...", "..."});

@@ -9,7 +9,7 @@ UnitSession::UnitSession(std::string fixedPath) : fixedPath_(std::move(fixedPath
 }
 
 PresenceChange UnitSession::poll() {
-    const bool found = fixedPath_.empty() ? device_.FindDevice(DFU_DEVICE_DESCRIPTION) == 1 : device_.IsAttached();
+    const bool found = fixedPath_.empty() ? device_.findDevice(DFU_DEVICE_DESCRIPTION) : device_.isAttached();
     std::lock_guard lock(mutex_);
     if (!found) {
         deviceState_ = DS_NODEVICE;

@@ -12,7 +12,7 @@
 
 #include "session/unit_job.h"
 #include "unit/presence.h"
-#include "unit/stuapi.h"
+#include "unit/unit_access.h"
 #include "update/update_sequence.h"
 
 namespace gpsu {
@@ -64,12 +64,12 @@ public:
     bool busy() const { return runningJob() != UnitJob::None; }
 
     // What the update sequence and the presence states are kept in.
-    STUAPI& device() { return device_; }
+    UnitAccess& device() { return device_; }
     std::atomic<std::int32_t>& deviceState() { return deviceState_; }
 
 private:
     const std::string fixedPath_;
-    STUAPI device_;
+    UnitAccess device_;
     std::atomic<std::int32_t> deviceState_{DS_NODEVICE};
     std::atomic<bool> attached_{false};
     bool everAttached_ = false; // guarded by mutex_
