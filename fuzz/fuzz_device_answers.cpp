@@ -81,11 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bound.maxTries = 64; // keeps each run short; the real bound is larger but the logic is the same
     device.setWaitBound(bound);
 
-    gpsu::DfuStatus status;
-    device.toIdle();
-    device.setAddress(0x7F0038);
-    device.erasePage(0x1000);
-    device.waitAfterDownload(&status);
+    // Each step's outcome is beside the point: whatever the unit answers, the next one
+    // must still end cleanly.
+    (void)device.toIdle();
+    (void)device.setAddress(0x7F0038);
+    (void)device.erasePage(0x1000);
+    (void)device.waitAfterDownload();
     std::vector<std::uint8_t> out;
     // All that was asked for, or on failure no more than that.
     const bool read = gpsu::readMemoryRange(device, 1, 0x7F0000, length, out).ok();
