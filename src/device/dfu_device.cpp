@@ -166,24 +166,20 @@ Failure DfuDevice::timedOut(const DfuStatus& last, const char* what) {
 }
 
 Status DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
-    const std::string prefix = std::string(what) + ": ";
-    const Status sent = download(0, bytes);
+    return downloadAndWait(0, bytes, std::string(what) + ": ");
+}
+
+Status DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
+    return downloadAndWait(block, data, "Block " + std::to_string(block) + ": ");
+}
+
+Status DfuDevice::downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& prefix) {
+    const Status sent = download(block, bytes);
     if (!sent) return dfuFailureIn(prefix, sent.failure());
     const Result<DfuStatus> status = waitAfterDownload();
     if (!status) return dfuFailureIn(prefix, status.failure());
     if (status->state != dfuDNLOAD_IDLE)
         return dfuFailure(DFU_ERR_DEVICE_STATE, prefix + "the unit answered " + unitSays(*status) + ".");
-    return {};
-}
-
-Status DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
-    const std::string what = "Block " + std::to_string(block) + ": ";
-    const Status sent = download(block, data);
-    if (!sent) return dfuFailureIn(what, sent.failure());
-    const Result<DfuStatus> status = waitAfterDownload();
-    if (!status) return dfuFailureIn(what, status.failure());
-    if (status->state != dfuDNLOAD_IDLE)
-        return dfuFailure(DFU_ERR_DEVICE_STATE, what + "the unit answered " + unitSays(*status) + ".");
     return {};
 }
 

@@ -100,6 +100,9 @@ private:
                                  const std::function<Result<Next>(const DfuStatus&)>& step);
     Failure timedOut(const DfuStatus& last, const char* what);
     Status command(std::span<const std::uint8_t> bytes, const char* what);
+    // A DNLOAD of block and the wait for the unit to carry it out and come back to
+    // dfuDNLOAD-IDLE; a failure's text starts with prefix.
+    Status downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& prefix);
     bool stopped() const { return stop_ && stop_->load(); }
 
     std::unique_ptr<UsbTransport> transport_;

@@ -60,14 +60,20 @@ bool UnitAccess::isAttached() const {
     return std::any_of(interfaces.begin(), interfaces.end(), [&](const DfuInterfaceInfo& i) { return same(i.path); });
 }
 
+Result<std::unique_ptr<UsbTransport>> UnitAccess::openForAlternate(std::uint8_t alternate) const {
+    auto transport = openDfuInterface(devicePath());
+    if (!transport) return transport;
+    if (alternate >= (*transport)->alternateCount())
+        return dfuFailure(DFU_ERR_BAD_PARAMETER,
+                          "The unit has no alternate setting " + std::to_string(alternate) + ".");
+    return transport;
+}
+
 Status UnitAccess::readMemory(std::span<std::uint8_t> buffer, std::uint32_t address) {
     std::fill(buffer.begin(), buffer.end(), std::uint8_t(0));
     if (buffer.size() > 0xFFFF) return dfuFailure(DFU_ERR_BAD_PARAMETER, "Bad upload buffer.");
-    auto transport = openDfuInterface(devicePath());
+    auto transport = openForAlternate(EXTERNAL_FLASH);
     if (!transport) return transport.status();
-    if (EXTERNAL_FLASH >= (*transport)->alternateCount())
-        return dfuFailure(DFU_ERR_BAD_PARAMETER,
-                          "The unit has no alternate setting " + std::to_string(EXTERNAL_FLASH) + ".");
     DfuDevice device(std::move(*transport));
     if (Status selected = device.selectAlternate(EXTERNAL_FLASH, "alternate setting 1"); !selected) return selected;
     device.setWaitBound(waits::MEMORY_READ);

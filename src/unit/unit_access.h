@@ -13,6 +13,7 @@
 #include "device/background_operation.h"
 #include "device/dfu_file.h"
 #include "device/memory_layout.h"
+#include "device/usb_transport.h"
 #include "util/result.h"
 
 namespace gpsu {
@@ -76,6 +77,9 @@ public:
 
 private:
     Status readLayouts();
+    // The interface at the path, opened for work on one alternate setting; refused when
+    // the unit has no such setting.
+    Result<std::unique_ptr<UsbTransport>> openForAlternate(std::uint8_t alternate) const;
 
     mutable std::mutex mutex_; // guards the path and name, which the presence thread rewrites
     std::string devicePath_;

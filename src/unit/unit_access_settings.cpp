@@ -19,11 +19,8 @@ Status UnitAccess::writeSettings(std::span<const std::uint8_t> block, std::strin
                                                      ".");
 
     // A unit that cannot be reached shows nothing: the page has nothing to tell.
-    auto transport = openDfuInterface(devicePath());
+    auto transport = openForAlternate(SETTINGS_BLOCK_ALTERNATE);
     if (!transport) return transport.status();
-    if (SETTINGS_BLOCK_ALTERNATE >= (*transport)->alternateCount())
-        return dfuFailure(DFU_ERR_BAD_PARAMETER,
-                          "The unit has no alternate setting " + std::to_string(SETTINGS_BLOCK_ALTERNATE) + ".");
     DfuDevice device(std::move(*transport));
     const std::string memory = "alternate setting " + std::to_string(SETTINGS_BLOCK_ALTERNATE);
     if (Status selected = device.selectAlternate(SETTINGS_BLOCK_ALTERNATE, memory); !selected) return selected;
