@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     gpsu::addSimulatedUnit(unit);
 
     gpsu::app::COskeltDlg w;
-    w.m_bPauses = false;
+    w.setPauses(false);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
     w.pollPresenceNow();
@@ -61,15 +61,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const auto rest = memoryKiB();
 
-    w.m_listUpdate.SetCellText(0, 1, QString::fromStdString(image(folder / "db.dfu", 1, 0x100000, 512 * 1024)));
-    w.m_listUpdate.SetCellText(2, 1, QString::fromStdString(image(folder / "KT408.dfu", 0, 0x08000000, 256 * 1024)));
-    w.OnBnClickedUpdate();
+    w.updatePage().list().SetCellText(0, 1, QString::fromStdString(image(folder / "db.dfu", 1, 0x100000, 512 * 1024)));
+    w.updatePage().list().SetCellText(2, 1,
+                                      QString::fromStdString(image(folder / "KT408.dfu", 0, 0x08000000, 256 * 1024)));
+    w.updatePage().onUpdate();
     for (int i = 0; i < 10000 && w.sequence().updating(); ++i) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            w.m_Device.waitForOperation();
-            w.OnTimerOperation();
+            w.unit().device().waitForOperation();
+            w.sequence().tick();
         }
     }
     const auto after = memoryKiB();

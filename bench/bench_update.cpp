@@ -77,14 +77,11 @@ int main() {
         writeImage(folder / "other.dfu", 1, 0x600000, 64 * 1024, 4),
     };
 
-    UnitAccess device;
-    std::atomic<std::int32_t> state{DS_NODEVICE};
-    int model = 0;
-    std::array<std::uint8_t, 2> modelId{};
+    UnitSession session;
+    UnitAccess& device = session.device();
     BenchHost host;
-    UpdateSequence sequence(device, state, model, modelId, host);
-    DeviceWatch watch(device, state);
-    PollDevicePresence(watch);
+    UpdateSequence sequence(session, host);
+    session.poll();
 
     const std::uint64_t modelledStart = unit->clock().nowUs();
     const auto hostStart = std::chrono::steady_clock::now();

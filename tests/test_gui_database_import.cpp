@@ -26,20 +26,17 @@ namespace {
 // X, Y, TYPE of each row, in list order.
 using Places = std::vector<std::array<std::string, 3>>;
 
-class DatabaseImport : public ::testing::Test {
+class DatabaseImport : public test::WindowTest<> {
 protected:
     void SetUp() override {
         // "23,098" whatever the machine's language.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        setUsbEnabled(false);
-        ASSERT_TRUE(test::showWindowWithUnit(w));
+        WindowTest::SetUp();
         click(IDC_PAGE_DATABASE);
     }
 
-    void click(int id) {
-        QTest::mouseClick(w.control(id), Qt::LeftButton);
-        w.workers().waitForAll();
-    }
+    // Every command of the page is seen through to its end.
+    void click(int id) { clickAndWait(id); }
     QString pathOf(const std::string& name, const std::string& bytes) {
         std::ofstream(files / name, std::ios::binary) << bytes;
         return QString::fromStdString((files / name).string());
@@ -54,17 +51,15 @@ protected:
     }
     Places places() {
         Places shown;
-        for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
-            shown.push_back({w.m_listDatabase.GetItemText(row, 1).toStdString(),
-                             w.m_listDatabase.GetItemText(row, 2).toStdString(),
-                             w.m_listDatabase.GetItemText(row, 3).toStdString()});
+        for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row)
+            shown.push_back({w.databasePage().list().GetItemText(row, 1).toStdString(),
+                             w.databasePage().list().GetItemText(row, 2).toStdString(),
+                             w.databasePage().list().GetItemText(row, 3).toStdString()});
         return shown;
     }
     QString rowCount() { return qobject_cast<QLabel*>(w.control(IDC_ROW_COUNT))->text(); }
-    QStringList& messages() { return TestPrompts::instance().messages; }
 
     test::TempDir files;
-    COskeltDlg w;
 };
 
 const std::string UNIT_FILE = "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n"
@@ -110,8 +105,8 @@ TEST_F(DatabaseImport, RowsAlreadyInTheListKeepTheirColours) {
     ASSERT_EQ(places(), (Places{{"-0.1276", "51.5072", "3"}, {"4.8357", "45.7640", "1"}}));
     EXPECT_EQ(w.cameraList().row(0).origin, db::RowOrigin::Imported);
     EXPECT_EQ(w.cameraList().row(1).origin, db::RowOrigin::UserPoint);
-    EXPECT_EQ(w.m_listDatabase.GetItemData(0)[1].crText, colours::ORANGE);
-    EXPECT_EQ(w.m_listDatabase.GetItemData(1)[1].crText, colours::USER_POINT_RED);
+    EXPECT_EQ(w.databasePage().list().GetItemData(0)[1].crText, colours::ORANGE);
+    EXPECT_EQ(w.databasePage().list().GetItemData(1)[1].crText, colours::USER_POINT_RED);
 }
 
 TEST_F(DatabaseImport, AFileThatCannotBeReadAddsNothingFromAnyFile) {
@@ -157,7 +152,7 @@ TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) 
     for (std::size_t i = 0; i < rows; ++i)
         community += std::to_string(i / 1000) + "." + std::to_string(1000 + i % 1000).substr(1) + ",10.0000,1,50,0,0\n";
     import({pathOf("country.csv", community)});
-    EXPECT_EQ(w.m_listDatabase.GetItemCount(), int(rows));
+    EXPECT_EQ(w.databasePage().list().GetItemCount(), int(rows));
     EXPECT_EQ(rowCount(), "23,100 of 23,098 rows: 2 more than the unit holds");
 
     messages().clear();
@@ -165,7 +160,7 @@ TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) 
     click(IDC_CONVERT);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().contains("at most 23098")) << messages().front().toStdString();
-    EXPECT_TRUE(w.m_strConvertedDfu.empty());
+    EXPECT_TRUE(w.databasePage().convertedDfu().empty());
 }
 
 } // namespace

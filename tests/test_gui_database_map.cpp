@@ -48,20 +48,20 @@ protected:
         settings.enabled = tiles;
         settings.urlTemplate = server.urlTemplate();
         settings.cacheDir = QString::fromStdString((files / "tiles").string());
-        w.m_tileSettings = settings;
+        w.databasePage().setTileSettings(settings);
         QTest::mouseClick(checkBox(IDC_MAP), Qt::LeftButton, {}, QPoint(6, 6));
         ASSERT_TRUE(map().isVisible());
         QApplication::processEvents();
     }
     QCheckBox* checkBox(int id) { return qobject_cast<QCheckBox*>(w.control(id)); }
-    MapView& map() { return w.m_mapDatabase; }
+    MapView& map() { return w.databasePage().map(); }
     int listRowOf(const char* x) {
-        for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
-            if (w.m_listDatabase.GetItemText(row, 1) == QLatin1String(x)) return row;
+        for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row)
+            if (w.databasePage().list().GetItemText(row, 1) == QLatin1String(x)) return row;
         return -1;
     }
     QPoint pixelOf(int row) { return map().pixelOfRow(std::size_t(row)).value_or(QPointF(-1, -1)).toPoint(); }
-    int selectedRow() { return w.m_listDatabase.selectionModel()->currentIndex().row(); }
+    int selectedRow() { return w.databasePage().list().selectionModel()->currentIndex().row(); }
     // Paints the map now and says whether the tiles covered it.
     bool paintedWithTiles() {
         map().repaint();
@@ -76,14 +76,14 @@ protected:
 TEST_F(DatabaseMap, APointAndItsRowFollowEachOther) {
     showMap(false);
     // The map and the list share the list's place.
-    EXPECT_GT(w.m_listDatabase.width(), 200);
+    EXPECT_GT(w.databasePage().list().width(), 200);
     EXPECT_GT(map().width(), 200);
     // The columns keep their shares of the narrower list: none is pushed out of sight.
     int columns = 0;
-    for (int column = 0; column < w.m_listDatabase.GetColumnCount(); ++column)
-        columns += w.m_listDatabase.GetColumnWidth(column);
-    EXPECT_LE(columns, w.m_listDatabase.width());
-    EXPECT_GE(columns, w.m_listDatabase.width() * 9 / 10);
+    for (int column = 0; column < w.databasePage().list().GetColumnCount(); ++column)
+        columns += w.databasePage().list().GetColumnWidth(column);
+    EXPECT_LE(columns, w.databasePage().list().width());
+    EXPECT_GE(columns, w.databasePage().list().width() * 9 / 10);
 
     // A click on Marseille's point selects its row.
     const int marseille = listRowOf("5.3698");
@@ -94,8 +94,8 @@ TEST_F(DatabaseMap, APointAndItsRowFollowEachOther) {
     // A row clicked in the list brings its point to the map's middle.
     const int paris = listRowOf("2.3522");
     QRect cell;
-    ASSERT_TRUE(w.m_listDatabase.GetCellRect(paris, 0, cell));
-    QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(w.databasePage().list().GetCellRect(paris, 0, cell));
+    QTest::mouseClick(w.databasePage().list().viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(selectedRow(), paris);
     EXPECT_LE((QPointF(pixelOf(paris)) - QPointF(map().width() / 2.0, map().height() / 2.0)).manhattanLength(), 2);
 }
@@ -104,7 +104,7 @@ TEST_F(DatabaseMap, ADraggedPointMovesItsRowKeepingItsColours) {
     showMap(false);
     const int lyon = listRowOf("4.8357");
     ASSERT_GE(lyon, 0);
-    const auto colour = w.m_listDatabase.GetItemData(lyon)[1].crText;
+    const auto colour = w.databasePage().list().GetItemData(lyon)[1].crText;
     const QPoint from = pixelOf(lyon), to = from + QPoint(40, 30);
     const auto geo = map().viewport().pixelToGeo(QPointF(to));
 
@@ -117,16 +117,16 @@ TEST_F(DatabaseMap, ADraggedPointMovesItsRowKeepingItsColours) {
     QTest::mouseRelease(&map(), Qt::LeftButton, {}, to);
 
     // The list keeps its order until sorted: the row is where it was, with its new place.
-    EXPECT_NEAR(w.m_listDatabase.GetItemText(lyon, 1).toDouble(), geo.lon, 0.0001);
-    EXPECT_NEAR(w.m_listDatabase.GetItemText(lyon, 2).toDouble(), geo.lat, 0.0001);
-    EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 1).section('.', 1).size(), 4);
-    EXPECT_EQ(w.m_listDatabase.GetItemData(lyon)[1].crText, colour);
-    EXPECT_EQ(w.m_listDatabase.GetItemText(lyon, 3), "1");
+    EXPECT_NEAR(w.databasePage().list().GetItemText(lyon, 1).toDouble(), geo.lon, 0.0001);
+    EXPECT_NEAR(w.databasePage().list().GetItemText(lyon, 2).toDouble(), geo.lat, 0.0001);
+    EXPECT_EQ(w.databasePage().list().GetItemText(lyon, 1).section('.', 1).size(), 4);
+    EXPECT_EQ(w.databasePage().list().GetItemData(lyon)[1].crText, colour);
+    EXPECT_EQ(w.databasePage().list().GetItemText(lyon, 3), "1");
     // The camera list holds the new place, and the row is the camera it was.
     EXPECT_EQ(QString::fromStdString(w.cameraList().row(std::size_t(lyon))[db::COL_X]),
-              w.m_listDatabase.GetItemText(lyon, 1));
+              w.databasePage().list().GetItemText(lyon, 1));
     EXPECT_EQ(QString::fromStdString(w.cameraList().row(std::size_t(lyon))[db::COL_Y]),
-              w.m_listDatabase.GetItemText(lyon, 2));
+              w.databasePage().list().GetItemText(lyon, 2));
     EXPECT_EQ(w.cameraList().row(std::size_t(lyon)).origin, db::RowOrigin::Camera);
 }
 
@@ -139,8 +139,8 @@ TEST_F(DatabaseMap, AnEditOfOneRowMovesThatRowsPointOnly) {
     ASSERT_GE(lyon, 0);
     const auto typeIn = [&](int row, int column, const char* text) {
         QRect cell;
-        ASSERT_TRUE(w.m_listDatabase.GetCellRect(row, column, cell));
-        QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(w.databasePage().list().GetCellRect(row, column, cell));
+        QTest::mouseClick(w.databasePage().list().viewport(), Qt::LeftButton, {}, cell.center());
         QApplication::processEvents();
         CXEditBox* field = CXEditBox::PeekInstance();
         ASSERT_TRUE(field && field->isVisible());
@@ -151,11 +151,11 @@ TEST_F(DatabaseMap, AnEditOfOneRowMovesThatRowsPointOnly) {
     };
     // Lyon's row selected first: a selected row centres its point, which no edit must do.
     QRect idx;
-    ASSERT_TRUE(w.m_listDatabase.GetCellRect(lyon, 0, idx));
-    QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, idx.center());
-    ASSERT_EQ(w.m_listDatabase.selectionModel()->currentIndex().row(), lyon);
+    ASSERT_TRUE(w.databasePage().list().GetCellRect(lyon, 0, idx));
+    QTest::mouseClick(w.databasePage().list().viewport(), Qt::LeftButton, {}, idx.center());
+    ASSERT_EQ(w.databasePage().list().selectionModel()->currentIndex().row(), lyon);
     std::vector<QPointF> before;
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
+    for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row)
         before.push_back(map().pixelOfRow(std::size_t(row)).value());
     const auto zoom = map().viewport().zoom();
     const auto centre = map().viewport().centreWorld();
@@ -166,7 +166,7 @@ TEST_F(DatabaseMap, AnEditOfOneRowMovesThatRowsPointOnly) {
     EXPECT_EQ(map().viewport().zoom(), zoom);
     EXPECT_EQ(map().viewport().centreWorld(), centre);
     const QPointF moved = map().viewport().geoToPixel({4.8357, 46.5});
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+    for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row) {
         const QPointF now = map().pixelOfRow(std::size_t(row)).value();
         const QPointF expected = row == lyon ? moved : before[std::size_t(row)];
         EXPECT_LE((now - expected).manhattanLength(), 0.001) << row;
@@ -174,12 +174,12 @@ TEST_F(DatabaseMap, AnEditOfOneRowMovesThatRowsPointOnly) {
     EXPECT_GT((moved - before[std::size_t(lyon)]).manhattanLength(), 5);
     // A click where it now is finds it.
     QTest::mouseClick(&map(), Qt::LeftButton, {}, moved.toPoint());
-    EXPECT_EQ(w.m_listDatabase.selectionModel()->currentIndex().row(), lyon);
+    EXPECT_EQ(w.databasePage().list().selectionModel()->currentIndex().row(), lyon);
 
     // A place that is none takes the point off the map; the others still stay.
     typeIn(lyon, db::COL_X, "abc");
     EXPECT_FALSE(map().pixelOfRow(std::size_t(lyon)));
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+    for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row) {
         if (row == lyon) continue;
         EXPECT_LE((map().pixelOfRow(std::size_t(row)).value() - before[std::size_t(row)]).manhattanLength(), 0.001)
             << row;

@@ -48,19 +48,16 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class DatabasePage : public ::testing::Test {
+class DatabasePageTest : public test::WindowTest<> {
 protected:
     void SetUp() override {
-        setUsbEnabled(false);
-        ASSERT_TRUE(test::showWindowWithUnit(w));
+        WindowTest::SetUp();
         click(IDC_PAGE_DATABASE);
     }
     void TearDown() override { EXPECT_EQ(BackgroundOperation::count(), 0u); }
 
-    void click(int id) {
-        QTest::mouseClick(w.control(id), Qt::LeftButton);
-        w.workers().waitForAll();
-    }
+    // Every command of the page is seen through to its end.
+    void click(int id) { clickAndWait(id); }
     bool enabled(int id) { return w.control(id)->isEnabled(); }
 
     // Clicks Upload and answers its selection box as a user would.
@@ -83,10 +80,10 @@ protected:
     }
 
     Texts listTexts() {
-        Texts texts(std::size_t(w.m_listDatabase.GetItemCount()));
+        Texts texts(std::size_t(w.databasePage().list().GetItemCount()));
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t k = 0; k < db::COLUMN_COUNT; ++k)
-                texts[i][k] = w.m_listDatabase.GetItemText(int(i), int(k)).toStdString();
+                texts[i][k] = w.databasePage().list().GetItemText(int(i), int(k)).toStdString();
         return texts;
     }
 
@@ -104,10 +101,9 @@ protected:
 
     SimFixture sim;
     test::TempDir files;
-    COskeltDlg w;
 };
 
-TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
+TEST_F(DatabasePageTest, UploadReadsWhatTheSelectionBoxAsksFor) {
     const struct { bool db, user; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "db " << c.db << " user " << c.user);
@@ -115,16 +111,18 @@ TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
         const auto expected = unitRows(c.db, c.user);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(listTexts(), textsOf(expected));
-        EXPECT_EQ(w.m_chkDb.isChecked(), c.db);
-        EXPECT_EQ(w.m_chkUser.isChecked(), c.user);
-        EXPECT_FALSE(w.m_chkDb.isVisible());
+        auto* db = qobject_cast<QCheckBox*>(w.control(IDC_CHECK_DB));
+        auto* user = qobject_cast<QCheckBox*>(w.control(IDC_CHECK_USER));
+        EXPECT_EQ(db->isChecked(), c.db);
+        EXPECT_EQ(user->isChecked(), c.user);
+        EXPECT_FALSE(db->isVisible());
         for (int id : {IDC_SAVE, IDC_CONVERT, IDC_OPEN}) EXPECT_TRUE(enabled(id)) << id;
         // Column 0 in the list's colours and fixed, the others editable in the origin's colour.
-        for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
-            const XLISTCELL* cells = w.m_listDatabase.GetItemData(row);
+        for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row) {
+            const XLISTCELL* cells = w.databasePage().list().GetItemData(row);
             EXPECT_EQ(w.cameraList().row(std::size_t(row)).origin, expected[std::size_t(row)].origin);
             EXPECT_FALSE(cells[0].bEditCell);
-            EXPECT_EQ(cells[0].crText, w.m_listDatabase.m_crText);
+            EXPECT_EQ(cells[0].crText, w.databasePage().list().m_crText);
             for (int k = 1; k < 7; ++k) {
                 EXPECT_TRUE(cells[k].bEditCell);
                 EXPECT_EQ(cells[k].crText, databaseRowTextColour(expected[std::size_t(row)].origin));
@@ -135,7 +133,7 @@ TEST_F(DatabasePage, UploadReadsWhatTheSelectionBoxAsksFor) {
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
-TEST_F(DatabasePage, UploadWithNothingChosenKeepsTheList) {
+TEST_F(DatabasePageTest, UploadWithNothingChosenKeepsTheList) {
     upload(true, false);
     const Texts before = listTexts();
     for (Answer answer : {Answer::Ok, Answer::Cancel, Answer::Escape}) {
@@ -145,10 +143,10 @@ TEST_F(DatabasePage, UploadWithNothingChosenKeepsTheList) {
     // Ticked, then Cancel: Cancel forgets the ticks.
     upload(true, true, Answer::Cancel);
     EXPECT_EQ(listTexts(), before);
-    EXPECT_EQ(w.m_bUploading, 0);
+    EXPECT_FALSE(w.unit().busy());
 
     // While an upload runs (its wait box dismissed), a second Upload asks nothing.
-    w.m_bUploading = 1;
+    std::optional<UnitJobLease> uploading = w.unit().begin(UnitJob::DatabaseRead);
     bool asked = false;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<CUploadSelDlg*>(QApplication::activeModalWidget())) {
@@ -160,16 +158,15 @@ TEST_F(DatabasePage, UploadWithNothingChosenKeepsTheList) {
     QApplication::processEvents();
     EXPECT_FALSE(asked);
     EXPECT_EQ(listTexts(), before);
-    w.m_bUploading = 0;
 }
 
-TEST_F(DatabasePage, UploadThatYieldsNoRowsLeavesTheCommandsDisabled) {
+TEST_F(DatabasePageTest, UploadThatYieldsNoRowsLeavesTheCommandsDisabled) {
     // Every block of both tables refuses to be read: each is passed over without a word.
     sim::SimFaults faults;
     faults.failUploads.push_back({1, 0, 400000 + 4 * 440});
     sim.unit().setFaults(faults);
     upload(true, true);
-    EXPECT_EQ(w.m_listDatabase.GetItemCount(), 0);
+    EXPECT_EQ(w.databasePage().list().GetItemCount(), 0);
     for (int id : {IDC_SAVE, IDC_CONVERT, IDC_OPEN}) EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
     // Showing the page again offers Open again.
@@ -178,21 +175,21 @@ TEST_F(DatabasePage, UploadThatYieldsNoRowsLeavesTheCommandsDisabled) {
     EXPECT_TRUE(enabled(IDC_OPEN));
 }
 
-TEST_F(DatabasePage, AUnitThatGoesAwayDuringTheReadIsSaid) {
+TEST_F(DatabasePageTest, AUnitThatGoesAwayDuringTheReadIsSaid) {
     sim::SimFaults faults;
     faults.vanish = sim::SimFaults::Vanish{sim::SimPhase::Upload, 2};
     sim.unit().setFaults(faults);
     upload(true, true);
     ASSERT_EQ(TestPrompts::instance().messages.size(), 1);
     EXPECT_TRUE(TestPrompts::instance().messages[0].startsWith("The unit could not be read"));
-    EXPECT_EQ(w.m_bUploading, 0);
+    EXPECT_FALSE(w.unit().busy());
 }
 
-TEST_F(DatabasePage, SaveWritesTheListAsShownAndOpenLoadsItBack) {
+TEST_F(DatabasePageTest, SaveWritesTheListAsShownAndOpenLoadsItBack) {
     upload(true, true);
     // An edited cell is saved as it stands.
-    w.m_listDatabase.SetCellText(0, 3, QStringLiteral("42"));
-    emit w.m_listDatabase.xlistctrlEditboxChange(0, 3);
+    w.databasePage().list().SetCellText(0, 3, QStringLiteral("42"));
+    emit w.databasePage().list().xlistctrlEditboxChange(0, 3);
     const Texts shown = listTexts();
 
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras").string()));
@@ -210,17 +207,17 @@ TEST_F(DatabasePage, SaveWritesTheListAsShownAndOpenLoadsItBack) {
     click(IDC_OPEN);
     Texts sorted = shown;
     EXPECT_EQ(listTexts(), sorted);
-    EXPECT_EQ(w.m_strTextFolder, files.path().string() + "/");
+    EXPECT_EQ(w.databasePage().textFolder(), files.path().string() + "/");
     EXPECT_TRUE(enabled(IDC_CONVERT));
     EXPECT_TRUE(enabled(IDC_UPDATE));
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row) {
+    for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row) {
         EXPECT_EQ(w.cameraList().row(std::size_t(row)).origin, db::RowOrigin::Camera);
-        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, colours::ORANGE);
+        EXPECT_EQ(w.databasePage().list().GetItemData(row)[1].crText, colours::ORANGE);
     }
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
-TEST_F(DatabasePage, OpenThatYieldsNothingOrCannotOpen) {
+TEST_F(DatabasePageTest, OpenThatYieldsNothingOrCannotOpen) {
     upload(true, false);
     const Texts before = listTexts();
     // Cancelled, or a file that cannot be opened: nothing changes.
@@ -228,21 +225,21 @@ TEST_F(DatabasePage, OpenThatYieldsNothingOrCannotOpen) {
         TestPrompts::instance().fileAnswers.push_back(answer);
         click(IDC_OPEN);
         EXPECT_EQ(listTexts(), before);
-        EXPECT_TRUE(w.m_strTextFolder.empty());
+        EXPECT_TRUE(w.databasePage().textFolder().empty());
         EXPECT_TRUE(enabled(IDC_CONVERT));
     }
     // A file holding only the header: an empty list, Convert and Update disabled.
     writeFile(files / "header.txt", std::string(db::DATABASE_TEXT_HEADER));
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "header.txt").string()));
     click(IDC_OPEN);
-    EXPECT_EQ(w.m_listDatabase.GetItemCount(), 0);
+    EXPECT_EQ(w.databasePage().list().GetItemCount(), 0);
     EXPECT_FALSE(enabled(IDC_CONVERT));
     EXPECT_FALSE(enabled(IDC_UPDATE));
     EXPECT_TRUE(enabled(IDC_SAVE)); // Open leaves Save alone
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
-TEST_F(DatabasePage, ConvertAfterAnOpenNamesItsFilesInTheTextFilesFolder) {
+TEST_F(DatabasePageTest, ConvertAfterAnOpenNamesItsFilesInTheTextFilesFolder) {
     writeFile(files / "list.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n1,4.8357,45.7640,1,50,0,90\r\n");
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "list.txt").string()));
     click(IDC_OPEN);
@@ -258,13 +255,13 @@ TEST_F(DatabasePage, ConvertAfterAnOpenNamesItsFilesInTheTextFilesFolder) {
     EXPECT_TRUE(std::filesystem::exists(files / (dated + ".kml")));
     EXPECT_TRUE(std::filesystem::exists(files / (dated + ".dfu")));
     EXPECT_TRUE(std::filesystem::exists(files / (dated + "(1).kml")));
-    EXPECT_EQ(w.m_strConvertedDfu, (files / (dated + "(1).dfu")).string());
+    EXPECT_EQ(w.databasePage().convertedDfu(), (files / (dated + "(1).dfu")).string());
     // No file dialog was asked besides the Open.
     EXPECT_EQ(TestPrompts::instance().fileDialogs.size(), 1u);
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
-TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheUpdatePage) {
+TEST_F(DatabasePageTest, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheUpdatePage) {
     upload(true, true);
     const Texts uploaded = listTexts();
 
@@ -272,19 +269,19 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     TestPrompts::instance().fileAnswers.push_back(QString());
     click(IDC_CONVERT);
     EXPECT_EQ(w.currentPage(), IDC_PAGE_DATABASE);
-    EXPECT_TRUE(w.m_strConvertedDfu.empty());
+    EXPECT_TRUE(w.databasePage().convertedDfu().empty());
 
-    w.m_listUpdate.SetCellText(1, 1, QStringLiteral("/some/voice.dfu"));
+    w.updatePage().list().SetCellText(1, 1, QStringLiteral("/some/voice.dfu"));
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "cameras").string()));
     click(IDC_CONVERT);
     EXPECT_EQ(TestPrompts::instance().fileDialogs.back().filter, "XML file(*.kml)");
     EXPECT_TRUE(std::filesystem::exists(files / "cameras.kml"));
-    EXPECT_EQ(w.m_strConvertedDfu, (files / "cameras.dfu").string());
+    EXPECT_EQ(w.databasePage().convertedDfu(), (files / "cameras.dfu").string());
     EXPECT_EQ(w.currentPage(), IDC_PAGE_UPDATE);
-    EXPECT_EQ(w.m_listUpdate.GetItemText(0, 1).toStdString(), w.m_strConvertedDfu);
+    EXPECT_EQ(w.updatePage().list().GetItemText(0, 1).toStdString(), w.databasePage().convertedDfu());
     for (int row = 1; row < 4; ++row) {
-        EXPECT_EQ(w.m_listUpdate.GetItemText(row, 1), "...") << row;
-        EXPECT_EQ(w.m_listUpdate.GetItemData(row)[1].crText, 0x3095F2u) << row;
+        EXPECT_EQ(w.updatePage().list().GetItemText(row, 1), "...") << row;
+        EXPECT_EQ(w.updatePage().list().GetItemData(row)[1].crText, 0x3095F2u) << row;
     }
 
     // Update writes the image; reading the unit again gives the same texts, the user
@@ -297,11 +294,11 @@ TEST_F(DatabasePage, ConvertAfterAnUploadAsksForTheKmlFileAndHandsTheImageToTheU
     click(IDC_PAGE_DATABASE);
     upload(true, false);
     EXPECT_EQ(listTexts(), uploaded);
-    for (int row = 0; row < w.m_listDatabase.GetItemCount(); ++row)
-        EXPECT_EQ(w.m_listDatabase.GetItemData(row)[1].crText, colours::ORANGE);
+    for (int row = 0; row < w.databasePage().list().GetItemCount(); ++row)
+        EXPECT_EQ(w.databasePage().list().GetItemData(row)[1].crText, colours::ORANGE);
 }
 
-TEST_F(DatabasePage, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {
+TEST_F(DatabasePageTest, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {
     upload(true, false);
     writeFile(files / "plain", "x");
     // A folder that is a file: neither the text nor the KML file can be made.
@@ -312,13 +309,13 @@ TEST_F(DatabasePage, FileErrorsAreSaidAndLeaveTheUpdatePageAlone) {
     click(IDC_CONVERT);
     ASSERT_EQ(TestPrompts::instance().messages.size(), 2);
     EXPECT_EQ(w.currentPage(), IDC_PAGE_DATABASE);
-    EXPECT_EQ(w.m_listUpdate.GetItemText(0, 1), "...");
-    EXPECT_FALSE(w.m_waitDlg.isVisible());
+    EXPECT_EQ(w.updatePage().list().GetItemText(0, 1), "...");
+    EXPECT_FALSE(w.waitBox().isVisible());
 }
 
 // The cells as a user edits them: a click opens the text field, Enter keeps the text,
 // Tab keeps it and goes on to the next cell, and Save writes what was typed.
-TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
+TEST_F(DatabasePageTest, CellsAreEditedInPlaceAndSavedAsTyped) {
     upload(true, false);
     // The text field ends its edit when the focus leaves it: the window must hold the focus.
     w.activateWindow();
@@ -332,8 +329,8 @@ TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
     };
     const auto clickCell = [&](int row, int column) {
         QRect cell;
-        ASSERT_TRUE(w.m_listDatabase.GetCellRect(row, column, cell));
-        QTest::mouseClick(w.m_listDatabase.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(w.databasePage().list().GetCellRect(row, column, cell));
+        QTest::mouseClick(w.databasePage().list().viewport(), Qt::LeftButton, {}, cell.center());
         settle();
     };
 
@@ -343,12 +340,12 @@ TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
     clickCell(0, 4);
     CXEditBox* field = openField();
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(), w.m_listDatabase.GetItemText(0, 4));
+    EXPECT_EQ(field->text(), w.databasePage().list().GetItemText(0, 4));
     field->selectAll();
     QTest::keyClicks(field, "130");
     QTest::keyClick(field, Qt::Key_Return);
     settle();
-    EXPECT_EQ(w.m_listDatabase.GetItemText(0, 4), "130");
+    EXPECT_EQ(w.databasePage().list().GetItemText(0, 4), "130");
     EXPECT_EQ(openField(), nullptr);
     EXPECT_TRUE(w.isVisible()); // Enter ends the edit, not the window
 
@@ -359,15 +356,15 @@ TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
     QTest::keyClicks(field, "2");
     QTest::keyClick(field, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(w.m_listDatabase.GetItemText(0, 5), "2");
+    EXPECT_EQ(w.databasePage().list().GetItemText(0, 5), "2");
     field = openField();
     ASSERT_NE(field, nullptr) << "Tab opens the next editable cell";
-    EXPECT_EQ(field->text(), w.m_listDatabase.GetItemText(0, 6));
+    EXPECT_EQ(field->text(), w.databasePage().list().GetItemText(0, 6));
     QTest::keyClick(field, Qt::Key_Escape); // Escape keeps the text too
     settle();
 
     // Tab in the very last cell opens nothing.
-    const int last = w.m_listDatabase.GetItemCount() - 1;
+    const int last = w.databasePage().list().GetItemCount() - 1;
     clickCell(last, 6);
     ASSERT_NE(openField(), nullptr);
     QTest::keyClick(openField(), Qt::Key_Tab);
@@ -380,10 +377,11 @@ TEST_F(DatabasePage, CellsAreEditedInPlaceAndSavedAsTyped) {
     const auto firstRow =
         saved.substr(db::DATABASE_TEXT_HEADER.size(),
                      saved.find("\r\n", db::DATABASE_TEXT_HEADER.size()) - db::DATABASE_TEXT_HEADER.size());
-    EXPECT_EQ(firstRow, (w.m_listDatabase.GetItemText(0, 0) + "," + w.m_listDatabase.GetItemText(0, 1) + "," +
-                         w.m_listDatabase.GetItemText(0, 2) + "," + w.m_listDatabase.GetItemText(0, 3) + ",130,2," +
-                         w.m_listDatabase.GetItemText(0, 6))
-                            .toStdString());
+    EXPECT_EQ(firstRow,
+              (w.databasePage().list().GetItemText(0, 0) + "," + w.databasePage().list().GetItemText(0, 1) + "," +
+               w.databasePage().list().GetItemText(0, 2) + "," + w.databasePage().list().GetItemText(0, 3) + ",130,2," +
+               w.databasePage().list().GetItemText(0, 6))
+                  .toStdString());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/oskelt_app.h"
 #include "app/oskelt_dlg.h"
 #include "device/discovery.h"
+#include "gui_support/window_driver.h"
 #include "skin/global.h"
 #include "support/sim_fixture.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     Keyboard() {
         setUsbEnabled(false);
-        w.m_bPauses = false;
+        w.setPauses(false);
         w.stopPresenceWatch();
         w.show();
         activate();
@@ -35,7 +36,7 @@ protected:
         w.OnTimerUi();
         // The unit's model is known, so the settings page opens without the model read's
         // wait box, which would take the activation from the window.
-        w.m_nModel = 1;
+        test::setKnownModel(w, 1);
     }
     QWidget* at(int id) { return w.control(id); }
     void activate() {
@@ -92,8 +93,9 @@ TEST_F(Keyboard, TabAloneReachesEveryControlOfEveryPage) {
     }
     // The map, once shown, is on the way too, and Space on Tiles switches them.
     QTest::mouseClick(at(IDC_PAGE_DATABASE), Qt::LeftButton);
-    w.m_tileSettings = tiles::TileSettings();
-    w.m_tileSettings->enabled = false;
+    tiles::TileSettings noTiles;
+    noTiles.enabled = false;
+    w.databasePage().setTileSettings(noTiles);
     at(IDC_MAP)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(at(IDC_MAP), Qt::Key_Space);
     const std::vector<QWidget*> walk = tabWalk();

@@ -10,6 +10,7 @@
 #include "app/oskelt_dlg.h"
 #include "device/discovery.h"
 #include "gui_support/test_prompts.h"
+#include "gui_support/window_driver.h"
 #include "support/sim_fixture.h"
 
 using namespace gpsu;
@@ -24,7 +25,7 @@ namespace {
 struct Window {
     COskeltDlg w;
     Window() {
-        w.m_bPauses = false;
+        w.setPauses(false);
         w.stopPresenceWatch();
         w.show();
         TestPrompts::instance().clear();
@@ -47,7 +48,7 @@ TEST(MainWindow, ControlsFollowTheUnit) {
         win.poll();
         for (int id : {IDC_PAGE_SETTINGS, IDC_UPDATE, IDC_LAMP, IDC_APPLY, IDC_UPLOAD})
             EXPECT_TRUE(win.at(id)->isEnabled()) << id;
-        win.w.m_nModel = 1;
+        test::setKnownModel(win.w, 1);
         win.w.sequence().forceUpdating(true);
     }
     win.poll();
@@ -55,7 +56,7 @@ TEST(MainWindow, ControlsFollowTheUnit) {
         EXPECT_FALSE(win.at(id)->isEnabled()) << id;
     EXPECT_EQ(win.w.sequence().updating(), 0);
     // A unit of the other model may come next: it is read afresh.
-    EXPECT_EQ(win.w.m_nModel, 0);
+    EXPECT_EQ(win.w.unit().model(), 0);
 }
 
 TEST(MainWindow, PagesShowTheirControls) {
@@ -100,8 +101,8 @@ TEST(MainWindow, SettingsPageReadsTheModelOnceAndIsIgnoredDuringAnUpdate) {
     Window win;
     win.poll();
     win.click(IDC_PAGE_SETTINGS);
-    EXPECT_EQ(win.w.m_nModel, 2);
-    EXPECT_EQ(win.w.m_ModelId, (std::array<std::uint8_t, 2>{0x30, 0x06}));
+    EXPECT_EQ(win.w.unit().model(), 2);
+    EXPECT_EQ(win.w.unit().modelId(), (std::array<std::uint8_t, 2>{0x30, 0x06}));
     win.click(IDC_PAGE_UPDATE);
     win.w.sequence().forceUpdating(true);
     win.click(IDC_PAGE_SETTINGS);
@@ -130,16 +131,14 @@ TEST(MainWindow, TheDesktopsCloseRequestWaitsForTheWorkToEnd) {
         // As the window system delivers it: sendEvent would clear the flag.
         QApplication::instance()->notify(&win.w, &close);
     };
-    for (int busy = 0; busy < 3; ++busy) {
-        win.w.sequence().forceUpdating(busy == 0);
-        win.w.m_bUploading = busy == 1;
-        win.w.m_bApplying = busy == 2;
+    for (UnitJob job : {UnitJob::Update, UnitJob::DatabaseRead, UnitJob::SettingsWrite}) {
+        std::optional<UnitJobLease> held;
+        if (job == UnitJob::Update) win.w.sequence().forceUpdating(true);
+        else held = win.w.unit().begin(job);
         requestClose();
-        EXPECT_TRUE(win.w.isVisible()) << busy;
+        EXPECT_TRUE(win.w.isVisible()) << unitJobName(job);
+        win.w.sequence().forceUpdating(false);
     }
-    win.w.sequence().forceUpdating(false);
-    win.w.m_bUploading = 0;
-    win.w.m_bApplying = false;
     requestClose();
     EXPECT_FALSE(win.w.isVisible());
 }
@@ -149,7 +148,7 @@ TEST(MainWindow, UpdateWithoutFilesOrUnitSaysSo) {
     Window win;
     win.click(IDC_UPDATE); // disabled: nothing
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
-    win.w.OnBnClickedUpdate();
+    win.w.updatePage().onUpdate();
     EXPECT_EQ(TestPrompts::instance().messages, QStringList{"Select the file to update..."});
 }
 

@@ -56,9 +56,9 @@ Bytes bytesOf(const std::string& hex) {
     return bytes;
 }
 
-class SettingsPage : public ::testing::TestWithParam<int> {
+class SettingsPageTest : public test::WindowTest<::testing::TestWithParam<int>> {
 protected:
-    SettingsPage() : sim(modelOptions(GetParam())) {}
+    SettingsPageTest() : sim(modelOptions(GetParam())) {}
 
     void SetUp() override {
         setUsbEnabled(false);
@@ -74,9 +74,7 @@ protected:
     }
 
     int model() const { return GetParam(); }
-    void click(int id) { QTest::mouseClick(w.control(id), Qt::LeftButton); }
-    std::string value(int row) const { return w.m_listSettings.GetItemText(row, 1).toStdString(); }
-    QStringList& messages() { return TestPrompts::instance().messages; }
+    std::string value(int row) { return w.settingsPage().list().GetItemText(row, 1).toStdString(); }
 
     // The unit's external flash as its file holds it.
     Bytes alt1() {
@@ -112,30 +110,30 @@ protected:
 
     SimFixture sim;
     test::TempDir files;
-    COskeltDlg w;
     Bytes before;
 };
 
-TEST_P(SettingsPage, OpeningListsTheModelsOptionsWithTheirDefaultsInOrange) {
+TEST_P(SettingsPageTest, OpeningListsTheModelsOptionsWithTheirDefaultsInOrange) {
     click(IDC_PAGE_SETTINGS);
     ASSERT_EQ(w.currentPage(), IDC_PAGE_SETTINGS);
-    EXPECT_EQ(w.m_nModel, model());
+    EXPECT_EQ(w.unit().model(), model());
     const std::vector<OptionRow> options = FillOptionList(model());
-    ASSERT_EQ(w.m_listSettings.GetItemCount(), model() == 1 ? 20 : 22);
-    EXPECT_EQ(w.m_listSettings.GetItemText(0, 0), "  1. User Speed Limit");
-    EXPECT_EQ(w.m_listSettings.GetItemText(int(options.size()) - 1, 0), model() == 1 ? "20. Volume" : "22. Volume");
+    ASSERT_EQ(w.settingsPage().list().GetItemCount(), model() == 1 ? 20 : 22);
+    EXPECT_EQ(w.settingsPage().list().GetItemText(0, 0), "  1. User Speed Limit");
+    EXPECT_EQ(w.settingsPage().list().GetItemText(int(options.size()) - 1, 0),
+              model() == 1 ? "20. Volume" : "22. Volume");
     for (int row = 0; row < int(options.size()); ++row) {
         const OptionRow& option = options[std::size_t(row)];
-        EXPECT_EQ(w.m_listSettings.GetItemText(row, 0).toStdString(), option.label);
+        EXPECT_EQ(w.settingsPage().list().GetItemText(row, 0).toStdString(), option.label);
         EXPECT_EQ(value(row), option.defaultValue) << row;
-        const XLISTCELL& cell = w.m_listSettings.GetItemData(row)[1];
+        const XLISTCELL& cell = w.settingsPage().list().GetItemData(row)[1];
         EXPECT_TRUE(cell.bComboCell);
         EXPECT_EQ(cell.saChoices.size(), qsizetype(option.choices.size()));
         EXPECT_EQ(cell.saChoices.front().toStdString(), option.choices.front());
         EXPECT_EQ(cell.crText, rgb(242, 149, 48)) << row;
         EXPECT_EQ(cell.crBack, rgb(255, 255, 255)) << row;
     }
-    EXPECT_EQ(w.m_listSettings.GetItemData(model() == 1 ? 17 : 19)[1].saChoices,
+    EXPECT_EQ(w.settingsPage().list().GetItemData(model() == 1 ? 17 : 19)[1].saChoices,
               model() == 1 ? QStringList({"Highway", "Expert", "Silent"})
                            : QStringList({"Highway", "City1", "City2", "City3", "Smart mode"}));
 
@@ -144,12 +142,12 @@ TEST_P(SettingsPage, OpeningListsTheModelsOptionsWithTheirDefaultsInOrange) {
     EXPECT_EQ(value(0), "150km/h");
     click(IDC_PAGE_UPDATE);
     click(IDC_PAGE_SETTINGS);
-    EXPECT_EQ(w.m_listSettings.GetItemCount(), int(options.size()));
+    EXPECT_EQ(w.settingsPage().list().GetItemCount(), int(options.size()));
     EXPECT_EQ(value(0), "0km/h");
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_P(SettingsPage, ApplyWritesTheDefaultsIntoTheSettingsSectorOnly) {
+TEST_P(SettingsPageTest, ApplyWritesTheDefaultsIntoTheSettingsSectorOnly) {
     click(IDC_PAGE_SETTINGS);
     click(IDC_APPLY);
     EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});
@@ -161,7 +159,7 @@ TEST_P(SettingsPage, ApplyWritesTheDefaultsIntoTheSettingsSectorOnly) {
 
 // Changed values land in their bytes; Default puts every value back, and the next Apply
 // writes exactly the defaults (no byte of the earlier block is left ANDed in).
-TEST_P(SettingsPage, ChangedValuesThenDefault) {
+TEST_P(SettingsPageTest, ChangedValuesThenDefault) {
     click(IDC_PAGE_SETTINGS);
     const int shift = model() == 1 ? 0 : 2; // model 2's rows from GPS Distance on
     struct Change {
@@ -192,7 +190,7 @@ TEST_P(SettingsPage, ChangedValuesThenDefault) {
     const std::vector<std::string> defaults = DefaultOptionValues(model());
     for (int row = 0; row < int(defaults.size()); ++row) {
         EXPECT_EQ(value(row), defaults[std::size_t(row)]) << row;
-        EXPECT_EQ(w.m_listSettings.GetItemData(row)[1].crText, DEFAULT_VALUE_COLOUR) << row;
+        EXPECT_EQ(w.settingsPage().list().GetItemData(row)[1].crText, DEFAULT_VALUE_COLOUR) << row;
     }
     click(IDC_APPLY);
     expectFlash(withBlock(bytesOf(model() == 1 ? MODEL1_DEFAULTS : MODEL2_DEFAULTS)));
@@ -200,7 +198,7 @@ TEST_P(SettingsPage, ChangedValuesThenDefault) {
 }
 
 // The unit is found in dfuERROR as soon as Apply has selected its alternate setting.
-TEST_P(SettingsPage, AUnitInErrorIsClearedAndWritten) {
+TEST_P(SettingsPageTest, AUnitInErrorIsClearedAndWritten) {
     click(IDC_PAGE_SETTINGS);
     std::mutex mutex;
     int clears = 0;
@@ -221,7 +219,7 @@ TEST_P(SettingsPage, AUnitInErrorIsClearedAndWritten) {
     expectFlash(withBlock(bytesOf(model() == 1 ? MODEL1_DEFAULTS : MODEL2_DEFAULTS)));
 }
 
-TEST_P(SettingsPage, ARefusedEraseFailsOnceAndWritesNothing) {
+TEST_P(SettingsPageTest, ARefusedEraseFailsOnceAndWritesNothing) {
     click(IDC_PAGE_SETTINGS);
     sim::SimFaults faults;
     faults.errorRanges.push_back({1, SETTINGS_BLOCK_ADDRESS, SETTINGS_BLOCK_ADDRESS + SECTOR - 1});
@@ -233,7 +231,7 @@ TEST_P(SettingsPage, ARefusedEraseFailsOnceAndWritesNothing) {
     expectFlash(before);
 }
 
-TEST_P(SettingsPage, ApplyDoesNothingDuringAnUpdate) {
+TEST_P(SettingsPageTest, ApplyDoesNothingDuringAnUpdate) {
     click(IDC_PAGE_SETTINGS);
     w.sequence().forceUpdating(true);
     click(IDC_APPLY);
@@ -245,7 +243,7 @@ TEST_P(SettingsPage, ApplyDoesNothingDuringAnUpdate) {
 
 // Auto mode writes the settings list after a complete update; the page never opened, the
 // list has no rows and every byte of the block is 0xFF.
-TEST_P(SettingsPage, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
+TEST_P(SettingsPageTest, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
     DfuFile file;
     const Bytes db(5000, 0x42);
     file.images.push_back({1, true, "image", {{0x100000, db}}, {}});
@@ -253,15 +251,15 @@ TEST_P(SettingsPage, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
     ASSERT_TRUE(writeDfuFile(path, file));
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString(path));
     QRect cell;
-    ASSERT_TRUE(w.m_listUpdate.GetCellRect(0, 1, cell));
-    QTest::mouseClick(w.m_listUpdate.viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(w.updatePage().list().GetCellRect(0, 1, cell));
+    QTest::mouseClick(w.updatePage().list().viewport(), Qt::LeftButton, {}, cell.center());
 
     click(IDC_MODE);
     click(IDC_UPDATE);
     test::runUpdateToEnd(w);
     EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(w.sequence().completed());
-    EXPECT_EQ(w.m_listSettings.GetItemCount(), 0);
+    EXPECT_EQ(w.settingsPage().list().GetItemCount(), 0);
     EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});
     Bytes expected = withBlock(Bytes(SETTINGS_BLOCK_LENGTH, 0xFF));
     std::copy(db.begin(), db.end(), expected.begin() + 0x100000);
@@ -271,12 +269,12 @@ TEST_P(SettingsPage, AutoModeAfterAnUpdateWithThePageNeverOpenedSendsAllFF) {
 
 // Values chosen in the drop-downs as a user does, with clicks and keys; each
 // keeps the orange of Default, and Apply sends it.
-TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
+TEST_P(SettingsPageTest, ValuesPickedInTheDropDownsAreSent) {
     click(IDC_PAGE_SETTINGS);
     // The wait box of the model read had the focus; the user is back in the window.
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    CXListCtrl& list = w.m_listSettings;
+    CXListCtrl& list = w.settingsPage().list();
     auto open = [&](int row) -> CXComboBox* {
         list.scrollTo(list.model()->index(row, 1));
         QRect cell;
@@ -333,7 +331,7 @@ TEST_P(SettingsPage, ValuesPickedInTheDropDownsAreSent) {
     EXPECT_EQ(messages(), QStringList{"SetOption Complete!"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, SettingsPage, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Models, SettingsPageTest, ::testing::Values(1, 2),
                          [](const auto& info) { return "Model" + std::to_string(info.param); });
 
 } // namespace

@@ -194,7 +194,7 @@ TEST(SkinAbsent, SlotsAreEmptyAndTheMainWindowStillWorks) {
         for (const SkinImage& size : icon) EXPECT_TRUE(size.isNull());
     {
         COskeltDlg w;
-        w.m_bPauses = false;
+        w.setPauses(false);
         w.stopPresenceWatch();
         w.show();
         // The window system's frame instead, and the controls where the template puts them.

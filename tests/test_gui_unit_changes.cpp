@@ -39,59 +39,41 @@ std::string writeImage(const std::filesystem::path& path, std::uint32_t address,
     return test::writeDfu(path, alternate, {{address, Bytes(size, 0x42)}});
 }
 
-class UnitChanges : public ::testing::Test {
+class UnitChanges : public test::WindowTest<> {
 protected:
-    void SetUp() override {
-        setUsbEnabled(false);
-        ASSERT_TRUE(test::showWindowWithUnit(w));
-    }
     void TearDown() override {
         setDfuTrace({});
         EXPECT_EQ(BackgroundOperation::count(), 0u);
     }
 
-    void click(int id) { QTest::mouseClick(w.control(id), Qt::LeftButton); }
-    QStringList& messages() { return TestPrompts::instance().messages; }
-    // What the presence thread would see next, and the UI timer after it.
-    void presenceTick() {
-        w.pollPresenceNow();
-        w.OnTimerUi();
-    }
-    void pickFile(int row, const std::string& path) {
-        TestPrompts::instance().fileAnswers.push_back(QString::fromStdString(path));
-        QRect cell;
-        ASSERT_TRUE(w.m_listUpdate.GetCellRect(row, 1, cell));
-        QTest::mouseClick(w.m_listUpdate.viewport(), Qt::LeftButton, {}, cell.center());
-    }
     // The model 1 unit is pulled out and one of model 2 plugged in, the settings page
     // still showing model 1's options.
     void swapInModel2() {
         click(IDC_PAGE_SETTINGS);
-        ASSERT_EQ(w.m_nListModel, 1);
+        ASSERT_EQ(w.settingsValues().model(), 1);
         first.unit().vanish();
         presenceTick();
-        ASSERT_EQ(w.m_nDeviceState.load(), DS_NODEVICE);
+        ASSERT_EQ(w.unit().deviceState().load(), DS_NODEVICE);
         second = std::make_unique<SimFixture>(modelOptions(2));
         presenceTick();
-        ASSERT_EQ(w.m_nDeviceState.load(), DS_READY);
+        ASSERT_EQ(w.unit().deviceState().load(), DS_READY);
         secondBefore = second->flash(1, 0, sim::SIM_ALT1_SIZE);
         messages().clear();
     }
     void expectRebuiltForModel2() {
         EXPECT_EQ(messages(), QStringList{"The attached unit is a model 2. The settings page now shows its options; "
                                           "check them and press Apply again."});
-        EXPECT_EQ(w.m_nListModel, 2);
+        EXPECT_EQ(w.settingsValues().model(), 2);
         const std::vector<std::string> defaults = DefaultOptionValues(2);
-        ASSERT_EQ(w.m_listSettings.GetItemCount(), int(defaults.size()));
+        ASSERT_EQ(w.settingsPage().list().GetItemCount(), int(defaults.size()));
         for (int row = 0; row < int(defaults.size()); ++row)
-            EXPECT_EQ(w.m_listSettings.GetItemText(row, 1).toStdString(), defaults[std::size_t(row)]) << row;
+            EXPECT_EQ(w.settingsPage().list().GetItemText(row, 1).toStdString(), defaults[std::size_t(row)]) << row;
     }
 
     SimFixture first{modelOptions(1)};
     std::unique_ptr<SimFixture> second;
     Bytes secondBefore;
     test::TempDir files;
-    COskeltDlg w;
 };
 
 TEST_F(UnitChanges, ApplyToASwappedUnitOfTheOtherModelWritesNothingAndShowsItsOptions) {
@@ -136,7 +118,7 @@ TEST_F(UnitChanges, AUnitLostDuringTheModelReadIsReadAgainAtTheNextUpdate) {
     first.unit().setFaults(faults);
     click(IDC_UPDATE);
     w.workers().waitForAll();
-    EXPECT_EQ(w.m_nModel, 0) << "not remembered as model 2";
+    EXPECT_EQ(w.unit().model(), 0) << "not remembered as model 2";
     EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_EQ(messages(), QStringList{"Please connect the cable!!"});
     EXPECT_EQ(first.unit().counters().programmedBlocks, 0u);
@@ -147,7 +129,7 @@ TEST_F(UnitChanges, AUnitLostDuringTheModelReadIsReadAgainAtTheNextUpdate) {
     messages().clear();
     click(IDC_UPDATE);
     test::runUpdateToEnd(w);
-    EXPECT_EQ(w.m_nModel, 1) << "read again";
+    EXPECT_EQ(w.unit().model(), 1) << "read again";
     EXPECT_TRUE(w.sequence().completed());
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
@@ -178,7 +160,7 @@ TEST_F(UnitChanges, AnUnplugSeenAsAnErrorMidWriteShowsNoMessage) {
     EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_FALSE(w.sequence().completed());
     EXPECT_EQ(w.sequence().slot(), 0);
-    EXPECT_EQ(w.m_listUpdate.GetItemData(0)[2].nPercent, 0) << "the cells are reset";
+    EXPECT_EQ(w.updatePage().list().GetItemData(0)[2].nPercent, 0) << "the cells are reset";
 }
 
 // Escape on the wait box while the model is read: the read has not said which model this
@@ -193,9 +175,9 @@ TEST_F(UnitChanges, AModelReadSentAwayWithEscapeWritesNothingAndIsReadAgain) {
     setDfuTrace([&](const std::string&) {
         if (!holding.exchange(true)) held.wait();
     });
-    QTimer::singleShot(0, [&] { QTest::keyClick(&w.m_waitDlg, Qt::Key_Escape); });
+    QTimer::singleShot(0, [&] { QTest::keyClick(&w.waitBox(), Qt::Key_Escape); });
     click(IDC_UPDATE);
-    EXPECT_EQ(w.m_nModel, 0);
+    EXPECT_EQ(w.unit().model(), 0);
     EXPECT_EQ(w.sequence().updating(), 0);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
@@ -204,11 +186,11 @@ TEST_F(UnitChanges, AModelReadSentAwayWithEscapeWritesNothingAndIsReadAgain) {
     release.set_value();
     w.workers().waitForAll();
     setDfuTrace({});
-    EXPECT_EQ(w.m_nModel, 0) << "a late result is not taken";
+    EXPECT_EQ(w.unit().model(), 0) << "a late result is not taken";
 
     click(IDC_UPDATE);
     w.workers().waitForAll();
-    EXPECT_EQ(w.m_nModel, 1) << "read again";
+    EXPECT_EQ(w.unit().model(), 1) << "read again";
     EXPECT_EQ(messages(), QStringList{"FW file error"});
     EXPECT_EQ(first.flash(0, sim::SIM_ALT0_BASE, sim::SIM_ALT0_SIZE), internal);
 }
@@ -217,12 +199,12 @@ TEST_F(UnitChanges, AModelReadSentAwayWithEscapeWritesNothingAndIsReadAgain) {
 // with its own message; the window goes on.
 TEST_F(UnitChanges, AnExceptionInsideAJobEndsThatJobAsAFailure) {
     click(IDC_PAGE_SETTINGS);
-    ASSERT_EQ(w.m_nModel, 1);
+    ASSERT_EQ(w.unit().model(), 1);
     setDfuTrace([](const std::string&) { throw std::bad_alloc(); });
     click(IDC_APPLY);
     w.workers().waitForAll();
     EXPECT_EQ(messages(), QStringList{"SetOption Failed!"});
-    EXPECT_FALSE(w.m_bApplying);
+    EXPECT_FALSE(w.unit().busy());
 
     click(IDC_PAGE_UPDATE);
     pickFile(0, writeImage(files / "db.dfu", 0x100000, 3000));

@@ -31,41 +31,33 @@ std::string writeImage(const std::filesystem::path& path, std::uint8_t alternate
     return test::writeDfu(path, alternate, {{address, std::move(data)}});
 }
 
-class UpdatePage : public ::testing::Test {
+class UpdatePageTest : public test::WindowTest<> {
 protected:
-    explicit UpdatePage(sim::SimOptions options = {}) : sim(options) {}
+    explicit UpdatePageTest(sim::SimOptions options = {}) : sim(options) {}
 
-    void SetUp() override {
-        setUsbEnabled(false);
-        ASSERT_TRUE(test::showWindowWithUnit(w));
-    }
     void TearDown() override { EXPECT_EQ(BackgroundOperation::count(), 0u); }
 
-    // A real click on a row's "File" cell, answered with path.
+    // The path shows in the cell it was picked for.
     void pickFile(int row, const std::string& path) {
-        TestPrompts::instance().fileAnswers.push_back(QString::fromStdString(path));
-        QRect cell;
-        ASSERT_TRUE(w.m_listUpdate.GetCellRect(row, 1, cell));
-        QTest::mouseClick(w.m_listUpdate.viewport(), Qt::LeftButton, {}, cell.center());
-        EXPECT_EQ(w.m_listUpdate.GetItemText(row, 1).toStdString(), path);
+        WindowTest::pickFile(row, path);
+        EXPECT_EQ(w.updatePage().list().GetItemText(row, 1).toStdString(), path);
     }
 
     void runSequence() { test::runUpdateToEnd(w); }
 
     QColor pixelInBar(int row) {
         QRect cell;
-        w.m_listUpdate.GetCellRect(row, 2, cell);
-        const QImage image = w.m_listUpdate.viewport()->grab().toImage();
+        w.updatePage().list().GetCellRect(row, 2, cell);
+        const QImage image = w.updatePage().list().viewport()->grab().toImage();
         const double ratio = image.devicePixelRatio();
         return image.pixelColor(int((cell.left() + 8) * ratio), int(cell.center().y() * ratio));
     }
 
     SimFixture sim;
     test::TempDir files;
-    COskeltDlg w;
 };
 
-TEST_F(UpdatePage, WritesEachChosenSlotToOneHundredPercent) {
+TEST_F(UpdatePageTest, WritesEachChosenSlotToOneHundredPercent) {
     auto db = pattern(3 * 4096 + 100, 1);
     auto fw = pattern(20000, 2);
     pickFile(0, writeImage(files / "db.dfu", 1, 0x100000, db));
@@ -78,27 +70,27 @@ TEST_F(UpdatePage, WritesEachChosenSlotToOneHundredPercent) {
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty())
         << TestPrompts::instance().messages.join("; ").toStdString();
     EXPECT_EQ(w.sequence().updating(), 0);
-    EXPECT_EQ(w.m_nDeviceState.load(), DS_READY);
+    EXPECT_EQ(w.unit().deviceState().load(), DS_READY);
     EXPECT_EQ(sim.flash(1, 0x100000, std::uint32_t(db.size())), db);
     EXPECT_EQ(sim.flash(0, 0x08000000, std::uint32_t(fw.size())), fw);
     for (int row : {0, 2}) {
-        EXPECT_EQ(w.m_listUpdate.GetItemData(row)[2].nPercent, 100) << row;
+        EXPECT_EQ(w.updatePage().list().GetItemData(row)[2].nPercent, 100) << row;
         EXPECT_EQ(pixelInBar(row), QColor(148, 250, 148)) << row;
     }
-    for (int row : {1, 3}) EXPECT_EQ(w.m_listUpdate.GetItemData(row)[2].nPercent, 0) << row;
+    for (int row : {1, 3}) EXPECT_EQ(w.updatePage().list().GetItemData(row)[2].nPercent, 0) << row;
 }
 
-TEST_F(UpdatePage, CancelledFileDialogLeavesThePlaceholderAndNothingStarts) {
+TEST_F(UpdatePageTest, CancelledFileDialogLeavesThePlaceholderAndNothingStarts) {
     TestPrompts::instance().fileAnswers.push_back(QString());
     QRect cell;
-    ASSERT_TRUE(w.m_listUpdate.GetCellRect(1, 1, cell));
-    QTest::mouseClick(w.m_listUpdate.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(w.m_listUpdate.GetItemText(1, 1), "...");
+    ASSERT_TRUE(w.updatePage().list().GetCellRect(1, 1, cell));
+    QTest::mouseClick(w.updatePage().list().viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(w.updatePage().list().GetItemText(1, 1), "...");
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
     EXPECT_EQ(TestPrompts::instance().messages, QStringList{"Select the file to update..."});
 }
 
-TEST_F(UpdatePage, AFileThatIsNotADfuFileIsRefusedAndUpdateWorksAgain) {
+TEST_F(UpdatePageTest, AFileThatIsNotADfuFileIsRefusedAndUpdateWorksAgain) {
     std::ofstream(files / "notes.dfu") << "not a dfu file";
     pickFile(0, (files / "notes.dfu").string());
     QTest::mouseClick(w.control(IDC_UPDATE), Qt::LeftButton);
@@ -112,7 +104,7 @@ TEST_F(UpdatePage, AFileThatIsNotADfuFileIsRefusedAndUpdateWorksAgain) {
     EXPECT_EQ(sim.flash(1, 0x200000, 5000), db);
 }
 
-TEST_F(UpdatePage, ModeSwitchesBetweenManualAndAutoExceptDuringAnUpdate) {
+TEST_F(UpdatePageTest, ModeSwitchesBetweenManualAndAutoExceptDuringAnUpdate) {
     auto* mode = qobject_cast<QAbstractButton*>(w.control(IDC_MODE));
     EXPECT_EQ(mode->text(), "Manual");
     QTest::mouseClick(mode, Qt::LeftButton);
@@ -127,14 +119,14 @@ TEST_F(UpdatePage, ModeSwitchesBetweenManualAndAutoExceptDuringAnUpdate) {
 
 // A unit on the wall clock: a write it hangs in stays hung (its waits take real time),
 // so the page can be looked at mid-update.
-class UpdatePageLive : public UpdatePage {
+class UpdatePageLive : public UpdatePageTest {
 protected:
     static sim::SimOptions live() {
         sim::SimOptions o;
         o.realTime = true;
         return o;
     }
-    UpdatePageLive() : UpdatePage(live()) {}
+    UpdatePageLive() : UpdatePageTest(live()) {}
 };
 
 // A picture of the page mid-update: "DB" written, "FW" being written. Saved when
@@ -149,16 +141,16 @@ TEST_F(UpdatePageLive, MidUpdatePicture) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            w.m_Device.waitForOperation();
-            w.OnTimerOperation();
+            w.unit().device().waitForOperation();
+            w.sequence().tick();
         }
     }
     sim::SimFaults faults;
     faults.stopMoving = sim::SimFaults::StopMoving{sim::SimPhase::Program, 12};
     sim.unit().setFaults(faults);
     auto writingHalfWay = [&] {
-        const int p = w.m_listUpdate.GetItemData(2)[2].nPercent;
-        return w.m_nDeviceState.load() == DS_WRITING && p > 0 && p < 100;
+        const int p = w.updatePage().list().GetItemData(2)[2].nPercent;
+        return w.unit().deviceState().load() == DS_WRITING && p > 0 && p < 100;
     };
     // The writing thread runs on its own; give it time, bounded. The operation timer
     // itself ticks every 100 ms meanwhile.
@@ -167,8 +159,8 @@ TEST_F(UpdatePageLive, MidUpdatePicture) {
         w.workers().waitForAll();
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    EXPECT_EQ(w.m_listUpdate.GetItemData(0)[2].nPercent, 100);
-    const int percent = w.m_listUpdate.GetItemData(2)[2].nPercent;
+    EXPECT_EQ(w.updatePage().list().GetItemData(0)[2].nPercent, 100);
+    const int percent = w.updatePage().list().GetItemData(2)[2].nPercent;
     EXPECT_GT(percent, 0);
     EXPECT_LT(percent, 100);
     if (const char* dir = std::getenv("GPSU_SCREENSHOT_DIR"))

@@ -20,7 +20,7 @@ struct Window {
     COskeltDlg w;
     Window() {
         setUsbEnabled(false);
-        w.m_bPauses = false;
+        w.setPauses(false);
         w.stopPresenceWatch();
         w.show();
     }

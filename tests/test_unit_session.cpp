@@ -27,6 +27,8 @@ TEST(UnitSessionPresence, AttachLossAndReturnAreToldOnce) {
     EXPECT_EQ(session.deviceState().load(), DS_READY);
     EXPECT_EQ(session.identity().path, sim.path());
     EXPECT_EQ(session.identity().description, DFU_DEVICE_DESCRIPTION);
+    EXPECT_EQ(session.identity().serial.rfind("SIM-UNIT-", 0), 0u) << session.identity().serial;
+    EXPECT_EQ(session.identity().portPath, "") << "a simulated unit hangs on no USB port";
     EXPECT_EQ(session.poll(), PresenceChange::None);
 
     sim.unit().vanish();
@@ -125,6 +127,52 @@ TEST(UnitSessionJobs, ASecondJobIsRefusedNamingTheOneRunning) {
     lease.reset();
     EXPECT_FALSE(session.busy());
     EXPECT_TRUE(session.begin(UnitJob::SettingsWrite));
+}
+
+TEST(UnitSessionIdentity, ThePortIsThePathsBusAndPorts) {
+    const struct {
+        const char* path;
+        const char* port;
+    } cases[] = {
+        {"USB:1-2.3:1.0", "1-2.3"},
+        {"USB:3-1:1.2", "3-1"},
+        {"USB:7-4.1.2", "7-4.1.2"}, // no configuration part
+        {"SIM:0", ""},
+        {"", ""},
+        {"usb:1-2:1.0", ""}, // paths are kept upper case: anything else is not a USB path
+    };
+    for (const auto& c : cases) EXPECT_EQ(usbPortPath(c.path), c.port) << c.path;
+}
+
+TEST(UnitSessionJobs, AJobRunsWithTheUnitHeldAndItsFailureKeepsCodeAndText) {
+    SimFixture sim;
+    UnitSession session;
+    session.poll();
+    const Status done = session.run(UnitJob::MemoryRead, [&](UnitAccess&) {
+        EXPECT_EQ(session.runningJob(), UnitJob::MemoryRead);
+        return Status();
+    });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(session.busy());
+
+    sim.unit().vanish();
+    const Status lost = session.run(UnitJob::MemoryRead, [](UnitAccess& device) {
+        std::uint8_t buffer[16];
+        return device.readMemory(buffer, 0);
+    });
+    ASSERT_FALSE(lost);
+    EXPECT_EQ(lost.code(), DFU_ERR_NO_DEVICE);
+    EXPECT_FALSE(lost.text().empty());
+
+    std::optional<UnitJobLease> held = session.begin(UnitJob::SettingsWrite);
+    bool ran = false;
+    const Status refused = session.run(UnitJob::DatabaseRead, [&](UnitAccess&) {
+        ran = true;
+        return Status();
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(refused.code(), UNIT_BUSY);
+    EXPECT_EQ(refused.text(), "the unit is busy writing the settings");
 }
 
 TEST(UnitSessionJobs, AMovedLeaseGivesTheUnitBackOnce) {

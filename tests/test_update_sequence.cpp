@@ -36,7 +36,11 @@ TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
     EXPECT_EQ(rig.seq().updating(), 1);
     EXPECT_EQ(rig.seq().slot(), 0);
     EXPECT_EQ(rig.seq().currentFile(), cells[0]);
+    std::string refusal;
+    EXPECT_FALSE(rig.session.begin(UnitJob::SettingsWrite, &refusal)) << "a running sequence holds the unit";
+    EXPECT_EQ(refusal, "the unit is busy updating");
     rig.run();
+    EXPECT_FALSE(rig.session.busy()) << "a sequence that ended gives the unit back";
 
     apply(external, 1, db);
     apply(external, 1, voice);
@@ -54,7 +58,7 @@ TEST_P(UpdateSequenceProfileTest, FourSlotsAreErasedAndWrittenInOrder) {
     EXPECT_EQ(rig.host.loadsAsked, 4);
     EXPECT_EQ(rig.host.slept, 4 * 400u);
     EXPECT_EQ(rig.host.modelReads, 1);
-    EXPECT_EQ(rig.model, 1);
+    EXPECT_EQ(rig.session.model(), 1);
     EXPECT_EQ(rig.host.applies, 0);
     // Each row: reset by Update, then red while erasing up to 100 %, then green up to
     // 100 %, which it keeps.
@@ -260,10 +264,10 @@ TEST_P(UpdateModelCheckTest, TheFirmwarePathMustNameTheModel) {
     auto internal = memory(rig, 0);
     rig.update({"...", "...", path, "..."});
     rig.sim.unit().clearFaults();
-    EXPECT_EQ(rig.model, c.model);
+    EXPECT_EQ(rig.session.model(), c.model);
     EXPECT_EQ(rig.host.modelReads, 1);
     if (c.readFails) {
-        EXPECT_EQ(rig.modelId, (std::array<std::uint8_t, 2>{0, 0}));
+        EXPECT_EQ(rig.session.modelId(), (std::array<std::uint8_t, 2>{0, 0}));
     }
     if (!c.accepted) {
         EXPECT_EQ(rig.host.messages, std::vector<std::string>{MSG_FW_FILE_ERROR});

@@ -6,6 +6,15 @@
 
 namespace gpsu::app {
 
+QPixmap windowPicture(const QString& name) {
+    QPixmap sharp(":/" + name + "@2x.png");
+    if (!sharp.isNull()) {
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
+    return QPixmap(":/" + name + ".png");
+}
+
 CBitmapButton::CBitmapButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void CBitmapButton::LoadBitmaps(const QPixmap& normal, const QPixmap& selected, const QPixmap& disabled) {

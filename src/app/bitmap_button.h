@@ -7,6 +7,10 @@
 
 namespace gpsu::app {
 
+// One of the window's pictures (":/name.png"), the @2x one where there is one, which keeps
+// the window crisp on high-density screens.
+QPixmap windowPicture(const QString& name);
+
 class CBitmapButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -6,88 +6,87 @@
 
 #include <QItemSelectionModel>
 
-#include "app/oskelt_dlg.h"
+#include "app/database_page.h"
 #include "tiles/tile_loader.h"
 
 namespace gpsu::app {
 
-void COskeltDlg::SetUpDatabaseMap() {
-    m_splitDatabase.setChildrenCollapsible(false);
-    m_splitDatabase.setHandleWidth(6);
-    m_mapDatabase.hide();
-    m_chkMap.setAccessibleName(QStringLiteral("Show the map"));
-    m_chkTiles.setAccessibleName(QStringLiteral("Map tiles from the tile server"));
-    m_chkTiles.setEnabled(false);
-    for (QCheckBox* box : {&m_chkMap, &m_chkTiles}) box->setFocusPolicy(Qt::StrongFocus);
-    connect(&m_chkMap, &QCheckBox::toggled, this, &COskeltDlg::OnMapToggled);
-    connect(&m_chkTiles, &QCheckBox::toggled, this, &COskeltDlg::OnTilesToggled);
-    connect(&m_mapDatabase, &MapView::rowClicked, this, &COskeltDlg::OnMapRowClicked);
-    connect(&m_mapDatabase, &MapView::rowMoved, this, &COskeltDlg::OnMapRowMoved);
+void DatabasePage::setUpMap() {
+    split_.setChildrenCollapsible(false);
+    split_.setHandleWidth(6);
+    map_.hide();
+    showMap_.setAccessibleName(QStringLiteral("Show the map"));
+    showTiles_.setAccessibleName(QStringLiteral("Map tiles from the tile server"));
+    showTiles_.setEnabled(false);
+    for (QCheckBox* box : {&showMap_, &showTiles_}) box->setFocusPolicy(Qt::StrongFocus);
+    connect(&showMap_, &QCheckBox::toggled, this, &DatabasePage::onMapToggled);
+    connect(&showTiles_, &QCheckBox::toggled, this, &DatabasePage::onTilesToggled);
+    connect(&map_, &MapView::rowClicked, this, &DatabasePage::onMapRowClicked);
+    connect(&map_, &MapView::rowMoved, this, &DatabasePage::onMapRowMoved);
 
-    connect(m_listDatabase.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { OnDatabaseRowSelected(current.isValid() ? current.row() : -1); });
+    connect(list_.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { onRowSelected(current.isValid() ? current.row() : -1); });
 }
 
-void COskeltDlg::OnMapToggled(bool shown) {
-    if (shown && !m_tiles) {
-        if (!m_tileSettings) m_tileSettings = tiles::loadTileSettings();
-        QSignalBlocker quiet(&m_chkTiles);
-        m_chkTiles.setChecked(m_tileSettings->enabled);
-        m_tiles = std::make_unique<tiles::TileLoader>(*m_tileSettings);
-        m_mapDatabase.setTileLayer(m_tiles.get());
+void DatabasePage::onMapToggled(bool shown) {
+    if (shown && !tiles_) {
+        if (!tileSettings_) tileSettings_ = tiles::loadTileSettings();
+        QSignalBlocker quiet(&showTiles_);
+        showTiles_.setChecked(tileSettings_->enabled);
+        tiles_ = std::make_unique<tiles::TileLoader>(*tileSettings_);
+        map_.setTileLayer(tiles_.get());
     }
-    m_chkTiles.setEnabled(shown);
+    showTiles_.setEnabled(shown);
     if (shown) {
         // Half of the list's place; the list keeps the rest.
-        const int width = m_splitDatabase.width();
-        m_mapDatabase.show();
-        m_splitDatabase.setSizes({width - width / 2, width / 2});
+        const int width = split_.width();
+        map_.show();
+        split_.setSizes({width - width / 2, width / 2});
         refreshMapRows();
     } else {
-        m_mapDatabase.hide();
+        map_.hide();
     }
 }
 
-void COskeltDlg::OnTilesToggled(bool on) {
-    if (!m_tileSettings) return;
-    m_tileSettings->enabled = on;
-    m_mapDatabase.setTileLayer(nullptr);
-    m_tiles = std::make_unique<tiles::TileLoader>(*m_tileSettings);
-    m_mapDatabase.setTileLayer(m_tiles.get());
+void DatabasePage::onTilesToggled(bool on) {
+    if (!tileSettings_) return;
+    tileSettings_->enabled = on;
+    map_.setTileLayer(nullptr);
+    tiles_ = std::make_unique<tiles::TileLoader>(*tileSettings_);
+    map_.setTileLayer(tiles_.get());
     tiles::saveTilesEnabled(on);
 }
 
-void COskeltDlg::refreshMapRows() {
+void DatabasePage::refreshMapRows() {
     // A hidden map gets the rows when it is shown.
-    if (!m_mapDatabase.isVisible()) return;
-    m_mapDatabase.setRows(cameraList().rows());
-    const QModelIndex current = m_listDatabase.selectionModel()->currentIndex();
-    m_mapDatabase.setSelectedRow(current.isValid() ? std::optional<std::size_t>(std::size_t(current.row()))
-                                                   : std::nullopt);
+    if (!map_.isVisible()) return;
+    map_.setRows(cameras().rows());
+    const QModelIndex current = list_.selectionModel()->currentIndex();
+    map_.setSelectedRow(current.isValid() ? std::optional<std::size_t>(std::size_t(current.row())) : std::nullopt);
 }
 
-void COskeltDlg::OnMapRowClicked(std::size_t row) {
-    if (row >= cameraList().size()) return;
+void DatabasePage::onMapRowClicked(std::size_t row) {
+    if (row >= cameras().size()) return;
     // The map shows the point already: only the list moves.
-    m_bSelectingFromMap = true;
-    m_listDatabase.selectRow(int(row));
-    m_listDatabase.scrollTo(m_listDatabase.model()->index(int(row), 0));
-    m_bSelectingFromMap = false;
-    m_mapDatabase.setSelectedRow(row);
+    selectingFromMap_ = true;
+    list_.selectRow(int(row));
+    list_.scrollTo(list_.model()->index(int(row), 0));
+    selectingFromMap_ = false;
+    map_.setSelectedRow(row);
 }
 
-void COskeltDlg::OnMapRowMoved(std::size_t row, double x, double y) {
-    if (row >= cameraList().size()) return;
+void DatabasePage::onMapRowMoved(std::size_t row, double x, double y) {
+    if (row >= cameras().size()) return;
     // Four decimals, as the unit keeps a place; the row keeps its origin, so its colours.
-    bool changed = m_databaseRows.setCell(row, db::COL_X, QString::number(x, 'f', 4).toStdString());
-    changed |= m_databaseRows.setCell(row, db::COL_Y, QString::number(y, 'f', 4).toStdString());
-    if (changed) m_mapDatabase.updateRow(row, cameraList().row(row));
+    bool changed = rows_.setCell(row, db::COL_X, QString::number(x, 'f', 4).toStdString());
+    changed |= rows_.setCell(row, db::COL_Y, QString::number(y, 'f', 4).toStdString());
+    if (changed) map_.updateRow(row, cameras().row(row));
 }
 
-void COskeltDlg::OnDatabaseRowSelected(int row) {
-    if (m_bSelectingFromMap || !m_mapDatabase.isVisible()) return;
-    if (row < 0) m_mapDatabase.setSelectedRow(std::nullopt);
-    else m_mapDatabase.showRow(std::size_t(row));
+void DatabasePage::onRowSelected(int row) {
+    if (selectingFromMap_ || !map_.isVisible()) return;
+    if (row < 0) map_.setSelectedRow(std::nullopt);
+    else map_.showRow(std::size_t(row));
 }
 
 } // namespace gpsu::app

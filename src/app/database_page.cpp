@@ -1,18 +1,20 @@
-// The database page's commands: Upload reads the unit, Open and Save the text file,
-// Convert makes the KML file and the database image and hands the image to the update
-// page. File dialogs are asked on the UI thread before a worker starts; the work runs on
-// the worker behind the wait box, and its results reach the list in one go afterwards.
+// The database page's commands. File dialogs are asked on the UI thread before a worker
+// starts; the work runs on the worker behind the wait box, and its results reach the list
+// in one go afterwards.
+
+#include "app/database_page.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <fstream>
 
-#include "app/camera_list_adaptor.h"
-#include "app/oskelt_dlg.h"
+#include "app/button_looks.h"
+#include "app/control_ids.h"
 #include "app/upload_sel_dlg.h"
 #include "database/convert.h"
 #include "database/db_image.h"
 #include "database/kml_export.h"
+#include "tiles/tile_loader.h"
 #include "ui/ui_prompts.h"
 #include "ui/window_colours.h"
 #include "unit/database_reader.h"
@@ -24,180 +26,228 @@ namespace {
 
 std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.toStdString()); }
 
-} // namespace
-
-void COskeltDlg::OnBnClickedPageDatabase() { showPage(IDC_PAGE_DATABASE); }
-
-void COskeltDlg::fillDatabaseList(db::CameraList cameras, std::vector<CXListRow> rows) {
-    m_databaseRows.show(std::move(cameras), std::move(rows));
-    ShowRowCount();
-    refreshMapRows();
-}
-
-void COskeltDlg::setCameraList(db::CameraList cameras) {
-    m_databaseRows.show(std::move(cameras));
-    ShowRowCount();
-    refreshMapRows();
-    databaseListChanged();
-}
-
-void COskeltDlg::OnDatabaseCellEdited(int row, int column) {
-    if (!m_databaseRows.takeCellEdit(row, column)) return;
-    // Only the edited row's point changes on the map.
-    if (m_mapDatabase.isVisible()) m_mapDatabase.updateRow(std::size_t(row), cameraList().row(std::size_t(row)));
-}
-
-void COskeltDlg::OnBnClickedUpload() {
-    if (m_bUploading || m_bApplying || m_bReadingModel || m_sequence->updating()) return;
-    CUploadSelDlg selection(this);
-    selection.exec();
-    if (!selection.m_nDb && !selection.m_nUser) return;
-    m_chkDb.setChecked(selection.m_nDb != 0);
-    m_chkUser.setChecked(selection.m_nUser != 0);
-
-    m_strTextFolder.clear();
-    m_bUploading = 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen, &m_btnImport})
-        w->setEnabled(false);
-    fillDatabaseList({}, {});
-
-    struct Upload {
-        db::DatabaseReadResult read;
-        db::CameraList cameras;
-        std::vector<CXListRow> rows;
-        std::string failure;
-        bool done = false;
-    };
-    auto upload = std::make_shared<Upload>();
-    const db::UploadSelection tables{m_chkDb.isChecked(), m_chkUser.isChecked()};
-    const std::string path = m_Device.devicePath();
-    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [upload, tables, path, crText, crBack] {
-            upload->done = runGuarded(
-                [&] {
-                    upload->read = db::readDatabase(path, tables);
-                    upload->cameras.replaceRows(std::move(upload->read.rows));
-                    upload->rows = makeDatabaseListRows(upload->cameras.rows(), crText, crBack);
-                },
-                upload->failure);
-        },
-        [this, upload] {
-            if (!upload->done) {
-                m_bUploading = 0;
-                m_btnOpen.setEnabled(true);
-                m_btnImport.setEnabled(true);
-                ui::prompts().message(this, QStringLiteral("The database could not be read (%1).")
-                                                .arg(QString::fromStdString(upload->failure)));
-                return;
-            }
-            fillDatabaseList(std::move(upload->cameras), std::move(upload->rows));
-            m_bUploading = 0;
-            const bool any = !cameraList().empty();
-            for (QWidget* w : std::initializer_list<QWidget*>{&m_btnSave, &m_btnConvert, &m_btnOpen})
-                w->setEnabled(any);
-            m_btnImport.setEnabled(true);
-            // Blocks the unit refuses are left out without a word, as the unit may hold
-            // unreadable blocks; a unit that is gone is worth saying.
-            if (upload->read.unitLost)
-                ui::prompts().message(this, QStringLiteral("The unit could not be read (%1). The list shows what was "
-                                                           "read before that.")
-                                                .arg(QString::fromStdString(upload->read.error)));
-        });
-}
-
-void COskeltDlg::OnBnClickedSave() {
-    const QString chosen = ui::prompts().saveFile(this, QStringLiteral("Save the database as text"), QString(),
-                                                  QStringLiteral("TEXT file(*.txt)"), QStringLiteral("txt"));
-    if (chosen.isEmpty()) return;
-    auto cameras = std::make_shared<db::CameraList>(cameraList());
-    auto error = std::make_shared<std::string>();
-    const std::filesystem::path path = localPath(chosen);
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [cameras, error, path] {
-            std::string failure;
-            if (!runGuarded([&] { *error = cameras->save(path); }, failure))
-                *error = utf8Of(path) + " could not be written (" + failure + ").";
-        },
-        [this, error] {
-            if (!error->empty()) ui::prompts().message(this, QString::fromStdString(*error));
-        });
-}
-
-namespace {
-
 // The file dialogs of Open and Import offer every format the page reads.
 const QString CAMERA_FILES_FILTER =
     QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml);;Database text (*.txt);;All files (*)");
 
 } // namespace
 
-void COskeltDlg::OnBnClickedOpen() {
-    const QString chosen = ui::prompts().openFile(this, QStringLiteral("Open a database text file"),
-                                                  QStringLiteral("*.txt"), CAMERA_FILES_FILTER);
-    if (chosen.isEmpty()) return;
-    m_strTextFolder.clear();
-    const std::filesystem::path path = localPath(chosen);
-    // A file that cannot be opened is passed over: the list keeps its rows.
-    if (!std::ifstream(path, std::ios::binary).is_open()) return;
-    m_strTextFolder = QFileInfo(chosen).absolutePath().toStdString() + "/";
-    m_btnConvert.setEnabled(false);
-    m_btnUpdate.setEnabled(false);
+struct DatabasePage::Upload {
+    db::DatabaseReadResult read;
+    db::CameraList cameras;
+    std::vector<CXListRow> rows;
+    std::string failure; // empty: read (as far as the unit let it)
+};
 
-    struct Open {
-        std::filesystem::path path;
-        db::CameraFileRead read;
-        db::CameraList cameras;
-        std::vector<CXListRow> rows;
-        std::string failure;
+struct OpenRun {
+    db::CameraFileRead read;
+    db::CameraList cameras;
+    std::vector<CXListRow> rows;
+    std::string failure; // empty: the file's rows
+};
+
+DatabasePage::DatabasePage(PageContext& context) : context_(context) {
+    split_.addWidget(&list_);
+    split_.addWidget(&map_);
+    list_.setObjectName(QString::number(IDC_LIST_DATABASE));
+    map_.setObjectName(QString::number(IDC_MAP_VIEW));
+    connect(&upload_, &QAbstractButton::clicked, this, &DatabasePage::onUpload);
+    connect(&save_, &QAbstractButton::clicked, this, &DatabasePage::onSave);
+    connect(&open_, &QAbstractButton::clicked, this, &DatabasePage::onOpen);
+    connect(&import_, &QAbstractButton::clicked, this, &DatabasePage::onImport);
+    connect(&convert_, &QAbstractButton::clicked, this, &DatabasePage::onConvert);
+    // An edit of a cell goes into the camera list; the count and the map follow the list.
+    connect(&list_, &CXListCtrl::xlistctrlEditboxChange, this, &DatabasePage::onCellEdited);
+}
+
+DatabasePage::~DatabasePage() = default;
+
+std::vector<ControlPlace> DatabasePage::places() {
+    using namespace anchors;
+    return {
+        {&split_, IDC_DATABASE_SPLIT, 69, 25, 350, 138, nullptr, GROW},
+        {&rowCount_, IDC_ROW_COUNT, 69, 165, 240, 8, nullptr, BOTTOM_WIDE},
+        {&showMap_, IDC_MAP, 339, 165, 36, 8, "Map", BOTTOM_RIGHT},
+        {&showTiles_, IDC_TILES, 379, 165, 40, 8, "Tiles", BOTTOM_RIGHT},
+        {&upload_, IDC_UPLOAD, 315, 7, 50, 16, "Upload", RIGHT},
+        {&save_, IDC_SAVE, 262, 7, 50, 16, "Save", RIGHT},
+        {&convert_, IDC_CONVERT, 163, 7, 48, 16, "Convert", FIXED},
+        {&open_, IDC_OPEN, 69, 7, 44, 16, "Open", FIXED},
+        {&import_, IDC_IMPORT, 116, 7, 44, 16, "Import", FIXED},
+        {&db_, IDC_CHECK_DB, 220, 7, 38, 8, "DB", RIGHT},
+        {&user_, IDC_CHECK_USER, 220, 15, 38, 8, "USER", RIGHT},
     };
-    auto open = std::make_shared<Open>();
-    open->path = path;
-    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [open, path, crText, crBack] {
-            std::string failure;
-            const bool done = runGuarded(
-                [&] {
-                    open->read = open->cameras.load(path);
-                    open->rows = makeDatabaseListRows(open->cameras.rows(), crText, crBack);
-                },
-                failure);
-            // Nothing half-read is shown as the file's content.
-            if (!done) {
-                open->rows.clear();
-                open->failure = utf8Of(path) + " could not be read (" + failure + ").";
-            } else if (!open->read.ok()) {
-                open->failure = open->read.error;
-            }
+}
+
+void DatabasePage::setUp() {
+    context_.columns().setUp(list_, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
+    context_.columns().setWidths(list_, {10, 20, 20, 10, 10, 10, 15});
+    list_.setAccessibleName(QStringLiteral("Camera database"));
+    const struct {
+        CSkinButton* button;
+        SkinIconIndex icon;
+    } looks[] = {
+        {&upload_, ICO_OK}, {&save_, ICO_SAVE}, {&convert_, ICO_CONVERT}, {&open_, ICO_OPEN}, {&import_, ICO_IMPORT}};
+    for (const auto& look : looks) {
+        dressButton(*look.button, look.icon);
+        look.button->setEnabled(false);
+    }
+    setUpMap();
+    setVisible(false);
+    showRowCount();
+}
+
+void DatabasePage::setVisible(bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&split_, &upload_, &save_, &convert_, &open_, &import_,
+                                                      &rowCount_, &showMap_, &showTiles_})
+        w->setVisible(shown);
+    if (!shown) {
+        db_.hide();
+        user_.hide();
+        return;
+    }
+    open_.setEnabled(true);
+    import_.setEnabled(context_.unit().runningJob() != UnitJob::DatabaseRead);
+}
+
+void DatabasePage::setFileCommandsEnabled(bool save, bool convert, bool open, bool import) {
+    save_.setEnabled(save);
+    convert_.setEnabled(convert);
+    open_.setEnabled(open);
+    import_.setEnabled(import);
+}
+
+void DatabasePage::fillList(db::CameraList cameras, std::vector<CXListRow> rows) {
+    rows_.show(std::move(cameras), std::move(rows));
+    showRowCount();
+    refreshMapRows();
+}
+
+void DatabasePage::setCameras(db::CameraList cameras) {
+    rows_.show(std::move(cameras));
+    showRowCount();
+    refreshMapRows();
+    listChanged();
+}
+
+void DatabasePage::onCellEdited(int row, int column) {
+    if (!rows_.takeCellEdit(row, column)) return;
+    // Only the edited row's point changes on the map.
+    if (map_.isVisible()) map_.updateRow(std::size_t(row), cameras().row(std::size_t(row)));
+}
+
+void DatabasePage::onUpload() {
+    if (context_.unit().busy()) return;
+    CUploadSelDlg selection(&context_.window());
+    selection.exec();
+    if (!selection.m_nDb && !selection.m_nUser) return;
+    std::optional<UnitJobLease> lease = context_.unit().begin(UnitJob::DatabaseRead);
+    if (!lease) return;
+    db_.setChecked(selection.m_nDb != 0);
+    user_.setChecked(selection.m_nUser != 0);
+
+    textFolder_.clear();
+    setFileCommandsEnabled(false, false, false, false);
+    fillList({}, {});
+    auto held = std::make_shared<UnitJobLease>(std::move(*lease));
+    const db::UploadSelection tables{db_.isChecked(), user_.isChecked()};
+    const std::string path = context_.unit().device().devicePath();
+    const Rgb crText = list_.m_crText, crBack = list_.m_crBackground;
+    context_.runJob(
+        [tables, path, crText, crBack] {
+            Upload upload;
+            upload.read = db::readDatabase(path, tables);
+            upload.cameras.replaceRows(std::move(upload.read.rows));
+            upload.rows = makeDatabaseListRows(upload.cameras.rows(), crText, crBack);
+            return upload;
         },
-        [this, open] {
-            // A file that is no camera file, or could not be read to its end, leaves the
-            // list as it was.
-            if (open->failure.empty()) fillDatabaseList(std::move(open->cameras), std::move(open->rows));
-            else m_strTextFolder.clear();
-            databaseListChanged();
-            if (!open->failure.empty()) {
-                ui::prompts().message(this, QString::fromStdString(open->failure));
-            } else if (!open->read.skipped.empty()) {
-                std::vector<db::FileSkippedLine> skipped;
-                for (const db::SkippedLine& line : open->read.skipped) skipped.push_back({open->path, line});
-                const std::size_t rows = cameraList().size();
-                ui::prompts().message(this, QStringLiteral("%1 %2 read, %3.")
-                                                .arg(rows)
-                                                .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-                                                .arg(QString::fromStdString(db::skippedLinesSummary(skipped))));
-            }
+        [](const std::string& failure) {
+            return Upload{{}, {}, {}, failure};
+        },
+        [this, held](Upload upload) {
+            held->release();
+            uploadEnded(upload);
         });
 }
 
-void COskeltDlg::OnBnClickedImport() {
-    if (m_bUploading) return;
-    const QStringList chosen =
-        ui::prompts().openFiles(this, QStringLiteral("Import camera files"), QString(), CAMERA_FILES_FILTER);
+void DatabasePage::uploadEnded(Upload& upload) {
+    if (!upload.failure.empty()) {
+        open_.setEnabled(true);
+        import_.setEnabled(true);
+        context_.message(
+            QStringLiteral("The database could not be read (%1).").arg(QString::fromStdString(upload.failure)));
+        return;
+    }
+    fillList(std::move(upload.cameras), std::move(upload.rows));
+    const bool any = !cameras().empty();
+    setFileCommandsEnabled(any, any, any, true);
+    // Blocks the unit refuses are left out without a word, as the unit may hold
+    // unreadable blocks; a unit that is gone is worth saying.
+    if (upload.read.unitLost)
+        context_.message(QStringLiteral("The unit could not be read (%1). The list shows what was read before that.")
+                             .arg(QString::fromStdString(upload.read.error)));
+}
+
+void DatabasePage::onSave() {
+    const QString chosen = ui::prompts().saveFile(&context_.window(), QStringLiteral("Save the database as text"),
+                                                  QString(), QStringLiteral("TEXT file(*.txt)"), QStringLiteral("txt"));
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path path = localPath(chosen);
+    context_.runJob(
+        [cameras = cameras(), path] { return cameras.save(path); },
+        [path](const std::string& failure) { return utf8Of(path) + " could not be written (" + failure + ")."; },
+        [this](const std::string& error) { context_.message(error); });
+}
+
+void DatabasePage::onOpen() {
+    const QString chosen = ui::prompts().openFile(&context_.window(), QStringLiteral("Open a database text file"),
+                                                  QStringLiteral("*.txt"), CAMERA_FILES_FILTER);
+    if (chosen.isEmpty()) return;
+    textFolder_.clear();
+    const std::filesystem::path path = localPath(chosen);
+    // A file that cannot be opened is passed over: the list keeps its rows.
+    if (!std::ifstream(path, std::ios::binary).is_open()) return;
+    textFolder_ = QFileInfo(chosen).absolutePath().toStdString() + "/";
+    convert_.setEnabled(false);
+    if (onListChanged_) onListChanged_(false);
+
+    const Rgb crText = list_.m_crText, crBack = list_.m_crBackground;
+    context_.runJob(
+        [path, crText, crBack] {
+            OpenRun open;
+            open.read = open.cameras.load(path);
+            open.rows = makeDatabaseListRows(open.cameras.rows(), crText, crBack);
+            if (!open.read.ok()) open.failure = open.read.error;
+            return open;
+        },
+        // Nothing half-read is shown as the file's content.
+        [path](const std::string& failure) {
+            OpenRun open;
+            open.failure = utf8Of(path) + " could not be read (" + failure + ").";
+            return open;
+        },
+        [this, path](OpenRun open) {
+            // A file that is no camera file, or could not be read to its end, leaves the
+            // list as it was.
+            if (open.failure.empty()) fillList(std::move(open.cameras), std::move(open.rows));
+            else textFolder_.clear();
+            listChanged();
+            if (!open.failure.empty()) return context_.message(open.failure);
+            if (open.read.skipped.empty()) return;
+            std::vector<db::FileSkippedLine> skipped;
+            for (const db::SkippedLine& line : open.read.skipped) skipped.push_back({path, line});
+            const std::size_t rows = cameras().size();
+            context_.message(QStringLiteral("%1 %2 read, %3.")
+                                 .arg(rows)
+                                 .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                                 .arg(QString::fromStdString(db::skippedLinesSummary(skipped))));
+        });
+}
+
+void DatabasePage::onImport() {
+    if (context_.unit().runningJob() == UnitJob::DatabaseRead) return;
+    const QStringList chosen = ui::prompts().openFiles(&context_.window(), QStringLiteral("Import camera files"),
+                                                       QString(), CAMERA_FILES_FILTER);
     if (chosen.isEmpty()) return;
     std::vector<std::filesystem::path> paths;
     for (const QString& file : chosen) paths.push_back(localPath(file));
@@ -208,100 +258,73 @@ void COskeltDlg::OnBnClickedImport() {
         std::vector<CXListRow> rows;
         std::string failure;
     };
-    auto import = std::make_shared<Import>();
-    import->cameras = cameraList();
-    const Rgb crText = m_listDatabase.m_crText, crBack = m_listDatabase.m_crBackground;
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [import, paths, crText, crBack] {
-            std::string failure;
-            const bool done = runGuarded(
-                [&] {
-                    import->result = import->cameras.import(paths);
-                    if (!import->result.ok()) return;
-                    import->rows = makeDatabaseListRows(import->cameras.rows(), crText, crBack);
-                },
-                failure);
-            if (!done) import->failure = "The files could not be imported (" + failure + ").";
-            else if (!import->result.ok()) import->failure = import->result.error;
+    const Rgb crText = list_.m_crText, crBack = list_.m_crBackground;
+    context_.runJob(
+        [cameras = cameras(), paths, crText, crBack]() mutable {
+            Import import{std::move(cameras), {}, {}, {}};
+            import.result = import.cameras.import(paths);
+            if (!import.result.ok()) import.failure = import.result.error;
+            else import.rows = makeDatabaseListRows(import.cameras.rows(), crText, crBack);
+            return import;
         },
-        [this, import] {
+        [](const std::string& failure) {
+            return Import{{}, {}, {}, "The files could not be imported (" + failure + ")."};
+        },
+        [this](Import import) {
             // All files or none: the list changes only when every file was read.
-            if (!import->failure.empty()) {
-                ui::prompts().message(this, QString::fromStdString(import->failure));
-                return;
-            }
-            fillDatabaseList(std::move(import->cameras), std::move(import->rows));
-            databaseListChanged();
-            ui::prompts().message(this, QString::fromStdString(db::importSummary(import->result)));
+            if (!import.failure.empty()) return context_.message(import.failure);
+            fillList(std::move(import.cameras), std::move(import.rows));
+            listChanged();
+            context_.message(db::importSummary(import.result));
         });
 }
 
-void COskeltDlg::databaseListChanged() {
-    const bool any = !cameraList().empty();
-    m_btnConvert.setEnabled(any);
-    m_btnUpdate.setEnabled(any);
+void DatabasePage::listChanged() {
+    const bool any = !cameras().empty();
+    convert_.setEnabled(any);
+    if (onListChanged_) onListChanged_(any);
 }
 
-void COskeltDlg::ShowRowCount() {
+// "1,234 of 23,098 rows" under the list, and how far past the unit's room a list is.
+void DatabasePage::showRowCount() {
     const QLocale locale;
-    const db::CameraList& cameras = cameraList();
-    const auto rows = qsizetype(cameras.size());
+    const auto rows = qsizetype(cameras().size());
     const auto room = qsizetype(db::CameraList::capacity());
+    const std::size_t over = cameras().overCapacity();
     QString text = QStringLiteral("%1 of %2 rows").arg(locale.toString(rows), locale.toString(room));
     // Convert refuses such a list; say so before the user gets there.
-    if (cameras.overCapacity() > 0)
-        text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(qsizetype(cameras.overCapacity())));
-    m_lblRowCount.setText(text);
-    m_lblRowCount.setAccessibleName(text);
-    QPalette palette = m_lblRowCount.palette();
-    palette.setColor(QPalette::WindowText,
-                     toQColor(cameras.overCapacity() > 0 ? colours::ROW_COUNT_OVER_TEXT : colours::ROW_COUNT_TEXT));
-    m_lblRowCount.setPalette(palette);
+    if (over > 0) text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(qsizetype(over)));
+    rowCount_.setText(text);
+    rowCount_.setAccessibleName(text);
+    QPalette palette = rowCount_.palette();
+    palette.setColor(QPalette::WindowText, toQColor(over > 0 ? colours::ROW_COUNT_OVER_TEXT : colours::ROW_COUNT_TEXT));
+    rowCount_.setPalette(palette);
 }
 
-void COskeltDlg::OnBnClickedConvert() {
-    m_strConvertedDfu.clear();
+void DatabasePage::onConvert() {
+    convertedDfu_.clear();
     const db::DbDate date = db::localToday();
     std::filesystem::path kmlPath;
-    if (m_strTextFolder.empty()) {
-        const QString chosen = ui::prompts().saveFile(this, QStringLiteral("Save the KML file"), QString(),
-                                                      QStringLiteral("XML file(*.kml)"), QStringLiteral("kml"));
+    if (textFolder_.empty()) {
+        const QString chosen =
+            ui::prompts().saveFile(&context_.window(), QStringLiteral("Save the KML file"), QString(),
+                                   QStringLiteral("XML file(*.kml)"), QStringLiteral("kml"));
         if (chosen.isEmpty()) return;
         kmlPath = localPath(chosen);
     } else {
-        kmlPath = db::kmlNameForDate(std::filesystem::path(m_strTextFolder), date);
+        kmlPath = db::kmlNameForDate(std::filesystem::path(textFolder_), date);
     }
-
-    auto cameras = std::make_shared<db::CameraList>(cameraList());
-    auto result = std::make_shared<db::ConvertResult>();
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [cameras, result, kmlPath, date] {
-            std::string failure;
-            if (!runGuarded([&] { *result = db::convertDatabase(cameras->rows(), kmlPath, date); }, failure)) {
-                *result = {};
-                result->kmlError = "The database could not be converted (" + failure + ").";
-            }
-        },
-        [this, result] {
-            if (!result->ok()) {
-                const std::string message = result->message();
-                if (!message.empty()) ui::prompts().message(this, QString::fromStdString(message));
-                return;
-            }
-            m_strConvertedDfu = utf8Of(result->dfu.dfuPath);
-            handConvertedDfuToUpdatePage();
-        });
-}
-
-void COskeltDlg::handConvertedDfuToUpdatePage() {
-    if (m_strConvertedDfu.empty()) return;
-    for (int row = 0; row < m_listUpdate.GetItemCount() && row < SLOT_COUNT; ++row) {
-        const QString text = row == 0 ? QString::fromStdString(m_strConvertedDfu) : QStringLiteral("...");
-        m_listUpdate.SetCellText(row, 1, text, colours::ORANGE);
-    }
-    OnBnClickedPageUpdate();
+    context_.runJob([cameras = cameras(), kmlPath, date] { return db::convertDatabase(cameras.rows(), kmlPath, date); },
+                    [](const std::string& failure) {
+                        db::ConvertResult result;
+                        result.kmlError = "The database could not be converted (" + failure + ").";
+                        return result;
+                    },
+                    [this](const db::ConvertResult& result) {
+                        if (!result.ok()) return context_.message(result.message());
+                        convertedDfu_ = utf8Of(result.dfu.dfuPath);
+                        if (onConverted_) onConverted_(convertedDfu_);
+                    });
 }
 
 } // namespace gpsu::app

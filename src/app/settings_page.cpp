@@ -1,10 +1,10 @@
-// The settings page: the option list of the attached model, Default and Apply.
+#include "app/settings_page.h"
 
 #include <memory>
 
-#include "app/oskelt_dlg.h"
+#include "app/button_looks.h"
+#include "app/control_ids.h"
 #include "settings/settings_list.h"
-#include "ui/ui_prompts.h"
 #include "unit/settings_transfer.h"
 
 namespace gpsu::app {
@@ -21,70 +21,98 @@ struct ApplyRun {
 
 } // namespace
 
-void COskeltDlg::OnBnClickedPageSettings() {
-    if (m_sequence->updating() || m_bReadingModel) return;
-    if (!knownModel()) return;
-    FillOptionList();
-    OnBnClickedDefault();
-    showPage(IDC_PAGE_SETTINGS);
+SettingsPage::SettingsPage(PageContext& context) : context_(context) {
+    connect(&default_, &QAbstractButton::clicked, this, &SettingsPage::onDefault);
+    connect(&apply_, &QAbstractButton::clicked, this, &SettingsPage::onApply);
+    // A value picked in the list goes into the settings values.
+    connect(&list_, &CXListCtrl::xlistctrlComboboxChange, this, [this](int row, int column) {
+        if (column == 1) rows_.takeCellPick(row);
+    });
 }
 
-void COskeltDlg::FillOptionList() {
-    m_settingsRows.show(SettingsValues(m_nModel));
-    m_nListModel = m_settingsRows.values().model();
+std::vector<ControlPlace> SettingsPage::places() {
+    using namespace anchors;
+    return {
+        {&list_, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
+        {&default_, IDC_DEFAULT, 69, 7, 50, 16, "Default", FIXED},
+        {&apply_, IDC_APPLY, 315, 7, 50, 16, "Apply", RIGHT},
+    };
 }
 
-void COskeltDlg::OnSettingsValuePicked(int row, int column) {
-    if (column == 1) m_settingsRows.takeCellPick(row);
+void SettingsPage::setUp() {
+    context_.columns().setUp(list_, {"Option", "Value"});
+    context_.columns().setWidths(list_, {40, 35});
+    list_.setAccessibleName(QStringLiteral("Settings"));
+    dressButton(apply_, ICO_OK);
+    dressButton(default_, ICO_SETTING);
+    apply_.setEnabled(false);
+    setVisible(false);
 }
 
-bool COskeltDlg::setOptionValue(std::size_t row, std::string text) {
-    return m_settingsRows.setValue(row, std::move(text));
+void SettingsPage::setVisible(bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &default_, &apply_}) w->setVisible(shown);
+}
+
+bool SettingsPage::prepareToOpen() {
+    const UnitJob running = context_.unit().runningJob();
+    if (running == UnitJob::Update || running == UnitJob::ModelRead) return false;
+    const int model = context_.knownModel();
+    if (!model) return false;
+    fillForModel(model);
+    return true;
+}
+
+void SettingsPage::fillForModel(int model) {
+    rows_.show(SettingsValues(model));
+    onDefault();
 }
 
 // The defaults of the options the list shows: those of the attached model whenever the
 // page has just been opened.
-void COskeltDlg::OnBnClickedDefault() {
-    if (m_listSettings.GetColumnCount() < 2) return;
-    m_settingsRows.setDefaults();
+void SettingsPage::onDefault() {
+    if (list_.GetColumnCount() < 2) return;
+    rows_.setDefaults();
 }
 
-void COskeltDlg::OnBnClickedApply() {
-    if (m_sequence->updating() || m_bApplying || m_bUploading || m_bReadingModel) return;
+void SettingsPage::onApply() {
+    if (context_.unit().busy()) return;
     // The unit may have been changed since the model was read (a lost unit forgets its
     // model): the attached one is asked, and a read that did not finish writes nothing.
-    if (!knownModel()) return;
+    const int model = context_.knownModel();
+    if (!model) return;
     // A unit of another model than the list was filled for must not get these values,
     // nor be wiped with an empty block: the page is rebuilt for it instead, for the user
     // to check before pressing Apply again.
-    if (ListIsForAnotherModel(m_nModel, settingsValues().model())) {
-        FillOptionList();
-        OnBnClickedDefault();
-        ui::prompts().message(this, QString::fromStdString(SwappedUnitMessage(m_nModel)));
+    if (ListIsForAnotherModel(model, values().model())) {
+        fillForModel(model);
+        context_.message(SwappedUnitMessage(model));
         return;
     }
-    const SettingsBlock block = settingsValues().blockFor(m_nModel);
+    const SettingsBlock block = values().blockFor(model);
+    std::string refusal;
+    std::optional<UnitJobLease> lease = context_.unit().begin(UnitJob::SettingsWrite, &refusal);
+    if (!lease) return;
 
     // The write runs on a worker so that the window keeps painting; the user waits in the
     // wait box, and its message comes once both the write and the box are over.
-    m_bApplying = true;
+    auto held = std::make_shared<UnitJobLease>(std::move(*lease));
     auto run = std::make_shared<ApplyRun>();
     auto showOnce = [this, run] {
         if (!run->ended || !run->boxClosed || run->shown) return;
         run->shown = true;
-        if (!run->message.empty()) ui::prompts().message(this, QString::fromStdString(run->message));
+        context_.message(run->message);
     };
-    auto result = std::make_shared<std::string>();
-    m_workers.runBehindWaitBox(
-        m_waitDlg,
-        [this, block, result] {
-            std::string failure;
-            if (!runGuarded([&] { static_cast<void>(m_Device.writeSettings(block, result.get())); }, failure))
-                *result = SET_OPTION_FAILED;
+    UnitAccess& device = context_.unit().device();
+    context_.runJob(
+        [&device, block] {
+            std::string message;
+            static_cast<void>(device.writeSettings(block, &message));
+            return message;
         },
-        [this, run, result, showOnce] {
-            m_bApplying = false;
-            run->message = *result;
+        [](const std::string&) { return std::string(SET_OPTION_FAILED); },
+        [held, run, showOnce](std::string message) {
+            held->release();
+            run->message = std::move(message);
             run->ended = true;
             showOnce();
         });

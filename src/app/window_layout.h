@@ -16,6 +16,24 @@ struct Anchor {
     double growW = 0, growH = 0; // share of the extra room it grows by
 };
 
+// The ways a control follows the window: staying put, on the right, growing wide or both
+// ways, centred, or along the bottom.
+namespace anchors {
+inline constexpr Anchor FIXED{}, RIGHT{1, 0, 0, 0}, GROW_WIDE{0, 0, 1, 0}, GROW{0, 0, 1, 1};
+inline constexpr Anchor CENTRED{0.5, 0, 0, 0}, BOTTOM_CENTRED{0.5, 1, 0, 0}, BOTTOM_WIDE{0, 1, 1, 0},
+    BOTTOM_RIGHT{1, 1, 0, 0};
+} // namespace anchors
+
+// Where a control sits at the seed size, in dialog units, its id, its text (none: null),
+// and how it follows the window.
+struct ControlPlace {
+    QWidget* widget;
+    int id;
+    int x, y, w, h;
+    const char* text;
+    Anchor anchor;
+};
+
 class WindowLayout {
 public:
     void add(QWidget* widget, const QRect& seed, Anchor anchor) { items_.push_back({widget, seed, anchor}); }

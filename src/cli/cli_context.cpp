@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "device/discovery.h"
-#include "unit/unit_access.h"
 #include "util/number_text.h"
 #include "util/utf8_path.h"
 
@@ -24,14 +23,20 @@ void CliContext::prepare() {
     }
 }
 
-std::string CliContext::unitPath(const std::string& noUnitMessage) {
-    if (!options.devicePath.empty()) return options.devicePath;
-    UnitAccess device;
-    if (device.findDevice(DFU_DEVICE_DESCRIPTION)) return device.devicePath();
-    std::string usbError;
-    listDfuInterfaces(&usbError);
-    if (!usbError.empty()) throw CliError(noUnitMessage + " (" + usbError + ")");
-    throw CliError(noUnitMessage);
+std::string CliContext::unitPath(const std::string& noUnitMessage) { return unit(noUnitMessage).device().devicePath(); }
+
+UnitSession& CliContext::unit(const std::string& noUnitMessage) {
+    if (unit_) return *unit_;
+    auto session = std::make_unique<UnitSession>(options.devicePath);
+    // The interface --device names is taken as it is: a job on it says what it meets.
+    if (session->poll() == PresenceChange::None && options.devicePath.empty()) {
+        std::string usbError;
+        listDfuInterfaces(&usbError);
+        if (!usbError.empty()) throw CliError(noUnitMessage + " (" + usbError + ")");
+        throw CliError(noUnitMessage);
+    }
+    unit_ = std::move(session);
+    return *unit_;
 }
 
 std::uint32_t parseNumber(const std::string& text, const char* what) {

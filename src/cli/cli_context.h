@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "session/unit_session.h"
 #include "sim/sim_setup.h"
 
 namespace gpsu::cli {
@@ -35,11 +36,15 @@ public:
     // is the unit ("STM Device in DFU Mode"). Throws CliError with noUnitMessage when
     // there is none.
     std::string unitPath(const std::string& noUnitMessage);
+    // The unit to work on, as unitPath finds it, as a session: looked for once, its model
+    // read at most once for the whole command.
+    UnitSession& unit(const std::string& noUnitMessage);
 
     std::shared_ptr<sim::SimUnit> simUnit() const { return simUnit_; }
 
 private:
     std::shared_ptr<sim::SimUnit> simUnit_;
+    std::unique_ptr<UnitSession> unit_;
 };
 
 // Parses a number given in decimal or as 0x-hex; the whole text must be the number and

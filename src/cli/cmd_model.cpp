@@ -9,18 +9,14 @@
 
 #include "cli/commands.h"
 #include "cli/unit_model.h"
-#include "unit/unit_access.h"
 #include "update/update_messages.h"
-#include "update/update_sequence.h"
 
 namespace gpsu::cli {
 
 void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
     CLI::App* model = app.add_subcommand("model", "Tell which model is attached (1 or 2) and its identification bytes");
     actions[model] = [&context] {
-        UnitAccess device;
-        device.setDevicePath(context.unitPath(MSG_CONNECT_CABLE));
-        const ModelIdRead read = readModelId(device);
+        const ModelIdRead read = context.unit(MSG_CONNECT_CABLE).readModel();
         switch (read.outcome) {
         case ModelIdRead::Outcome::Read: std::printf("%d %02X %02X\n", read.model(), read.id[0], read.id[1]); return 0;
         case ModelIdRead::Outcome::Refused:

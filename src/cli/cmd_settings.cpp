@@ -21,7 +21,6 @@
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 #include "unit/unit_access.h"
-#include "update/update_sequence.h"
 
 namespace gpsu::cli {
 
@@ -39,22 +38,14 @@ struct SettingsArgs {
 class Unit {
 public:
     Unit(CliContext& context, int model) : context_(context), model_(model) {}
-    UnitAccess& device() {
-        if (!found_) {
-            device_.setDevicePath(context_.unitPath(NO_UNIT));
-            found_ = true;
-        }
-        return device_;
-    }
+    UnitAccess& device() { return context_.unit(NO_UNIT).device(); }
     int model() {
-        if (!model_) model_ = readUnitModel(device());
+        if (!model_) model_ = readUnitModel(context_.unit(NO_UNIT));
         return model_;
     }
 
 private:
     CliContext& context_;
-    UnitAccess device_;
-    bool found_ = false;
     int model_;
 };
 

@@ -30,10 +30,10 @@
 #include "device/discovery.h"
 #include "device/leave_dfu.h"
 #include "device/memory_reader.h"
+#include "session/unit_session.h"
 #include "settings/settings_block.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_unit.h"
-#include "unit/presence.h"
 #include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
@@ -50,29 +50,6 @@ struct UpdateArgs {
     bool leave = false;
     bool autoApply = false;
     std::vector<std::string> sets;
-};
-
-// The unit's presence, kept as the window's presence thread keeps it, but polled from
-// the loop: the unit listed last with the unit's description, or the interface named
-// by --device.
-class Presence {
-public:
-    Presence(UnitAccess& device, std::atomic<std::int32_t>& state, std::string fixedPath)
-        : watch_(device, state), fixedPath_(std::move(fixedPath)) {
-        if (!fixedPath_.empty()) device.setDevicePath(fixedPath_);
-    }
-
-    void poll() {
-        if (fixedPath_.empty()) return PollDevicePresence(watch_);
-        const bool present = watch_.device.isAttached();
-        std::int32_t expected = DS_NODEVICE;
-        if (!present) watch_.m_nDeviceState = DS_NODEVICE;
-        else watch_.m_nDeviceState.compare_exchange_strong(expected, DS_READY);
-    }
-
-private:
-    DeviceWatch watch_;
-    std::string fixedPath_;
 };
 
 // Time as the unit sees it: a simulated unit's clock (modelled, or real in the demo),
@@ -192,52 +169,31 @@ void writeSettings(UnitAccess& device, const SettingsBlock& block) {
     std::cout << message << '\n';
 }
 
-int runUpdate(CliContext& context, const UpdateArgs& args) {
-    checkSetForms(args.sets);
-    UnitAccess device;
-    std::atomic<std::int32_t> state{DS_NODEVICE};
-    int model = 0;
-    std::array<std::uint8_t, 2> modelId{};
-    CliUpdateHost host(device, args.verify);
-    Presence presence(device, state, context.options.devicePath);
-    presence.poll();
-    std::string usbError;
-    if (state == DS_NODEVICE) listDfuInterfaces(&usbError);
-    // The block is made before the update, so that a value the model lacks stops the
-    // command before anything is written; the sequence then needs no model read of its own.
-    std::optional<SettingsBlock> block;
-    if (args.autoApply && state == DS_READY) {
-        model = readUnitModel(device);
-        block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
-    }
-
+// Runs the sequence to its end, the unit's presence looked at before each tick; a
+// sequence that did not complete ends the command with its reason.
+void runSequence(UnitSession& session, CliUpdateHost& host, const UpdateArgs& args, const std::string& usbError) {
     std::array<std::string, SLOT_COUNT> cells;
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
         cells[std::size_t(slot)] = args.files[std::size_t(slot)].empty() ? "..." : args.files[std::size_t(slot)];
+    UpdateSequence sequence(session, host);
+    sequence.setAutoApply(args.autoApply);
+    sequence.start(cells);
+    runSequenceToEnd(sequence, {[&] { return host.takeLoad(); }, [&] { return host.timerRunning(); },
+                                [&] {
+                                    waitOneTick(session.device());
+                                    session.poll();
+                                }});
+    if (sequence.completed()) return;
+    // A refused slot is the host's own finding; otherwise the sequence says why.
+    std::string failure = host.verifyFailure();
+    if (failure.empty() && sequence.failure()) failure = sequence.failure()->described();
+    if (failure.empty()) failure = MSG_CONNECT_CABLE;
+    if (failure == MSG_CONNECT_CABLE && !usbError.empty()) failure += " (" + usbError + ")";
+    throw CliError(failure);
+}
 
-    {
-        UpdateSequence sequence(device, state, model, modelId, host);
-        sequence.setAutoApply(args.autoApply);
-        sequence.start(cells);
-        runSequenceToEnd(sequence, {[&] { return host.takeLoad(); }, [&] { return host.timerRunning(); },
-                                    [&] {
-                                        waitOneTick(device);
-                                        presence.poll();
-                                    }});
-        if (!sequence.completed()) {
-            // A refused slot is the host's own finding; otherwise the sequence says why.
-            std::string failure = host.verifyFailure();
-            if (failure.empty() && sequence.failure()) failure = sequence.failure()->described();
-            if (failure.empty()) failure = MSG_CONNECT_CABLE;
-            if (failure == MSG_CONNECT_CABLE && !usbError.empty()) failure += " (" + usbError + ")";
-            throw CliError(failure);
-        }
-    }
-    if (host.applyRequested()) {
-        if (!block) block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
-        writeSettings(device, *block);
-    }
-
+// "Updated: DB, FW", with what else was done after the slots.
+std::string summaryOf(const CliUpdateHost& host, const UpdateArgs& args) {
     std::string summary = "Updated:";
     const char* separator = " ";
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
@@ -248,8 +204,31 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
     }
     if (args.verify) summary += "; verified";
     if (host.applyRequested()) summary += "; settings applied";
+    return summary;
+}
+
+int runUpdate(CliContext& context, const UpdateArgs& args) {
+    checkSetForms(args.sets);
+    UnitSession session(context.options.devicePath);
+    CliUpdateHost host(session.device(), args.verify);
+    session.poll();
+    std::string usbError;
+    if (!session.attached()) listDfuInterfaces(&usbError);
+    // The block is made before the update, so that a value the model lacks stops the
+    // command before anything is written; the sequence then needs no model read of its own.
+    std::optional<SettingsBlock> block;
+    if (args.autoApply && session.attached()) {
+        const int model = readUnitModel(session);
+        block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
+    }
+    runSequence(session, host, args, usbError);
+    if (host.applyRequested()) {
+        if (!block) block = SettingsBlockFromValues(session.model(), OptionValuesWithSets(session.model(), args.sets));
+        writeSettings(session.device(), *block);
+    }
+    std::string summary = summaryOf(host, args);
     if (args.leave) {
-        if (const Status left = leaveDfuMode(device.devicePath()); !left)
+        if (const Status left = leaveDfuMode(session.device().devicePath()); !left)
             throw CliError("The update is complete, but the unit did not leave DFU mode: " + left.text());
         summary += "; left DFU mode";
     }

@@ -18,8 +18,8 @@ void failLostModelRead(const ModelIdRead& read) {
                    ")");
 }
 
-int readUnitModel(UnitAccess& device) {
-    const ModelIdRead read = readModelId(device);
+int readUnitModel(UnitSession& session) {
+    const ModelIdRead read = session.readModel();
     if (!read.model()) failLostModelRead(read);
     noteModelRead(read);
     return read.model();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "update/update_sequence.h"
+#include "session/unit_session.h"
 
 namespace gpsu::cli {
 
@@ -15,8 +15,8 @@ void noteModelRead(const ModelIdRead& read);
 // Ends the command for a read cut short by the unit's loss (CliError with the reason).
 [[noreturn]] void failLostModelRead(const ModelIdRead& read);
 
-// The model of the unit behind device. A unit lost during the read has no model: that
-// ends the command (CliError with the reason).
-int readUnitModel(UnitAccess& device);
+// The model of the session's unit, read once. A unit lost during the read has no model:
+// that ends the command (CliError with the reason).
+int readUnitModel(UnitSession& session);
 
 } // namespace gpsu::cli

@@ -85,16 +85,32 @@ bool isDfu(const libusb_interface& interface) {
     return false;
 }
 
-std::string productName(libusb_device* device, const libusb_device_descriptor& dd) {
-    if (dd.idVendor == 0x0483 && dd.idProduct == 0xDF11) return ST_DFU_DESCRIPTION;
-    if (dd.iProduct == 0) return UNNAMED;
+// The device's name and serial number strings, asked through one open of the device (which
+// may be refused without write access: then unnamed, with no serial).
+struct DeviceStrings {
+    std::string name = UNNAMED;
+    std::string serial;
+};
+
+DeviceStrings deviceStrings(libusb_device* device, const libusb_device_descriptor& dd) {
+    DeviceStrings strings;
+    const bool stDfu = dd.idVendor == 0x0483 && dd.idProduct == 0xDF11;
+    if (stDfu) strings.name = ST_DFU_DESCRIPTION;
+    if ((stDfu || dd.iProduct == 0) && dd.iSerialNumber == 0) return strings;
     libusb_device_handle* handle = nullptr;
-    if (libusb_open(device, &handle) != 0) return UNNAMED;
-    unsigned char text[256] = {};
-    int n = libusb_get_string_descriptor_ascii(handle, dd.iProduct, text, sizeof text - 1);
+    if (libusb_open(device, &handle) != 0) return strings;
+    auto read = [handle](std::uint8_t index) {
+        unsigned char text[256] = {};
+        const int n = index ? libusb_get_string_descriptor_ascii(handle, index, text, sizeof text - 1) : 0;
+        return n > 0 ? std::string(reinterpret_cast<char*>(text), std::size_t(n)) : std::string();
+    };
+    if (!stDfu && dd.iProduct != 0) {
+        std::string name = read(dd.iProduct);
+        if (!name.empty()) strings.name = std::move(name);
+    }
+    strings.serial = read(dd.iSerialNumber);
     libusb_close(handle);
-    if (n <= 0) return UNNAMED;
-    return std::string(reinterpret_cast<char*>(text), std::size_t(n));
+    return strings;
 }
 
 std::string upper(std::string s) {
@@ -199,16 +215,17 @@ std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
         return result;
     }
     libusb_device* named = nullptr;
-    std::string name;
+    DeviceStrings strings;
     forEachDfuInterface(devices, [&](const FoundInterface& found) {
-        // The product name is asked once per device, however many DFU interfaces it has.
+        // The strings are asked once per device, however many DFU interfaces it has.
         if (found.device != named) {
             named = found.device;
-            name = productName(found.device, found.descriptor);
+            strings = deviceStrings(found.device, found.descriptor);
         }
         DfuInterfaceInfo info;
         info.path = found.path;
-        info.description = name;
+        info.description = strings.name;
+        info.serial = strings.serial;
         info.vendor = found.descriptor.idVendor;
         info.product = found.descriptor.idProduct;
         result.push_back(std::move(info));

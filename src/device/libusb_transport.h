@@ -16,6 +16,7 @@ struct DfuInterfaceInfo {
     std::string description; // what UnitAccess::findDevice compares
     std::uint16_t vendor = 0;
     std::uint16_t product = 0;
+    std::string serial; // the device's serial number string; empty when it has none or it cannot be read
 };
 
 // Every DFU interface (class 0xFE, subclass 0x01) of the USB devices present, in the

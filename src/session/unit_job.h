@@ -4,10 +4,14 @@
 // checking flags of its own.
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace gpsu {
+
+// The failure code of a job refused because another one holds the unit.
+inline constexpr std::uint32_t UNIT_BUSY = 0x12340201;
 
 enum class UnitJob { None, ModelRead, MemoryRead, DatabaseRead, SettingsWrite, Update };
 

@@ -8,9 +8,27 @@ UnitSession::UnitSession(std::string fixedPath) : fixedPath_(std::move(fixedPath
     if (!fixedPath_.empty()) device_.setDevicePath(fixedPath_);
 }
 
+std::string usbPortPath(const std::string& interfacePath) {
+    const std::string prefix = "USB:";
+    if (interfacePath.compare(0, prefix.size(), prefix) != 0) return {};
+    const std::size_t end = interfacePath.find(':', prefix.size());
+    return interfacePath.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+}
+
 PresenceChange UnitSession::poll() {
-    const bool found = fixedPath_.empty() ? device_.findDevice(DFU_DEVICE_DESCRIPTION) : device_.isAttached();
+    UnitIdentity seen;
+    bool found = false;
+    if (fixedPath_.empty()) {
+        found = device_.findDevice(DFU_DEVICE_DESCRIPTION);
+        seen = {device_.devicePath(), device_.deviceName(), device_.deviceSerial(), {}};
+    } else if (std::optional<DfuInterfaceInfo> info = device_.attachedInterface()) {
+        found = true;
+        seen = {
+            device_.devicePath(), info->description.empty() ? UNNAMED_DFU_DEVICE : info->description, info->serial, {}};
+    }
+    seen.portPath = usbPortPath(seen.path);
     std::lock_guard lock(mutex_);
+    if (found) identity_ = std::move(seen);
     if (!found) {
         deviceState_ = DS_NODEVICE;
         if (!attached_.exchange(false)) return PresenceChange::None;
@@ -25,7 +43,10 @@ PresenceChange UnitSession::poll() {
     return std::exchange(everAttached_, true) ? PresenceChange::Back : PresenceChange::Attached;
 }
 
-UnitIdentity UnitSession::identity() const { return {device_.devicePath(), device_.deviceName()}; }
+UnitIdentity UnitSession::identity() const {
+    std::lock_guard lock(mutex_);
+    return identity_;
+}
 
 int UnitSession::model() const {
     std::lock_guard lock(mutex_);

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "session/unit_job.h"
+#include "unit/model_id.h"
 #include "unit/presence.h"
 #include "unit/unit_access.h"
-#include "update/update_sequence.h"
+#include "util/result.h"
 
 namespace gpsu {
 
@@ -25,11 +26,17 @@ enum class PresenceChange {
     Back,     // found again after it was lost
 };
 
-// Who the unit is: the interface's path and the description it gives.
+// Who the unit is: the interface's path, the description and serial number it gives, and
+// the USB port it hangs on ("<bus>-<port>.<port>..."; empty where it is not on USB).
 struct UnitIdentity {
     std::string path;
     std::string description;
+    std::string serial;
+    std::string portPath;
 };
+
+// The port part of an interface path "USB:<bus>-<ports>:<configuration>.<interface>".
+std::string usbPortPath(const std::string& interfacePath);
 
 class UnitSession {
 public:
@@ -60,6 +67,15 @@ public:
 
     // Takes the unit for a job, or refuses: null with the refusal naming the running job.
     std::optional<UnitJobLease> begin(UnitJob job, std::string* refusal = nullptr);
+    // Runs work as job, the unit held for it meanwhile; while another job holds the unit,
+    // work does not run and the refusal is the failure (code UNIT_BUSY).
+    template <class Work>
+    Status run(UnitJob job, Work&& work) {
+        std::string refusal;
+        std::optional<UnitJobLease> lease = begin(job, &refusal);
+        if (!lease) return Failure{UNIT_BUSY, refusal};
+        return work(device_);
+    }
     UnitJob runningJob() const { return job_.running(); }
     bool busy() const { return runningJob() != UnitJob::None; }
 
@@ -72,8 +88,9 @@ private:
     UnitAccess device_;
     std::atomic<std::int32_t> deviceState_{DS_NODEVICE};
     std::atomic<bool> attached_{false};
-    bool everAttached_ = false; // guarded by mutex_
-    mutable std::mutex mutex_;  // the model and the presence history
+    mutable std::mutex mutex_; // the model, the identity and the presence history
+    bool everAttached_ = false;
+    UnitIdentity identity_;
     int model_ = 0;
     std::array<std::uint8_t, 2> modelId_{0, 0};
     UnitJobSlot job_;

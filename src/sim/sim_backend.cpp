@@ -36,8 +36,8 @@ public:
             if (!unit->present()) continue;
             // The simulated unit is an ST boot loader, so it carries the name ST's driver
             // gives such devices, exactly as a real one does.
-            result.push_back(
-                {SIM_PREFIX + std::to_string(n), "STM Device in DFU Mode", sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID});
+            result.push_back({SIM_PREFIX + std::to_string(n), "STM Device in DFU Mode", sim::SIM_VENDOR_ID,
+                              sim::SIM_PRODUCT_ID, "SIM-UNIT-" + std::to_string(n)});
         }
         return result;
     }

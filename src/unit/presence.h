@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -21,30 +22,25 @@ enum DeviceState : std::int32_t {
     DS_SLOTDONE = 4,
 };
 
-// What the presence thread works on: the device object, the state it keeps, and the flag
-// that keeps it looping.
+// What one presence poll works on: the device object and the state it keeps.
 struct DeviceWatch {
     UnitAccess& device;
-    std::atomic<std::int32_t>& m_nDeviceState;
-    std::atomic<std::int32_t> m_bWatchDevice{1};
-    std::mutex mutex; // with wake, lets stop() end a sleep at once
-    std::condition_variable wake;
-    unsigned halfPeriodMs = 100;
+    std::atomic<std::int32_t>& state;
 
-    DeviceWatch(UnitAccess& d, std::atomic<std::int32_t>& state) : device(d), m_nDeviceState(state) {}
+    DeviceWatch(UnitAccess& d, std::atomic<std::int32_t>& s) : device(d), state(s) {}
 };
 
 // One presence poll: 0 when the unit is not found, 1 when found and the state was 0;
 // any other state is left alone.
 void PollDevicePresence(DeviceWatch& watch);
 
-// The presence thread's routine: polls about every 200 ms while m_bWatchDevice is set.
-int DeviceWatchThread(DeviceWatch* watch);
-
-// Owns the presence thread: starts it, and on stop() or destruction clears the flag,
-// wakes it and joins it, so it never outlives what it watches.
+// Owns the presence thread, which polls about every 2 x halfPeriodMs until stop() or its
+// destruction, which wake it and join it, so it never outlives what it watches.
 class PresenceThread {
 public:
+    // Polls with poll (the window: its unit session's look).
+    explicit PresenceThread(std::function<void()> poll, unsigned halfPeriodMs = 100);
+    // Polls the device into state with PollDevicePresence.
     PresenceThread(UnitAccess& device, std::atomic<std::int32_t>& state, unsigned halfPeriodMs = 100);
     ~PresenceThread();
     PresenceThread(const PresenceThread&) = delete;
@@ -52,7 +48,13 @@ public:
     void stop();
 
 private:
-    DeviceWatch watch_;
+    void run();
+
+    std::function<void()> poll_;
+    const unsigned halfPeriodMs_;
+    std::mutex mutex_; // with wake_, lets stop() end a pause at once
+    std::condition_variable wake_;
+    bool watching_ = true; // guarded by mutex_
     std::thread thread_;
 };
 

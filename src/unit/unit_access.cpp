@@ -29,6 +29,11 @@ std::string UnitAccess::deviceName() const {
     return deviceName_;
 }
 
+std::string UnitAccess::deviceSerial() const {
+    std::lock_guard lock(mutex_);
+    return deviceSerial_;
+}
+
 void UnitAccess::setDevicePath(const std::string& path) {
     std::lock_guard lock(mutex_);
     devicePath_ = path;
@@ -38,26 +43,31 @@ bool UnitAccess::findDevice(const std::string& name) {
     std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
     std::lock_guard lock(mutex_);
     deviceName_.clear();
+    deviceSerial_.clear();
     // Each interface overwrites the one before: the one listed last is the one kept.
     for (const DfuInterfaceInfo& info : interfaces) {
         std::string path = info.path;
         std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         devicePath_ = path;
         deviceName_ = info.description.empty() ? UNNAMED_DFU_DEVICE : info.description;
+        deviceSerial_ = info.serial;
     }
     return deviceName_ == name;
 }
 
-bool UnitAccess::isAttached() const {
+bool UnitAccess::isAttached() const { return attachedInterface().has_value(); }
+
+std::optional<DfuInterfaceInfo> UnitAccess::attachedInterface() const {
     const std::string path = devicePath();
-    if (path.empty()) return false;
+    if (path.empty()) return std::nullopt;
     auto same = [&](const std::string& other) {
         return other.size() == path.size() && std::equal(other.begin(), other.end(), path.begin(), [](char a, char b) {
                    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
                });
     };
-    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
-    return std::any_of(interfaces.begin(), interfaces.end(), [&](const DfuInterfaceInfo& i) { return same(i.path); });
+    for (DfuInterfaceInfo& info : listDfuInterfaces())
+        if (same(info.path)) return std::move(info);
+    return std::nullopt;
 }
 
 Result<std::unique_ptr<UsbTransport>> UnitAccess::openForAlternate(std::uint8_t alternate) const {

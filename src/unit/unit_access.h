@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "device/background_operation.h"
 #include "device/dfu_file.h"
+#include "device/libusb_transport.h"
 #include "device/memory_layout.h"
 #include "device/usb_transport.h"
 #include "util/result.h"
@@ -68,10 +70,14 @@ public:
     // Whether the interface at the remembered path is still on the bus. An unplugged unit
     // may first show up as an I/O or pipe error; this tells the two apart.
     bool isAttached() const;
+    // The interface at the remembered path as listed now; none when it is not on the bus.
+    std::optional<DfuInterfaceInfo> attachedInterface() const;
 
     // The path and name found last; safe to call from any thread.
     std::string devicePath() const;
     std::string deviceName() const;
+    // The serial number of the interface findDevice kept; empty when it has none.
+    std::string deviceSerial() const;
     // Points the object at a known interface (the command line's --device).
     void setDevicePath(const std::string& path);
 
@@ -84,6 +90,7 @@ private:
     mutable std::mutex mutex_; // guards the path and name, which the presence thread rewrites
     std::string devicePath_;
     std::string deviceName_;
+    std::string deviceSerial_;
     std::vector<MemoryLayout> layouts_;
     std::unique_ptr<BackgroundOperation> operation_;
     std::shared_ptr<const DfuImage> writeImage_;

@@ -108,7 +108,7 @@ void UpdateSequence::Impl::stallStop() {
         return report({MSG_STALLED, {}, true});
     }
     ++seq.restarts_;
-    seq.updating_ = true;
+    setUpdating(true);
     seq.slot_ = 0;
     setUnlessGone(DS_READY);
     seq.advanceToNextSlot();

@@ -22,9 +22,8 @@ std::string withoutPlaceholder(std::string text) {
 
 } // namespace
 
-UpdateSequence::UpdateSequence(UnitAccess& device, std::atomic<std::int32_t>& deviceState, int& model,
-                               std::array<std::uint8_t, 2>& modelId, UpdateHost& host)
-    : impl_(std::make_unique<Impl>(*this, device, deviceState, model, modelId, host)) {}
+UpdateSequence::UpdateSequence(UnitSession& unit, UpdateHost& host)
+    : impl_(std::make_unique<Impl>(*this, unit, host)) {}
 
 UpdateSequence::~UpdateSequence() {
     // The host has seen any load through before it lets the sequence go; what is left is
@@ -46,25 +45,24 @@ void UpdateSequence::start(const std::array<std::string, SLOT_COUNT>& cellTexts)
         return refuse(MSG_SELECT_FILE);
     if (s.state == DS_NODEVICE) return refuse(MSG_CONNECT_CABLE);
     if (s.state == DS_READY) {
-        if (s.model == 0) {
+        if (s.unit.model() == 0) {
             phase_ = UpdatePhase::ReadingModel;
             const ModelIdRead read = s.host.runModelRead();
             phase_ = UpdatePhase::Idle;
-            s.modelId = read.id;
-            s.model = read.model();
+            s.unit.keepModelRead(read);
             // A read that never finished says nothing of the model: no firmware may be
             // checked against a guess, so nothing starts and the next Update reads again.
-            if (s.model == 0) {
+            if (s.unit.model() == 0) {
                 if (read.outcome == ModelIdRead::Outcome::Lost) return s.report({MSG_CONNECT_CABLE, read.reason, true});
                 return s.report({{}, read.reason, false}); // sent away by the user
             }
         }
         const std::string& firmware = files_[SLOT_FW];
-        if (!firmware.empty() && firmware.find(firmwareTag(s.model)) == std::string::npos)
+        if (!firmware.empty() && firmware.find(firmwareTag(s.unit.model())) == std::string::npos)
             return refuse(MSG_FW_FILE_ERROR);
     }
     if (s.state != DS_READY || slot_ != 0) return;
-    updating_ = true;
+    if (std::string refusal; !s.setUpdating(true, &refusal)) return s.report({{}, refusal, false});
     restarts_ = 0;
     currentFile_.clear();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
@@ -149,9 +147,11 @@ void UpdateSequence::setAutoApply(bool on) {
     if (!updating_) autoApply_ = on;
 }
 
+void UpdateSequence::forceUpdating(bool on) { impl_->setUpdating(on); }
+
 void UpdateSequence::deviceLost() {
     Impl& s = *impl_;
-    updating_ = false;
+    s.setUpdating(false);
     // An operation still running on a unit that is gone is wound up now rather than at
     // the next tick, so a unit plugged in again meets a sequence that has ended.
     if (!s.loadInFlight && (s.device.operation() || s.timerRunning)) s.lose();
@@ -165,6 +165,17 @@ void UpdateSequence::stop() {
     s.endSequence();
     s.setUnlessGone(DS_READY);
     s.report({{}, "the program was ended", false});
+}
+
+bool UpdateSequence::Impl::setUpdating(bool on, std::string* refusal) {
+    if (!on) {
+        lease.reset();
+        seq.updating_ = false;
+        return true;
+    }
+    if (!lease) lease = unit.begin(UnitJob::Update, refusal);
+    seq.updating_ = lease.has_value();
+    return seq.updating_;
 }
 
 void UpdateSequence::Impl::startLoad() {
@@ -194,7 +205,7 @@ void UpdateSequence::Impl::setUnlessGone(std::int32_t to) {
 }
 
 void UpdateSequence::Impl::endSequence() {
-    seq.updating_ = false;
+    setUpdating(false);
     seq.slot_ = 0;
     seq.percent_ = 0;
     seq.lastPercent_ = 0;

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "device/dfu_file.h"
+#include "session/unit_session.h"
+#include "unit/model_id.h"
 #include "unit/presence.h"
 #include "unit/unit_access.h"
 
@@ -25,31 +27,6 @@ inline constexpr std::array<const char*, SLOT_COUNT> SLOT_NAMES = {"DB", "Voice"
 // restarts one sequence may make before it gives up.
 inline constexpr int STALL_TICK_LIMIT = 100;
 inline constexpr int STALL_RESTART_LIMIT = 3;
-
-// The two bytes at 0x7F0038 tell the model: 0x88 0x77 is model 1, anything else 2.
-int modelFromId(std::uint8_t first, std::uint8_t second);
-// The text a firmware file's path must contain for a model ("KT408", "KT306").
-const char* firmwareTag(int model);
-
-// What a read of the identification bytes came to.
-struct ModelIdRead {
-    enum class Outcome {
-        Read,      // the bytes were read
-        Refused,   // the unit answered, but not with the bytes (units of model 2 may not answer)
-        Lost,      // the unit went away during the read
-        Dismissed, // the user sent the wait box away before the read ended
-    };
-    Outcome outcome = Outcome::Refused;
-    std::array<std::uint8_t, 2> id{}; // 0, 0 unless read
-    std::string reason;               // why, unless read
-
-    // The model by the rule: the bytes decide, and a read the unit refused is model 2.
-    // 0 (unknown) for a read that never finished: the next Update or Apply reads again.
-    int model() const;
-};
-
-// Reads the identification bytes (40 bytes at 0x7F0038 through readMemory).
-ModelIdRead readModelId(UnitAccess& device);
 
 // What a sequence is doing.
 enum class UpdatePhase {
@@ -119,8 +96,9 @@ struct LoadResult {
 
 class UpdateSequence {
 public:
-    UpdateSequence(UnitAccess& device, std::atomic<std::int32_t>& deviceState, int& model,
-                   std::array<std::uint8_t, 2>& modelId, UpdateHost& host);
+    // Works on the session's unit: its access, its state and its model; a running sequence
+    // holds the unit as the job Update.
+    UpdateSequence(UnitSession& unit, UpdateHost& host);
     ~UpdateSequence(); // stops a running operation and releases its images
 
     // Starts a sequence with the four file cell texts in slot order ("..." where no file
@@ -151,7 +129,8 @@ public:
     bool updating() const { return updating_; }
     // Holds updating() at a value without starting or ending anything: the window's tests
     // use it to see what the other commands do while a sequence runs.
-    void forceUpdating(bool on) { updating_ = on; }
+    // It holds the unit meanwhile, as a running sequence does.
+    void forceUpdating(bool on);
     // The slot worked on; 0 when none runs.
     int slot() const { return slot_; }
     // How far the slot's erase or write is, as last told to the host.

@@ -7,16 +7,16 @@
 namespace gpsu {
 
 struct UpdateSequence::Impl {
-    Impl(UpdateSequence& owner, UnitAccess& dev, std::atomic<std::int32_t>& deviceState, int& modelNumber,
-         std::array<std::uint8_t, 2>& id, UpdateHost& updateHost)
-        : seq(owner), device(dev), state(deviceState), model(modelNumber), modelId(id), host(updateHost) {}
+    Impl(UpdateSequence& owner, UnitSession& session, UpdateHost& updateHost)
+        : seq(owner), unit(session), device(session.device()), state(session.deviceState()), host(updateHost) {}
 
     UpdateSequence& seq;
+    UnitSession& unit;
     UnitAccess& device;
     std::atomic<std::int32_t>& state;
-    int& model;
-    std::array<std::uint8_t, 2>& modelId;
     UpdateHost& host;
+    // The unit, held as the job Update while a sequence runs.
+    std::optional<UnitJobLease> lease;
 
     // The load step launches the operation on its own thread; the driving thread looks at
     // it only once loadFinished() has been handed the load's result.
@@ -26,6 +26,9 @@ struct UpdateSequence::Impl {
     // An operation, or a load that will start one, belongs to the sequence.
     bool holdsWork() const { return loadInFlight || device.operation() || timerRunning; }
 
+    // Marks the sequence running or not, taking the unit for it or giving it back; false
+    // (with refusal) when another job holds the unit.
+    bool setUpdating(bool on, std::string* refusal = nullptr);
     void startLoad();
     void startTimer();
     void stopTimer();

@@ -126,15 +126,12 @@ private:
 class Rig {
 public:
     explicit Rig(sim::SimOptions options = {}) : sim(options) {
-        sequence = std::make_unique<UpdateSequence>(device, state, model, modelId, host);
+        sequence = std::make_unique<UpdateSequence>(session, host);
         host.sequence = sequence.get();
         poll();
     }
 
-    void poll() {
-        DeviceWatch watch(device, state);
-        PollDevicePresence(watch);
-    }
+    void poll() { session.poll(); }
     void update(const Cells& cells) { sequence->start(cells); }
     // The load worker's run, handed back to the driving thread.
     void load() {
@@ -177,10 +174,9 @@ public:
     }
 
     SimFixture sim;
-    UnitAccess device;
-    std::atomic<std::int32_t> state{DS_NODEVICE};
-    int model = 0;
-    std::array<std::uint8_t, 2> modelId{};
+    UnitSession session;
+    UnitAccess& device = session.device();
+    std::atomic<std::int32_t>& state = session.deviceState();
     RecordingHost host{device};
     std::unique_ptr<UpdateSequence> sequence;
 };

@@ -106,8 +106,8 @@ void runUpdate(COskeltDlg& w) {
         w.workers().waitForAll();
         QApplication::processEvents();
         if (w.operationTimer().isActive()) {
-            w.m_Device.waitForOperation();
-            w.OnTimerOperation();
+            w.unit().device().waitForOperation();
+            w.sequence().tick();
         }
     }
 }
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         Session session(work.filePath(QStringLiteral("unit")));
         COskeltApp::PrepareLook(); // the skin, colours and fonts the program starts with
         COskeltDlg w;
-        w.m_bPauses = false;
+        w.setPauses(false);
         w.stopPresenceWatch();
         w.show();
         if (!QTest::qWaitForWindowExposed(&w))
@@ -180,10 +180,11 @@ int main(int argc, char** argv) {
         ok = save(w, out, "database-large.png") && ok;
 
         // The map beside the list, as it looks offline: the graticule under the points.
-        w.m_tileSettings = tiles::TileSettings();
-        w.m_tileSettings->enabled = false;
+        tiles::TileSettings noTiles;
+        noTiles.enabled = false;
+        w.databasePage().setTileSettings(noTiles);
         w.resize(w.minimumSize() + QSize(520, 260));
-        w.m_chkMap.setChecked(true);
+        qobject_cast<QCheckBox*>(w.control(IDC_MAP))->setChecked(true);
         ok = save(w, out, "database-map.png") && ok;
         w.OnBnClickedExit();
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 // Which model is attached, from the two identification bytes its external flash keeps.
 
+#include "unit/model_id.h"
 #include "device/dfu_types.h"
-#include "update/update_sequence.h"
 
 namespace gpsu {
 

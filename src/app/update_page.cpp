@@ -1,0 +1,150 @@
+#include "app/update_page.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/accessible_roles.h"
+#include "app/button_looks.h"
+#include "app/control_ids.h"
+#include "update/update_messages.h"
+
+namespace gpsu::app {
+
+// How the page answers the update sequence: failures as message boxes, each phase as its
+// colour of the progress bars, the model read behind the wait box, the load step on a
+// worker, and the operation timer.
+class UpdatePage::Host final : public UpdateHost {
+public:
+    explicit Host(UpdatePage& page) : page_(page) {}
+
+    // The message box shows the failure's text alone; the reason is for the command line.
+    void failed(const UpdateFailure& failure) override {
+        if (failure.shown) page_.context_.message(failure.text);
+    }
+    void progress(UpdatePhase phase, int slot, int percent) override {
+        page_.list_.UpdateProgress(slot, 2, percent, phase == UpdatePhase::Erasing ? COLOUR_ERASE : COLOUR_WRITE);
+    }
+    void resetProgress() override { page_.resetProgressCells(); }
+    ModelIdRead runModelRead() override { return page_.context_.runModelRead(); }
+    void startLoad() override {
+        UpdateSequence* sequence = page_.sequence_.get();
+        page_.context_.runJob([sequence] { return sequence->loadImage(); },
+                              [](const std::string& failure) {
+                                  return LoadResult{false, MSG_LOADING_ERROR, failure};
+                              },
+                              [sequence](const LoadResult& result) { sequence->loadFinished(result); },
+                              /*behindBox=*/false);
+    }
+    void startOperationTimer() override { page_.timerOperation_.start(TIMER_PERIOD_MS); }
+    void stopOperationTimer() override { page_.timerOperation_.stop(); }
+    // Auto mode: whatever the settings list holds goes to the unit, the page opened or
+    // not (never opened in this run, the block is all 0xFF).
+    void applySettings() override {
+        if (page_.applySettings_) page_.applySettings_();
+    }
+    void sleepMs(unsigned ms) override {
+        if (page_.context_.pauses()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+
+private:
+    UpdatePage& page_;
+};
+
+UpdatePage::UpdatePage(PageContext& context) : context_(context) {
+    host_ = std::make_unique<Host>(*this);
+    sequence_ = std::make_unique<UpdateSequence>(context_.unit(), *host_);
+    connect(&update_, &QAbstractButton::clicked, this, &UpdatePage::onUpdate);
+    connect(&mode_, &QAbstractButton::clicked, this, &UpdatePage::onMode);
+    connect(&timerOperation_, &QTimer::timeout, this, [this] { sequence_->tick(); });
+}
+
+UpdatePage::~UpdatePage() {
+    timerOperation_.stop();
+    sequence_.reset();
+}
+
+std::vector<ControlPlace> UpdatePage::places() {
+    using namespace anchors;
+    return {
+        {&list_, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
+        {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
+        {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
+        {&update_, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
+        {&mode_, IDC_MODE, 69, 7, 50, 16, "Manual", FIXED},
+    };
+}
+
+void UpdatePage::setUp() {
+    context_.columns().setUp(list_, {"Type", "File", "Progress"});
+    for (int row = 0; row < SLOT_COUNT; ++row) {
+        list_.InsertRow(row, QString::fromLatin1(SLOT_NAMES[std::size_t(row)]), list_.m_crText, list_.m_crBackground);
+        list_.SetFileButtonCell(row, 1);
+        list_.SetCellText(row, 1, QStringLiteral("..."), colours::ORANGE);
+        list_.SetProgressCell(row, 2);
+        list_.UpdateProgress(row, 2, 0, COLOUR_WRITE);
+    }
+    context_.columns().setWidths(list_, {25, 40, 30});
+    dressButton(update_, ICO_OK);
+    dressButton(mode_, ICO_SETTING);
+    sequence_->setAutoApply(false);
+
+    picture_.LoadBitmaps(windowPicture("decoration"));
+    lamp_.LoadBitmaps(windowPicture("lamp_on"), windowPicture("lamp_on"), windowPicture("lamp_off"));
+    // The picture and the lamp are for looking at only.
+    picture_.setAttribute(Qt::WA_TransparentForMouseEvents);
+    lamp_.setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(lamp_, QAccessible::Indicator);
+    setAccessibleRole(picture_, QAccessible::Graphic);
+    picture_.setAccessibleName(QStringLiteral("A computer sending an update to the unit"));
+    list_.setAccessibleName(QStringLiteral("Memory areas"));
+    update_.setEnabled(false);
+    lamp_.setEnabled(false);
+    showLampState();
+}
+
+void UpdatePage::setVisible(bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_})
+        w->setVisible(shown);
+}
+
+void UpdatePage::unitChanged(bool ready) {
+    if (!ready) sequence_->deviceLost();
+    update_.setEnabled(ready);
+    lamp_.setEnabled(ready);
+    showLampState();
+    if (!ready) resetProgressCells();
+}
+
+// The lamp's accessible name follows the unit: "Unit connected" or "No unit".
+void UpdatePage::showLampState() {
+    lamp_.setAccessibleName(lamp_.isEnabled() ? QStringLiteral("Unit connected") : QStringLiteral("No unit"));
+}
+
+void UpdatePage::resetProgressCells() {
+    for (int row = 0; row < SLOT_COUNT; ++row) list_.UpdateProgress(row, 2, 0, COLOUR_WRITE);
+}
+
+void UpdatePage::takeConvertedImage(const std::string& path) {
+    for (int row = 0; row < list_.GetItemCount() && row < SLOT_COUNT; ++row) {
+        const QString text = row == 0 ? QString::fromStdString(path) : QStringLiteral("...");
+        list_.SetCellText(row, 1, text, colours::ORANGE);
+    }
+}
+
+void UpdatePage::onUpdate() {
+    // One job at a time talks to the unit, even when the user sent a wait box away.
+    if (context_.unit().busy()) return;
+    std::array<std::string, SLOT_COUNT> texts;
+    for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = list_.GetItemText(row, 1).toStdString();
+    sequence_->start(texts);
+}
+
+void UpdatePage::onMode() {
+    if (sequence_->updating()) return;
+    const bool automatic = sequence_->toggleAutoApply();
+    mode_.setText(automatic ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+}
+
+void UpdatePage::stop() { sequence_->stop(); }
+
+} // namespace gpsu::app

@@ -1,0 +1,74 @@
+#pragma once
+// The update page: the four memory areas with their files and progress bars, Mode (Manual
+// or Auto), Update, the lamp that shows the unit, and the picture. It drives the update
+// sequence: the operation timer's ticks, the load on a worker, the progress into the list.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/bitmap_button.h"
+#include "app/page_context.h"
+#include "app/window_layout.h"
+#include "listctrl/xlistctrl.h"
+#include "skin/skin_button.h"
+#include "ui/window_colours.h"
+#include "update/update_sequence.h"
+
+namespace gpsu::app {
+
+inline constexpr int TIMER_PERIOD_MS = 100;
+
+// The progress bars' colours: red while a slot is erased, green while it is written and
+// when the bars are reset.
+inline constexpr Rgb COLOUR_WRITE = colours::WRITE_GREEN;
+inline constexpr Rgb COLOUR_ERASE = colours::ERASE_RED;
+
+class UpdatePage : public QObject {
+public:
+    explicit UpdatePage(PageContext& context);
+    ~UpdatePage() override;
+
+    // The page's controls, where the window lays them out.
+    std::vector<ControlPlace> places();
+    // The list's rows and columns, the buttons' looks; after the window has its fonts.
+    void setUp();
+    void setVisible(bool shown);
+    // The unit was found (ready) or lost: the commands that need it follow, and a lost
+    // unit ends a running sequence and resets the bars.
+    void unitChanged(bool ready);
+    // Update is offered whenever the database page's list holds rows.
+    void setUpdateEnabled(bool on) { update_.setEnabled(on); }
+    // A database image Convert made goes into the first slot; the others are cleared.
+    void takeConvertedImage(const std::string& path);
+    // What Auto mode does after a complete sequence: the window's settings write.
+    void setApplySettings(std::function<void()> apply) { applySettings_ = std::move(apply); }
+
+    void onUpdate();
+    void onMode();
+    // The user ends the program: a running sequence is stopped first.
+    void stop();
+
+    UpdateSequence& sequence() { return *sequence_; }
+    CXListCtrl& list() { return list_; }
+    QTimer& operationTimer() { return timerOperation_; }
+
+private:
+    class Host;
+    void resetProgressCells();
+    void showLampState();
+
+    PageContext& context_;
+    CXListCtrl list_;
+    CBitmapButton picture_, lamp_;
+    CSkinButton update_, mode_;
+    QTimer timerOperation_;
+    std::function<void()> applySettings_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<UpdateSequence> sequence_;
+};
+
+} // namespace gpsu::app
