@@ -7,23 +7,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/camera_file.h"
 #include "database/database_row.h"
+#include "database/db_records.h"
 
 namespace gpsu::db {
 
 inline constexpr std::int32_t LONGITUDE_LIMIT = 180;
 inline constexpr std::int32_t LATITUDE_LIMIT = 90;
 
-// The largest values the unit's camera record holds.
-inline constexpr std::uint32_t TYPE_MAX = 255;
-inline constexpr std::uint32_t SPEED_MAX = 255;
-inline constexpr std::uint32_t DIRTYPE_MAX = 255;
-inline constexpr std::uint32_t DIRECTION_MAX = 65535;
+// The largest values the unit's camera record holds: 255, 255, 255 and 65535.
+inline constexpr std::uint32_t TYPE_MAX = std::numeric_limits<decltype(DB_RECORD::type)>::max();
+inline constexpr std::uint32_t SPEED_MAX = std::numeric_limits<decltype(DB_RECORD::speed)>::max();
+inline constexpr std::uint32_t DIRTYPE_MAX = std::numeric_limits<decltype(DB_RECORD::dirType)>::max();
+inline constexpr std::uint32_t DIRECTION_MAX = std::numeric_limits<decltype(DB_RECORD::direction)>::max();
 
 enum class ValueProblem { None, Empty, NotANumber, OutOfRange };
 
