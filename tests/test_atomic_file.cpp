@@ -130,6 +130,19 @@ TEST(OutputFile, ALinkThatLeadsNowhereIsRefused) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"loop"});
 }
 
+// Text goes out byte for byte, a NUL or a byte past ASCII included; a failure's reason
+// comes back, and success says nothing.
+TEST(OutputFile, TextIsWrittenWholeAndAFailureSaysWhy) {
+    TempDir dir;
+    const std::string text("a\0b\xE9\r\n", 6);
+    EXPECT_EQ(writeTextAtomically(dir / "out.txt", text), "");
+    EXPECT_EQ(readAll(dir / "out.txt"), text);
+    fs::create_symlink("loop", dir / "loop");
+    const std::string error = writeTextAtomically(dir / "loop", text);
+    EXPECT_NE(error.find("Cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "loop"));
+}
+
 // A FIFO is written, not replaced; with nobody reading it the write fails at once rather
 // than waiting for a reader that may never come.
 TEST(OutputFile, AFifoIsWrittenInPlace) {

@@ -101,27 +101,31 @@ ValueProblem readWholeNumber(std::string_view text, std::uint32_t max, std::uint
     return ValueProblem::None;
 }
 
-std::string coordinateProblemText(std::string_view name, ValueProblem problem, std::int32_t limit) {
+namespace {
+
+// The text of a value's problem; number says what the value should have been, and range
+// (as "0 to 255") is only worked out for a value outside it.
+template <class Range>
+std::string problemText(std::string_view name, ValueProblem problem, const char* number, Range range) {
     std::string text(name);
     switch (problem) {
     case ValueProblem::None: return {};
     case ValueProblem::Empty: return text + " is empty";
-    case ValueProblem::NotANumber: return text + " is not a number";
-    case ValueProblem::OutOfRange:
-        return text + " is out of range (-" + std::to_string(limit) + " to " + std::to_string(limit) + ")";
+    case ValueProblem::NotANumber: return text + " is not " + number;
+    case ValueProblem::OutOfRange: return text + " is out of range (" + range() + ")";
     }
     return {};
 }
 
+} // namespace
+
+std::string coordinateProblemText(std::string_view name, ValueProblem problem, std::int32_t limit) {
+    return problemText(name, problem, "a number",
+                       [limit] { return "-" + std::to_string(limit) + " to " + std::to_string(limit); });
+}
+
 std::string numberProblemText(std::string_view name, ValueProblem problem, std::uint32_t max) {
-    std::string text(name);
-    switch (problem) {
-    case ValueProblem::None: return {};
-    case ValueProblem::Empty: return text + " is empty";
-    case ValueProblem::NotANumber: return text + " is not a whole number";
-    case ValueProblem::OutOfRange: return text + " is out of range (0 to " + std::to_string(max) + ")";
-    }
-    return {};
+    return problemText(name, problem, "a whole number", [max] { return "0 to " + std::to_string(max); });
 }
 
 namespace {
@@ -171,6 +175,15 @@ std::vector<DatabaseRow> cameraRows(const std::vector<CameraValues>& values) {
     std::vector<DatabaseRow> rows(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) fillCameraRow(rows[i], i + 1, values[i]);
     return rows;
+}
+
+void CameraGathering::take(std::size_t line, const CameraValues& values, std::string reason) {
+    if (!reason.empty()) {
+        read_.skipped.push_back({line, std::move(reason)});
+        return;
+    }
+    cameras_.push_back(values);
+    read_.rowLines.push_back(line);
 }
 
 std::string cameraRowProblem(const DatabaseRow& row) {

@@ -7,22 +7,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/camera_file.h"
 #include "database/database_row.h"
+#include "database/db_records.h"
 
 namespace gpsu::db {
 
 inline constexpr std::int32_t LONGITUDE_LIMIT = 180;
 inline constexpr std::int32_t LATITUDE_LIMIT = 90;
 
-// The largest values the unit's camera record holds.
-inline constexpr std::uint32_t TYPE_MAX = 255;
-inline constexpr std::uint32_t SPEED_MAX = 255;
-inline constexpr std::uint32_t DIRTYPE_MAX = 255;
-inline constexpr std::uint32_t DIRECTION_MAX = 65535;
+// The largest values the unit's camera record holds: 255, 255, 255 and 65535.
+inline constexpr std::uint32_t TYPE_MAX = std::numeric_limits<decltype(DB_RECORD::type)>::max();
+inline constexpr std::uint32_t SPEED_MAX = std::numeric_limits<decltype(DB_RECORD::speed)>::max();
+inline constexpr std::uint32_t DIRTYPE_MAX = std::numeric_limits<decltype(DB_RECORD::dirType)>::max();
+inline constexpr std::uint32_t DIRECTION_MAX = std::numeric_limits<decltype(DB_RECORD::direction)>::max();
 
 enum class ValueProblem { None, Empty, NotANumber, OutOfRange };
 
@@ -53,6 +56,32 @@ DatabaseRow cameraRow(std::size_t idx, const CameraValues& values);
 // The rows of values, numbered 1, 2, … Readers gather the compact values first and build
 // the rows once they know how many: a row's seven strings take ten times the room.
 std::vector<DatabaseRow> cameraRows(const std::vector<CameraValues>& values);
+
+// What a reader gathers into read, line by line: the values of each camera beside the
+// line it came from, and each line it skips with why.
+class CameraGathering {
+public:
+    explicit CameraGathering(CameraFileRead& read) : read_(read) {}
+    void reserve(std::size_t cameras) {
+        cameras_.reserve(cameras);
+        read_.rowLines.reserve(cameras_.capacity());
+    }
+    // The camera of line, its values set by read, which returns why the line is no camera
+    // (empty when it is one).
+    template <class Read>
+    void add(std::size_t line, Read read) {
+        CameraValues values;
+        take(line, values, read(values));
+    }
+    // The rows of all the cameras added, into read.rows.
+    void finish() { read_.rows = cameraRows(cameras_); }
+
+private:
+    void take(std::size_t line, const CameraValues& values, std::string reason);
+
+    CameraFileRead& read_;
+    std::vector<CameraValues> cameras_;
+};
 
 // Why row cannot stand for a camera, by the rules the readers apply to its six value
 // cells (IDX may hold anything); empty when it can. For rows read from the unit's own

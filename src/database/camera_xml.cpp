@@ -77,6 +77,12 @@ std::string toUtf8(std::string_view bytes, pugi::xml_encoding encoding) {
 
 } // namespace
 
+std::string XmlFile::loadDocument(std::string_view bytes, std::string_view rootName, std::string_view format) {
+    if (std::string error = load(bytes); !error.empty()) return error;
+    if (localName(root()) == rootName) return {};
+    return "the document is not " + std::string(format) + ": its root element is <" + textAsUtf8(root().name()) + ">";
+}
+
 std::string XmlFile::load(std::string_view bytes) {
     text_ = bytes;
     pugi::xml_parse_result result = doc_.load_buffer(bytes.data(), bytes.size());

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "database/camera_file.h"
+#include "database/camera_values.h"
+
 namespace gpsu::db {
 
 // A parsed document and the lines of its text. pugixml counts its offsets in the UTF-8
@@ -17,6 +20,9 @@ class XmlFile {
 public:
     // Empty when bytes parsed, else "line N: the XML is not well-formed (reason)".
     std::string load(std::string_view bytes);
+    // load, then the root element's local name checked against rootName: when it is
+    // another, "the document is not FORMAT: its root element is <name>".
+    std::string loadDocument(std::string_view bytes, std::string_view rootName, std::string_view format);
 
     pugi::xml_node root() const { return doc_.document_element(); }
 
@@ -42,6 +48,21 @@ std::string_view elementText(pugi::xml_node element);
 
 // Appends <element>text</element>, text made safe for XML first.
 void appendTextElement(pugi::xml_node parent, const char* element, const std::string& text);
+
+// A camera file in XML read whole: format's reader, whose document has the root element
+// rootName and whose cameras gather(xml, cameras) adds.
+template <class Gather>
+CameraFileRead readXmlCameras(std::string_view bytes, CameraFormat format, std::string_view rootName,
+                              std::string_view formatName, Gather gather) {
+    CameraFileRead read;
+    read.format = format;
+    XmlFile xml;
+    if (read.error = xml.loadDocument(bytes, rootName, formatName); !read.error.empty()) return read;
+    CameraGathering cameras(read);
+    gather(xml, cameras);
+    cameras.finish();
+    return read;
+}
 
 // The document as UTF-8 bytes.
 std::string saveXml(const pugi::xml_document& doc, const char* indent, unsigned flags);

@@ -71,9 +71,8 @@ CameraFileRead parseCommunityText(std::string_view bytes) {
     bytes = withoutByteOrderMark(bytes);
     // No camera line is shorter than "0,0,0,0,0,0" and its end: room for as many as the
     // file could hold is only reserved, and spares the copies of growing step by step.
-    std::vector<CameraValues> cameras;
+    CameraGathering cameras(read);
     cameras.reserve(bytes.size() / 12 + 1);
-    read.rowLines.reserve(cameras.capacity());
     bool headerSeen = false;
     for (std::size_t lineNumber = 1; !bytes.empty(); ++lineNumber) {
         const std::string_view line = takeLine(bytes);
@@ -89,16 +88,9 @@ CameraFileRead parseCommunityText(std::string_view bytes) {
             read.error = "line " + std::to_string(lineNumber) + " is not the header X,Y,TYPE,SPEED,DIRTYPE,DIRECTION";
             return read;
         }
-        CameraValues values;
-        std::string reason = readCamera(line, values);
-        if (!reason.empty()) {
-            read.skipped.push_back({lineNumber, std::move(reason)});
-            continue;
-        }
-        cameras.push_back(values);
-        read.rowLines.push_back(lineNumber);
+        cameras.add(lineNumber, [line](CameraValues& values) { return readCamera(line, values); });
     }
-    read.rows = cameraRows(cameras);
+    cameras.finish();
     return read;
 }
 
@@ -120,11 +112,7 @@ std::string formatCommunityText(const std::vector<DatabaseRow>& rows) {
 }
 
 std::string exportCommunityText(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
-    const std::string text = formatCommunityText(rows);
-    std::string error;
-    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error))
-        return error;
-    return {};
+    return writeTextAtomically(path, formatCommunityText(rows));
 }
 
 } // namespace gpsu::db

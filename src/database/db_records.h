@@ -14,7 +14,7 @@ namespace gpsu::db {
 // Where the tables lie and how the list reads them: whole blocks of 40 records.
 inline constexpr std::uint32_t DB_HEADER_ADDRESS = 0;
 inline constexpr std::uint32_t DB_HEADER_SIZE = 20;
-inline constexpr std::uint32_t DB_RECORDS_ADDRESS = 20;
+inline constexpr std::uint32_t DB_RECORDS_ADDRESS = DB_HEADER_ADDRESS + DB_HEADER_SIZE;
 inline constexpr std::uint32_t USER_RECORDS_ADDRESS = 400000;
 inline constexpr std::uint32_t RECORDS_PER_BLOCK = 40;
 inline constexpr std::uint32_t DB_MAX_BLOCKS = 400;

@@ -32,30 +32,12 @@ std::string readWaypoint(pugi::xml_node wpt, CameraValues& values) {
 } // namespace
 
 CameraFileRead parseGpx(std::string_view bytes) {
-    CameraFileRead read;
-    read.format = CameraFormat::Gpx;
-    XmlFile xml;
-    if (read.error = xml.load(bytes); !read.error.empty()) return read;
-    const pugi::xml_node root = xml.root();
-    if (localName(root) != "gpx") {
-        read.error = "the document is not GPX: its root element is <" + textAsUtf8(root.name()) + ">";
-        return read;
-    }
-    std::vector<CameraValues> cameras;
-    for (pugi::xml_node wpt = root.first_child(); wpt; wpt = wpt.next_sibling()) {
-        if (wpt.type() != pugi::node_element || localName(wpt) != "wpt") continue;
-        const std::size_t line = xml.lineOf(wpt);
-        CameraValues values;
-        std::string reason = readWaypoint(wpt, values);
-        if (!reason.empty()) {
-            read.skipped.push_back({line, std::move(reason)});
-            continue;
+    return readXmlCameras(bytes, CameraFormat::Gpx, "gpx", "GPX", [](XmlFile& xml, CameraGathering& cameras) {
+        for (pugi::xml_node wpt = xml.root().first_child(); wpt; wpt = wpt.next_sibling()) {
+            if (wpt.type() != pugi::node_element || localName(wpt) != "wpt") continue;
+            cameras.add(xml.lineOf(wpt), [wpt](CameraValues& values) { return readWaypoint(wpt, values); });
         }
-        cameras.push_back(values);
-        read.rowLines.push_back(line);
-    }
-    read.rows = cameraRows(cameras);
-    return read;
+    });
 }
 
 std::string buildGpxDocument(const std::vector<DatabaseRow>& rows) {
@@ -78,12 +60,7 @@ std::string buildGpxDocument(const std::vector<DatabaseRow>& rows) {
 }
 
 std::string writeGpxFile(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
-    const std::string bytes = buildGpxDocument(rows);
-    std::string error;
-    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                             &error))
-        return error;
-    return {};
+    return writeTextAtomically(path, buildGpxDocument(rows));
 }
 
 } // namespace gpsu::db

@@ -78,12 +78,7 @@ std::string buildKmlDocument(const std::vector<DatabaseRow>& rows, const std::st
 }
 
 std::string writeKmlFile(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
-    const std::string bytes = buildKmlDocument(rows, utf8Of(path));
-    std::string error;
-    if (!writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                             &error))
-        return error;
-    return {};
+    return writeTextAtomically(path, buildKmlDocument(rows, utf8Of(path)));
 }
 
 } // namespace gpsu::db

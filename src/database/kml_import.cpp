@@ -57,33 +57,15 @@ pugi::xml_node nextNode(pugi::xml_node node, pugi::xml_node root, bool skipChild
 } // namespace
 
 CameraFileRead parseKml(std::string_view bytes) {
-    CameraFileRead read;
-    read.format = CameraFormat::Kml;
-    XmlFile xml;
-    if (read.error = xml.load(bytes); !read.error.empty()) return read;
-    const pugi::xml_node root = xml.root();
-    if (localName(root) != "kml") {
-        read.error = "the document is not KML: its root element is <" + textAsUtf8(root.name()) + ">";
-        return read;
-    }
-    std::vector<CameraValues> cameras;
-    for (pugi::xml_node node = root; node;) {
-        const bool placemark = node.type() == pugi::node_element && localName(node) == "Placemark";
-        if (placemark) {
-            const std::size_t line = xml.lineOf(node);
-            CameraValues values;
-            std::string reason = readPlacemark(node, values);
-            if (reason.empty()) {
-                cameras.push_back(values);
-                read.rowLines.push_back(line);
-            } else {
-                read.skipped.push_back({line, std::move(reason)});
-            }
+    return readXmlCameras(bytes, CameraFormat::Kml, "kml", "KML", [](XmlFile& xml, CameraGathering& cameras) {
+        const pugi::xml_node root = xml.root();
+        for (pugi::xml_node node = root; node;) {
+            const bool placemark = node.type() == pugi::node_element && localName(node) == "Placemark";
+            if (placemark)
+                cameras.add(xml.lineOf(node), [node](CameraValues& values) { return readPlacemark(node, values); });
+            node = nextNode(node, root, placemark);
         }
-        node = nextNode(node, root, placemark);
-    }
-    read.rows = cameraRows(cameras);
-    return read;
+    });
 }
 
 } // namespace gpsu::db

@@ -76,11 +76,7 @@ std::vector<DatabaseRow> parseDatabaseText(std::string_view bytes) {
 }
 
 std::string exportDatabaseText(const std::filesystem::path& path, const std::vector<DatabaseRow>& rows) {
-    const std::string text = formatDatabaseText(rows);
-    std::string error;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (!writeFileAtomically(path, std::span(bytes, text.size()), &error)) return error;
-    return {};
+    return writeTextAtomically(path, formatDatabaseText(rows));
 }
 
 TextImportResult importDatabaseText(const std::filesystem::path& path, std::size_t maxRows) {

@@ -43,37 +43,37 @@ enum class DfuRequest : std::uint8_t {
 
 // DFU 1.1 device states (bState).
 enum DfuState : std::uint8_t {
-    appIDLE = 0,
-    appDETACH = 1,
-    dfuIDLE = 2,
-    dfuDNLOAD_SYNC = 3,
-    dfuDNBUSY = 4,
-    dfuDNLOAD_IDLE = 5,
-    dfuMANIFEST_SYNC = 6,
-    dfuMANIFEST = 7,
-    dfuMANIFEST_WAIT_RESET = 8,
-    dfuUPLOAD_IDLE = 9,
-    dfuERROR = 10,
+    appIDLE = 0,                // running its application
+    appDETACH = 1,              // told to detach, waiting for the reset
+    dfuIDLE = 2,                // in DFU mode, waiting for a request
+    dfuDNLOAD_SYNC = 3,         // a block received, waiting for GETSTATUS
+    dfuDNBUSY = 4,              // programming: the poll time-out must pass first
+    dfuDNLOAD_IDLE = 5,         // ready for the next block
+    dfuMANIFEST_SYNC = 6,       // the download is over, waiting for GETSTATUS
+    dfuMANIFEST = 7,            // making the new firmware its own
+    dfuMANIFEST_WAIT_RESET = 8, // done, waiting for a reset
+    dfuUPLOAD_IDLE = 9,         // an upload under way
+    dfuERROR = 10,              // stopped until CLRSTATUS
 };
 
 // DFU 1.1 status codes (bStatus).
 enum DfuStatusCode : std::uint8_t {
     STATUS_OK = 0x00,
-    errTARGET = 0x01,
-    errFILE = 0x02,
-    errWRITE = 0x03,
-    errERASE = 0x04,
-    errCHECK_ERASED = 0x05,
-    errPROG = 0x06,
-    errVERIFY = 0x07,
-    errADDRESS = 0x08,
-    errNOTDONE = 0x09,
-    errFIRMWARE = 0x0A,
-    errVENDOR = 0x0B,
-    errUSBR = 0x0C,
-    errPOR = 0x0D,
-    errUNKNOWN = 0x0E,
-    errSTALLEDPKT = 0x0F,
+    errTARGET = 0x01,       // the file is not meant for this device
+    errFILE = 0x02,         // the file failed the device's own checks
+    errWRITE = 0x03,        // memory cannot be written
+    errERASE = 0x04,        // an erase failed
+    errCHECK_ERASED = 0x05, // the check after an erase failed
+    errPROG = 0x06,         // programming failed
+    errVERIFY = 0x07,       // programmed memory did not read back the same
+    errADDRESS = 0x08,      // an address out of range
+    errNOTDONE = 0x09,      // an empty DNLOAD before all the data came
+    errFIRMWARE = 0x0A,     // the firmware is corrupt: no way back to the application
+    errVENDOR = 0x0B,       // the device's own error, told by iString
+    errUSBR = 0x0C,         // an unexpected USB reset
+    errPOR = 0x0D,          // an unexpected power-on reset
+    errUNKNOWN = 0x0E,      // something failed, the device does not know what
+    errSTALLEDPKT = 0x0F,   // the device stalled an unexpected request
 };
 
 // DfuSe commands, sent as DNLOAD block 0.

@@ -14,7 +14,7 @@ void CXComboBox::DestroyInstance() { XEditorInstance<CXComboBox>::Destroy(); }
 
 CXComboBox* CXComboBox::PeekInstance() { return XEditorInstance<CXComboBox>::Peek(); }
 
-CXComboBox::CXComboBox() {
+CXComboBox::CXComboBox() : XCellEdit(this) {
     hide();
     // However the drop-down closes (a pick, Escape in it, a click beside it), its window
     // hides; the box itself is not always told.
@@ -23,15 +23,7 @@ CXComboBox::CXComboBox() {
     view()->installEventFilter(this);
 }
 
-bool CXComboBox::Create(const QRect& rect, QWidget* parent) {
-    if (!parent || m_bHasWindow) return false;
-    setParent(parent);
-    setGeometry(rect);
-    m_bHasWindow = true;
-    m_bEndReported = false;
-    show();
-    return true;
-}
+bool CXComboBox::Create(const QRect& rect, QWidget* parent) { return OpenOver(rect, parent); }
 
 int CXComboBox::SelectString(int nStartAfter, const QString& text) {
     const int n = count();
@@ -46,26 +38,12 @@ int CXComboBox::SelectString(int nStartAfter, const QString& text) {
     return -1;
 }
 
-bool CXComboBox::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
-        if (const int key = XEditEndingKey(*static_cast<QKeyEvent*>(e))) {
-            e->accept();
-            if (e->type() == QEvent::KeyPress) {
-                m_nLastKey = key;
-                PostClose();
-            }
-            // Kept from the window: Enter and Escape would press its default button or
-            // close it, Tab would move the focus past the list.
-            return true;
-        }
-    }
-    return QComboBox::event(e);
-}
+bool CXComboBox::event(QEvent* e) { return EndOnKey(e) || QComboBox::event(e); }
 
 bool CXComboBox::eventFilter(QObject* watched, QEvent* e) {
     // Tab in the open drop-down ends the edit as it does with the drop-down closed,
     // taking the entry the user has moved to.
-    if (watched == view() && m_bHasWindow && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+    if (watched == view() && HasWindow() && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
         XEditEndingKey(*static_cast<QKeyEvent*>(e)) == XEDIT_KEY_TAB) {
         e->accept();
         if (e->type() == QEvent::KeyPress) {
@@ -83,34 +61,17 @@ bool CXComboBox::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void CXComboBox::OnCloseUp() {
-    if (!m_bHasWindow) return;
-    PostClose();
-    ReportEnd();
+    if (HasWindow()) EndWithoutKey();
 }
 
 void CXComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
     // The drop-down borrows the focus while it is open: the edit goes on.
-    if (e->reason() == Qt::PopupFocusReason || view()->window()->isVisible()) return;
-    PostClose();
-    ReportEnd();
+    if (e->reason() != Qt::PopupFocusReason && !view()->window()->isVisible()) EndWithoutKey();
 }
 
-void CXComboBox::PostClose() { PostEditorClose(this); }
+void CXComboBox::closeEvent(QCloseEvent* e) { CloseEdit(e); }
 
-void CXComboBox::closeEvent(QCloseEvent* e) {
-    // Giving the focus back reports the end through the focus loss. Without the focus
-    // (the window was not active, say) there is none to lose: the end is reported here,
-    // or a key-ended edit would be lost.
-    ReturnEditorFocus(this);
-    if (!m_bEndReported) ReportEnd();
-    m_bHasWindow = false;
-    e->accept();
-}
-
-void CXComboBox::ReportEnd() {
-    m_bEndReported = true;
-    emit xcomboboxChange(m_nLastKey);
-}
+void CXComboBox::SignalEnd(int nKey) { emit xcomboboxChange(nKey); }
 
 } // namespace gpsu

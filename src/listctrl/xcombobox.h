@@ -11,11 +11,12 @@
 
 #include <QComboBox>
 
+#include "listctrl/xcelledit.h"
 #include "listctrl/xeditorinstance.h"
 
 namespace gpsu {
 
-class CXComboBox : public QComboBox {
+class CXComboBox : public QComboBox, public XCellEdit {
     Q_OBJECT
 
 public:
@@ -28,10 +29,6 @@ public:
     // Shows the box at rect (in parent's coordinates), closed. false when it already has
     // a window or parent is null.
     bool Create(const QRect& rect, QWidget* parent);
-    // From Create until the box closes.
-    bool HasWindow() const { return m_bHasWindow; }
-    // The key that ended the edit, 0 until one did.
-    int LastKey() const { return m_nLastKey; }
 
     // Selects the first entry that starts with text, ignoring case, searching from the
     // entry after nStartAfter to the end and then from the top back to nStartAfter
@@ -52,14 +49,8 @@ private:
     friend class XEditorInstance<CXComboBox>;
     CXComboBox();
 
-    // Closes the box once the event at hand is done, as a queued close request.
-    void PostClose();
     void OnCloseUp();
-
-    int m_nLastKey = 0;
-    bool m_bEndReported = false; // since the window was made
-    void ReportEnd();
-    bool m_bHasWindow = false;
+    void SignalEnd(int nKey) override;
 };
 
 } // namespace gpsu

@@ -4,8 +4,6 @@
 #include <QFocusEvent>
 #include <limits>
 
-#include "listctrl/xeditorkeys.h"
-
 namespace gpsu {
 
 namespace {
@@ -26,21 +24,14 @@ void CXEditBox::DestroyInstance() { XEditorInstance<CXEditBox>::Destroy(); }
 
 CXEditBox* CXEditBox::PeekInstance() { return XEditorInstance<CXEditBox>::Peek(); }
 
-CXEditBox::CXEditBox() {
+CXEditBox::CXEditBox() : XCellEdit(this) {
     hide();
     // A cell's text may be of any length.
     setMaxLength(std::numeric_limits<int>::max());
 }
 
 bool CXEditBox::Create(std::uint32_t dwStyle, const QRect& rect, QWidget* parent) {
-    if (!parent || m_bHasWindow) return false;
-    setParent(parent);
-    ApplyStyle(dwStyle);
-    setGeometry(rect);
-    m_bHasWindow = true;
-    m_bEndReported = false;
-    show();
-    return true;
+    return OpenOver(rect, parent, [this, dwStyle] { ApplyStyle(dwStyle); });
 }
 
 void CXEditBox::ApplyStyle(std::uint32_t dwStyle) {
@@ -53,45 +44,16 @@ void CXEditBox::ApplyStyle(std::uint32_t dwStyle) {
     setReadOnly((dwStyle & ES_READONLY) != 0);
 }
 
-bool CXEditBox::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
-        if (const int key = XEditEndingKey(*static_cast<QKeyEvent*>(e))) {
-            e->accept();
-            if (e->type() == QEvent::KeyPress) {
-                m_nLastKey = key;
-                PostClose();
-            }
-            // Kept from the window: Enter and Escape would press its default button or
-            // close it, Tab would move the focus past the list.
-            return true;
-        }
-    }
-    return QLineEdit::event(e);
-}
+bool CXEditBox::event(QEvent* e) { return EndOnKey(e) || QLineEdit::event(e); }
 
 void CXEditBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     // A context menu borrows the focus without ending the edit.
-    if (e->reason() == Qt::PopupFocusReason) return;
-    PostClose();
-    ReportEnd();
+    if (e->reason() != Qt::PopupFocusReason) EndWithoutKey();
 }
 
-void CXEditBox::PostClose() { PostEditorClose(this); }
+void CXEditBox::closeEvent(QCloseEvent* e) { CloseEdit(e); }
 
-void CXEditBox::closeEvent(QCloseEvent* e) {
-    // Giving the focus back reports the end through the focus loss. Without the focus
-    // (the window was not active, say) there is none to lose: the end is reported here,
-    // or a key-ended edit would be lost.
-    ReturnEditorFocus(this);
-    if (!m_bEndReported) ReportEnd();
-    m_bHasWindow = false;
-    e->accept();
-}
-
-void CXEditBox::ReportEnd() {
-    m_bEndReported = true;
-    emit xeditboxChange(m_nLastKey);
-}
+void CXEditBox::SignalEnd(int nKey) { emit xeditboxChange(nKey); }
 
 } // namespace gpsu

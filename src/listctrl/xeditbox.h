@@ -10,11 +10,12 @@
 #include <QLineEdit>
 #include <cstdint>
 
+#include "listctrl/xcelledit.h"
 #include "listctrl/xeditorinstance.h"
 
 namespace gpsu {
 
-class CXEditBox : public QLineEdit {
+class CXEditBox : public QLineEdit, public XCellEdit {
     Q_OBJECT
 
 public:
@@ -27,10 +28,6 @@ public:
     // Shows the field at rect (in parent's coordinates) with the look dwStyle asks for
     // (XLISTCELL::dwEditStyle). false when it already has a window or parent is null.
     bool Create(std::uint32_t dwStyle, const QRect& rect, QWidget* parent);
-    // From Create until the field closes.
-    bool HasWindow() const { return m_bHasWindow; }
-    // The key that ended the edit, 0 until one did.
-    int LastKey() const { return m_nLastKey; }
 
 signals:
     void xeditboxChange(int nKey);
@@ -45,13 +42,7 @@ private:
     CXEditBox();
 
     void ApplyStyle(std::uint32_t dwStyle);
-    // Closes the field once the event at hand is done, as a queued close request.
-    void PostClose();
-
-    int m_nLastKey = 0;
-    bool m_bEndReported = false; // since the window was made
-    void ReportEnd();
-    bool m_bHasWindow = false;
+    void SignalEnd(int nKey) override;
 };
 
 } // namespace gpsu

@@ -6,11 +6,14 @@ namespace gpsu::sim {
 
 namespace {
 
-constexpr std::uint8_t DESCRIPTOR_DEVICE = 1;
-constexpr std::uint8_t DESCRIPTOR_CONFIGURATION = 2;
-constexpr std::uint8_t DESCRIPTOR_STRING = 3;
-constexpr std::uint8_t DESCRIPTOR_INTERFACE = 4;
-constexpr std::uint8_t DESCRIPTOR_DFU_FUNCTIONAL = 0x21;
+// bDescriptorType: the standard types in their order from 1, and DFU's functional one.
+enum DescriptorType : std::uint8_t {
+    DESCRIPTOR_DEVICE = 1,
+    DESCRIPTOR_CONFIGURATION,
+    DESCRIPTOR_STRING,
+    DESCRIPTOR_INTERFACE,
+    DESCRIPTOR_DFU_FUNCTIONAL = 0x21,
+};
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));

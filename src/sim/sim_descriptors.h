@@ -10,11 +10,14 @@
 
 namespace gpsu::sim {
 
-inline constexpr std::uint8_t SIM_STRING_MANUFACTURER = 1;
-inline constexpr std::uint8_t SIM_STRING_PRODUCT = 2;
-inline constexpr std::uint8_t SIM_STRING_SERIAL = 3;
-inline constexpr std::uint8_t SIM_STRING_ALT0 = 4;
-inline constexpr std::uint8_t SIM_STRING_ALT1 = 5;
+// The indexes of the unit's strings, from 1 (0 asks for the list of languages).
+enum SimString : std::uint8_t {
+    SIM_STRING_MANUFACTURER = 1,
+    SIM_STRING_PRODUCT,
+    SIM_STRING_SERIAL,
+    SIM_STRING_ALT0,
+    SIM_STRING_ALT1,
+};
 inline constexpr std::uint16_t SIM_LANGUAGE_ID = 0x0409;
 
 std::vector<std::uint8_t> buildDeviceDescriptor(const SimIdentity& identity = {});

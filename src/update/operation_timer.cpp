@@ -22,14 +22,25 @@ void UpdateSequence::tick() {
     }
 }
 
-void UpdateSequence::Impl::eraseTick() {
-    if (state == DS_NODEVICE) return lose();
-    setUnlessGone(DS_ERASING);
-    seq.phase_ = UpdatePhase::Erasing;
+bool UpdateSequence::Impl::followOperation(std::int32_t running, UpdatePhase phase) {
+    if (state == DS_NODEVICE) {
+        lose();
+        return false;
+    }
+    setUnlessGone(running);
+    seq.phase_ = phase;
     const std::uint8_t percent = device.operation()->percent();
     seq.percent_ = percent;
-    host.progress(UpdatePhase::Erasing, seq.slot_, percent);
-    if (percent < 100) return stallWatch(percent);
+    host.progress(phase, seq.slot_, percent);
+    if (percent < 100) {
+        stallWatch(percent);
+        return false;
+    }
+    return true;
+}
+
+void UpdateSequence::Impl::eraseTick() {
+    if (!followOperation(DS_ERASING, UpdatePhase::Erasing)) return;
     if (!device.writeImage()) {
         device.endOperation();
         return stallStop();
@@ -42,13 +53,7 @@ void UpdateSequence::Impl::eraseTick() {
 }
 
 void UpdateSequence::Impl::writeTick() {
-    if (state == DS_NODEVICE) return lose();
-    setUnlessGone(DS_WRITING);
-    seq.phase_ = UpdatePhase::Writing;
-    const std::uint8_t percent = device.operation()->percent();
-    seq.percent_ = percent;
-    host.progress(UpdatePhase::Writing, seq.slot_, percent);
-    if (percent < 100) return stallWatch(percent);
+    if (!followOperation(DS_WRITING, UpdatePhase::Writing)) return;
     device.endOperation();
     bool kept = true;
     if (const auto image = device.writeImage()) kept = host.slotWritten(seq.slot_, *image);

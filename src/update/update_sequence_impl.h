@@ -41,6 +41,9 @@ struct UpdateSequence::Impl {
     // Not busy, back at slot 0, the watch cleared. The phase is the caller's to set.
     void endSequence();
 
+    // What an erase tick and a write tick do alike: the unit's loss, the state and the
+    // percent shown, the stall watch. true once the operation has reached 100 percent.
+    bool followOperation(std::int32_t running, UpdatePhase phase);
     void eraseTick();
     void writeTick();
     void operationFailed(const BackgroundOperation& operation, const Status& status);

@@ -10,4 +10,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     return result.ok();
 }
 
+std::string writeTextAtomically(const std::filesystem::path& path, std::string_view text) {
+    FileWriteResult result =
+        writeOutputFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return result.ok() ? std::string() : std::move(result.error);
+}
+
 } // namespace gpsu

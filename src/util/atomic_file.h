@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace gpsu {
 
@@ -37,5 +38,8 @@ FileWriteResult writeOutputFile(const std::filesystem::path& path, std::span<con
 // writeOutputFile for callers that need only a yes and the reason of a no.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string* error = nullptr);
+
+// writeFileAtomically for text: why it failed, empty when the file was written.
+std::string writeTextAtomically(const std::filesystem::path& path, std::string_view text);
 
 } // namespace gpsu
