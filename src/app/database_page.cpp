@@ -140,11 +140,11 @@ void DatabasePage::onUpload() {
     if (context_.unit().busy()) return;
     CUploadSelDlg selection(&context_.window());
     selection.exec();
-    if (!selection.m_nDb && !selection.m_nUser) return;
+    if (!selection.databaseChosen() && !selection.userPointsChosen()) return;
     std::optional<UnitJobLease> lease = context_.unit().begin(UnitJob::DatabaseRead);
     if (!lease) return;
-    db_.setChecked(selection.m_nDb != 0);
-    user_.setChecked(selection.m_nUser != 0);
+    db_.setChecked(selection.databaseChosen());
+    user_.setChecked(selection.userPointsChosen());
 
     textFolder_.clear();
     setFileCommandsEnabled(false, false, false, false);

@@ -21,14 +21,9 @@ public:
 
     explicit CUploadSelDlg(QWidget* parent = nullptr);
 
-    // The selection, 0 or 1 each; read from the boxes by OK, zeroed by Cancel.
-    int m_nDb = 0;
-    int m_nUser = 0;
-
-    CSkinButton m_btnOk;
-    CSkinButton m_btnCancel;
-    QCheckBox m_chkDb;
-    QCheckBox m_chkUser;
+    // The selection: read from the boxes by OK, cleared by Cancel.
+    bool databaseChosen() const { return m_nDb != 0; }
+    bool userPointsChosen() const { return m_nUser != 0; }
 
 public slots:
     void OnBnClickedOk();
@@ -40,6 +35,13 @@ protected:
 private:
     void OnInitDialog();
     void DoDataExchange(bool fromControls);
+
+    int m_nDb = 0;
+    int m_nUser = 0;
+    CSkinButton m_btnOk;
+    CSkinButton m_btnCancel;
+    QCheckBox m_chkDb;
+    QCheckBox m_chkUser;
 };
 
 } // namespace gpsu::app

@@ -30,7 +30,6 @@ public:
     bool isWaiting() const { return current_ != nullptr; }
     // One blink period's work (the blink timer calls it; tests call it directly).
     void blinkNow();
-    int m_bBlinkOn = 1;
     static constexpr int BLINK_MS = 500;
 
 protected:
@@ -38,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether the next blink period shows the text.
+    int m_bBlinkOn = 1;
     void OnInitDialog();
     QLabel* text_ = nullptr;
     int blinkTimer_ = 0;

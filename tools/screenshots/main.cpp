@@ -91,9 +91,8 @@ void upload(COskeltDlg& w) {
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<CUploadSelDlg*>(QApplication::activeModalWidget());
         if (!box) return;
-        QTest::mouseClick(&box->m_chkDb, Qt::LeftButton);
-        QTest::mouseClick(&box->m_chkUser, Qt::LeftButton);
-        QTest::mouseClick(&box->m_btnOk, Qt::LeftButton);
+        for (int id : {CUploadSelDlg::IDC_CHECK_DB, CUploadSelDlg::IDC_CHECK_USER, CUploadSelDlg::IDC_OK})
+            QTest::mouseClick(box->findChild<QWidget*>(QString::number(id)), Qt::LeftButton);
     });
     click(w, IDC_UPLOAD);
 }
