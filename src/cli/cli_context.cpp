@@ -23,8 +23,6 @@ void CliContext::prepare() {
     }
 }
 
-std::string CliContext::unitPath(const std::string& noUnitMessage) { return unit(noUnitMessage).device().devicePath(); }
-
 UnitSession& CliContext::unit(const std::string& noUnitMessage) {
     if (unit_) return *unit_;
     auto session = std::make_unique<UnitSession>(options.devicePath);

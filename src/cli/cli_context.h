@@ -32,12 +32,10 @@ public:
     // be read, or simulation options without --sim, throw CliError before anything is done.
     void prepare();
 
-    // The path of the unit to work on: --device, else the DFU interface listed last if it
-    // is the unit ("STM Device in DFU Mode"). Throws CliError with noUnitMessage when
-    // there is none.
-    std::string unitPath(const std::string& noUnitMessage);
-    // The unit to work on, as unitPath finds it, as a session: looked for once, its model
-    // read at most once for the whole command.
+    // The unit to work on, as a session: the interface --device names, else the DFU
+    // interface listed last if it is the unit ("STM Device in DFU Mode"). Looked for once;
+    // its model is read at most once for the whole command. Throws CliError with
+    // noUnitMessage when there is none.
     UnitSession& unit(const std::string& noUnitMessage);
 
     std::shared_ptr<sim::SimUnit> simUnit() const { return simUnit_; }

@@ -33,12 +33,16 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
         ->type_name("FILE");
     actions[read] = [&context, args] {
         if (!args->db && !args->user) throw CliError("choose what to read: --db, --user or both");
-        const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
+        UnitSession& unit = context.unit("No unit found: connect the unit in DFU mode, or use --sim DIR.");
         Progress progress("read");
-        db::DatabaseReadResult result =
-            db::readDatabase(path, {args->db, args->user}, [&](std::uint32_t done, std::uint32_t total) {
-                progress.update(unsigned(done * 100ull / total));
-            });
+        db::DatabaseReadResult result;
+        // What the read meets is in its result: blocks passed over, or the unit lost.
+        static_cast<void>(unit.run(UnitJob::DatabaseRead, [&](UnitAccess& device) {
+            result = db::readDatabase(
+                device.devicePath(), {args->db, args->user},
+                [&](std::uint32_t done, std::uint32_t total) { progress.update(unsigned(done * 100ull / total)); });
+            return Status();
+        }));
         progress.finish(!result.unitLost);
         // A file missing the rest of the tables would pass for the whole database.
         if (result.unitLost) throw CliError("the unit could not be read (" + result.error + "); no file was written");

@@ -26,12 +26,14 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
     actions[read] = [&context, args] {
         const std::uint32_t address = parseNumber(args->address, "address");
         const std::uint32_t length = parseNumber(args->length, "length");
-        const std::string path = context.unitPath("No unit found: connect the unit in DFU mode, or use --sim DIR.");
+        UnitSession& unit = context.unit("No unit found: connect the unit in DFU mode, or use --sim DIR.");
         std::vector<std::uint8_t> bytes;
         Progress progress("read");
-        const Status read = readMemoryRange(
-            path, std::uint8_t(args->alternate), address, length, bytes,
-            [&](std::uint64_t done, std::uint64_t total) { progress.update(unsigned(done * 100 / total)); });
+        const Status read = unit.run(UnitJob::MemoryRead, [&](UnitAccess& device) {
+            return readMemoryRange(
+                device.devicePath(), std::uint8_t(args->alternate), address, length, bytes,
+                [&](std::uint64_t done, std::uint64_t total) { progress.update(unsigned(done * 100 / total)); });
+        });
         progress.finish(read.ok());
         if (!read) throw CliError(read.text());
         std::string error;

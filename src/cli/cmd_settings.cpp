@@ -38,9 +38,9 @@ struct SettingsArgs {
 class Unit {
 public:
     Unit(CliContext& context, int model) : context_(context), model_(model) {}
-    UnitAccess& device() { return context_.unit(NO_UNIT).device(); }
+    UnitSession& session() { return context_.unit(NO_UNIT); }
     int model() {
-        if (!model_) model_ = readUnitModel(context_.unit(NO_UNIT));
+        if (!model_) model_ = readUnitModel(session());
         return model_;
     }
 
@@ -87,13 +87,14 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         Unit unit(context, args->model);
         const int model = unit.model();
         const SettingsBlock block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args->sets));
-        if (!args->dryRun) unit.device(); // no block is shown for a unit that is not there
+        if (!args->dryRun) unit.session(); // no block is shown for a unit that is not there
         std::cout << FormatSettingsBlock(block) << std::endl;
         if (args->dryRun) return 0;
         std::string message;
         // A unit that cannot be opened gets no message in the window; here it needs one.
-        if (const Status written = unit.device().writeSettings(block, &message); !written)
-            throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
+        const Status written = unit.session().run(
+            UnitJob::SettingsWrite, [&](UnitAccess& device) { return device.writeSettings(block, &message); });
+        if (!written) throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
         std::cout << message << '\n';
         return 0;
     };
@@ -104,8 +105,9 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         Unit unit(context, args->model);
         const int model = unit.model();
         std::uint8_t block[SETTINGS_BLOCK_LENGTH];
-        if (const Status read = unit.device().readMemory(block, SETTINGS_BLOCK_ADDRESS); !read)
-            throw CliError("the settings block could not be read from the unit: " + read.text());
+        const Status read = unit.session().run(
+            UnitJob::MemoryRead, [&](UnitAccess& device) { return device.readMemory(block, SETTINGS_BLOCK_ADDRESS); });
+        if (!read) throw CliError("the settings block could not be read from the unit: " + read.text());
         std::vector<std::string> values;
         for (const auto& value : DecodeSettingsBlock(model, block)) values.push_back(value.value_or("not set"));
         printOptions(model, values);
