@@ -39,10 +39,8 @@ class Unit {
 public:
     Unit(CliContext& context, int model) : context_(context), model_(model) {}
     UnitSession& session() { return context_.unit(NO_UNIT); }
-    int model() {
-        if (!model_) model_ = readUnitModel(session());
-        return model_;
-    }
+    // --model, else the unit's (read once by its session).
+    int model() { return model_ ? model_ : readUnitModel(session()); }
 
 private:
     CliContext& context_;
