@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <QImage>
 
@@ -24,14 +25,20 @@ std::string readAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-const char* const HEADER = "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n";
+// A text file: the header, then rows. Appended to a named string: gcc 12 warns falsely
+// (-Warray-bounds) on a long literal added to a temporary one.
+std::string textFile(std::string_view rows) {
+    std::string text = "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n";
+    text.append(rows);
+    return text;
+}
 
 } // namespace
 
 TEST(CliDbMap, WritesAPngOfTheSizeAsked) {
     TempDir dir;
-    write(dir / "a.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,4.9000,45.8000,2,70,1,90\r\n");
-    write(dir / "b.txt", std::string(HEADER) + "3,5.0100,45.6000,3,90,2,180\r\n");
+    write(dir / "a.txt", textFile("1,4.8357,45.7640,1,50,0,0\r\n2,4.9000,45.8000,2,70,1,90\r\n"));
+    write(dir / "b.txt", textFile("3,5.0100,45.6000,3,90,2,180\r\n"));
     struct Case {
         std::vector<std::string> size;
         QSize expected;
@@ -58,7 +65,7 @@ TEST(CliDbMap, WritesAPngOfTheSizeAsked) {
 TEST(CliDbMap, RowsWithoutAPositionAreLeftOutAndSaid) {
     TempDir dir;
     const std::string file = (dir / "a.txt").string();
-    write(file, std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n2,abc,45.8,1,50,0,0\r\n\r\n");
+    write(file, textFile("1,4.8357,45.7640,1,50,0,0\r\n2,abc,45.8,1,50,0,0\r\n\r\n"));
     const auto r = runCli({"db", "map", file, "-o", (dir / "map.png").string(), "--size", "200x100"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, file + ":3: X is not a number\n" + file + ":4: X is empty\n");
@@ -67,9 +74,9 @@ TEST(CliDbMap, RowsWithoutAPositionAreLeftOutAndSaid) {
 
 TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     TempDir dir;
-    write(dir / "rows.txt", std::string(HEADER) + "1,4.8357,45.7640,1,50,0,0\r\n");
-    write(dir / "empty.txt", HEADER);
-    write(dir / "nowhere.txt", std::string(HEADER) + "1,abc,,1,50,0,0\r\n2,200,10,1,50,0,0\r\n");
+    write(dir / "rows.txt", textFile("1,4.8357,45.7640,1,50,0,0\r\n"));
+    write(dir / "empty.txt", textFile(""));
+    write(dir / "nowhere.txt", textFile("1,abc,,1,50,0,0\r\n2,200,10,1,50,0,0\r\n"));
     const std::string rows = (dir / "rows.txt").string(), out = (dir / "map.png").string();
     struct Case {
         std::vector<std::string> args;
