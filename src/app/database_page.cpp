@@ -30,6 +30,13 @@ std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.
 const QString CAMERA_FILES_FILTER =
     QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml);;Database text (*.txt);;All files (*)");
 
+struct OpenRun {
+    db::CameraFileRead read;
+    db::CameraList cameras;
+    std::vector<CXListRow> rows;
+    std::string failure; // empty: the file's rows
+};
+
 } // namespace
 
 struct DatabasePage::Upload {
@@ -39,23 +46,17 @@ struct DatabasePage::Upload {
     std::string failure; // empty: read (as far as the unit let it)
 };
 
-struct OpenRun {
-    db::CameraFileRead read;
-    db::CameraList cameras;
-    std::vector<CXListRow> rows;
-    std::string failure; // empty: the file's rows
-};
-
 DatabasePage::DatabasePage(PageContext& context) : context_(context) {
     split_.addWidget(&list_);
     split_.addWidget(&map_);
     list_.setObjectName(QString::number(IDC_LIST_DATABASE));
     map_.setObjectName(QString::number(IDC_MAP_VIEW));
-    connect(&upload_, &QAbstractButton::clicked, this, &DatabasePage::onUpload);
-    connect(&save_, &QAbstractButton::clicked, this, &DatabasePage::onSave);
-    connect(&open_, &QAbstractButton::clicked, this, &DatabasePage::onOpen);
-    connect(&import_, &QAbstractButton::clicked, this, &DatabasePage::onImport);
-    connect(&convert_, &QAbstractButton::clicked, this, &DatabasePage::onConvert);
+    const std::pair<QAbstractButton*, void (DatabasePage::*)()> commands[] = {{&upload_, &DatabasePage::onUpload},
+                                                                              {&save_, &DatabasePage::onSave},
+                                                                              {&open_, &DatabasePage::onOpen},
+                                                                              {&import_, &DatabasePage::onImport},
+                                                                              {&convert_, &DatabasePage::onConvert}};
+    for (const auto& [button, command] : commands) connect(button, &QAbstractButton::clicked, this, command);
     // An edit of a cell goes into the camera list; the count and the map follow the list.
     connect(&list_, &CXListCtrl::xlistctrlEditboxChange, this, &DatabasePage::onCellEdited);
 }

@@ -18,7 +18,7 @@
 #include "app/camera_list_adaptor.h"
 #include "app/map_view.h"
 #include "app/page_context.h"
-#include "app/window_layout.h"
+#include "app/window_page.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
 #include "tiles/tile_settings.h"
@@ -29,16 +29,16 @@ class TileLoader;
 
 namespace gpsu::app {
 
-class DatabasePage : public QObject {
+class DatabasePage : public WindowPage {
 public:
     explicit DatabasePage(PageContext& context);
     ~DatabasePage() override;
 
-    std::vector<ControlPlace> places();
-    void setUp();
-    void setVisible(bool shown);
+    std::vector<ControlPlace> places() override;
+    void setUp() override;
+    void setVisible(bool shown) override;
     // Upload needs the unit.
-    void unitChanged(bool ready) { upload_.setEnabled(ready); }
+    void unitChanged(bool ready) override { upload_.setEnabled(ready); }
 
     // Whether the list holds rows, each time it may have changed (the window offers
     // Update then); where a converted image goes.

@@ -34,11 +34,13 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     });
     layOutControls();
 
-    connect(&banner_, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedBanner);
-    connect(&pageUpdate_, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageUpdate);
-    connect(&pageSettings_, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageSettings);
-    connect(&pageDatabase_, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedPageDatabase);
-    connect(&exit_, &QAbstractButton::clicked, this, &COskeltDlg::OnBnClickedExit);
+    const std::pair<QAbstractButton*, void (COskeltDlg::*)()> commands[] = {
+        {&banner_, &COskeltDlg::OnBnClickedBanner},
+        {&pageUpdate_, &COskeltDlg::OnBnClickedPageUpdate},
+        {&pageSettings_, &COskeltDlg::OnBnClickedPageSettings},
+        {&pageDatabase_, &COskeltDlg::OnBnClickedPageDatabase},
+        {&exit_, &COskeltDlg::OnBnClickedExit}};
+    for (const auto& [button, command] : commands) connect(button, &QAbstractButton::clicked, this, command);
     connect(&timerUi_, &QTimer::timeout, this, &COskeltDlg::OnTimerUi);
 
     OnInitDialog();
@@ -70,8 +72,10 @@ void COskeltDlg::layOutControls() {
         {&pageSettings_, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
         {&exit_, IDC_EXIT, 368, 7, 50, 16, "Exit", RIGHT},
     };
-    for (auto more : {update_->places(), settings_->places(), database_->places()})
+    for (WindowPage* page : pages()) {
+        const std::vector<ControlPlace> more = page->places();
         places.insert(places.end(), more.begin(), more.end());
+    }
     for (const ControlPlace& p : places) {
         p.widget->setParent(this);
         p.widget->setObjectName(QString::number(p.id));
@@ -93,9 +97,7 @@ void COskeltDlg::stopPresenceWatch() {
 
 void COskeltDlg::OnInitDialog() {
     setWindowIcon(icon_);
-    update_->setUp();
-    settings_->setUp();
-    database_->setUp();
+    for (WindowPage* page : pages()) page->setUp();
     dressButton(exit_, ICO_CLOSE);
     banner_.LoadBitmaps(windowPicture("banner"));
     pageUpdate_.LoadBitmaps(windowPicture("page_update"));
@@ -155,9 +157,8 @@ QWidget* COskeltDlg::control(int id) const { return findChild<QWidget*>(QString:
 
 void COskeltDlg::showPage(int page) {
     page_ = page;
-    update_->setVisible(page == IDC_PAGE_UPDATE);
-    settings_->setVisible(page == IDC_PAGE_SETTINGS);
-    database_->setVisible(page == IDC_PAGE_DATABASE);
+    const int ids[] = {IDC_PAGE_UPDATE, IDC_PAGE_SETTINGS, IDC_PAGE_DATABASE};
+    for (std::size_t i = 0; i < std::size(ids); ++i) pages()[i]->setVisible(page == ids[i]);
 }
 
 void COskeltDlg::OnBnClickedPageUpdate() { showPage(IDC_PAGE_UPDATE); }
@@ -193,9 +194,7 @@ void COskeltDlg::OnTimerUi() {
     shownState_ = state;
     if (state != DS_NODEVICE && state != DS_READY) return;
     const bool ready = state == DS_READY;
-    update_->unitChanged(ready);
-    settings_->unitChanged(ready);
-    database_->unitChanged(ready);
+    for (WindowPage* page : pages()) page->unitChanged(ready);
     pageSettings_.setEnabled(ready);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 #include "app/bitmap_button.h"
@@ -90,6 +91,8 @@ private:
     // the controls that draw themselves.
     void SetUpKeyboardAndScreenReaders();
     void showPage(int page);
+    // The update, settings and database pages, in that order.
+    std::array<WindowPage*, 3> pages() { return {update_.get(), settings_.get(), database_.get()}; }
 
     QIcon icon_;
     // Before the pages: the lists' fonts and column shares outlive the lists.

@@ -9,21 +9,21 @@
 
 #include "app/page_context.h"
 #include "app/settings_list_adaptor.h"
-#include "app/window_layout.h"
+#include "app/window_page.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
 
 namespace gpsu::app {
 
-class SettingsPage : public QObject {
+class SettingsPage : public WindowPage {
 public:
     explicit SettingsPage(PageContext& context);
 
-    std::vector<ControlPlace> places();
-    void setUp();
-    void setVisible(bool shown);
+    std::vector<ControlPlace> places() override;
+    void setUp() override;
+    void setVisible(bool shown) override;
     // Apply needs the unit.
-    void unitChanged(bool ready) { apply_.setEnabled(ready); }
+    void unitChanged(bool ready) override { apply_.setEnabled(ready); }
 
     // Before the page opens: the model is known (read now if not) and the list is filled
     // for it with its defaults. false when the page must not open.

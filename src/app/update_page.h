@@ -12,7 +12,7 @@
 
 #include "app/bitmap_button.h"
 #include "app/page_context.h"
-#include "app/window_layout.h"
+#include "app/window_page.h"
 #include "listctrl/xlistctrl.h"
 #include "skin/skin_button.h"
 #include "ui/window_colours.h"
@@ -27,19 +27,16 @@ inline constexpr int TIMER_PERIOD_MS = 100;
 inline constexpr Rgb COLOUR_WRITE = colours::WRITE_GREEN;
 inline constexpr Rgb COLOUR_ERASE = colours::ERASE_RED;
 
-class UpdatePage : public QObject {
+class UpdatePage : public WindowPage {
 public:
     explicit UpdatePage(PageContext& context);
     ~UpdatePage() override;
 
-    // The page's controls, where the window lays them out.
-    std::vector<ControlPlace> places();
-    // The list's rows and columns, the buttons' looks; after the window has its fonts.
-    void setUp();
-    void setVisible(bool shown);
-    // The unit was found (ready) or lost: the commands that need it follow, and a lost
-    // unit ends a running sequence and resets the bars.
-    void unitChanged(bool ready);
+    std::vector<ControlPlace> places() override;
+    void setUp() override;
+    void setVisible(bool shown) override;
+    // A lost unit also ends a running sequence and resets the bars.
+    void unitChanged(bool ready) override;
     // Update is offered whenever the database page's list holds rows.
     void setUpdateEnabled(bool on) { update_.setEnabled(on); }
     // A database image Convert made goes into the first slot; the others are cleared.
