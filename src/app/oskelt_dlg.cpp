@@ -219,7 +219,8 @@ void COskeltDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool COskeltDlg::workIsRunning() const {
-    return update_->sequence().updating() || unit_.busy() || workers_.running() > 0;
+    // A running update holds the unit as its job, so the session's job covers it too.
+    return unit_.busy() || workers_.running() > 0;
 }
 
 } // namespace gpsu::app
