@@ -25,7 +25,7 @@ TEST(CliDevices, ListsTheSimulatedUnit) {
     TempDir dir;
     auto r = runCli({"--sim", (dir / "unit").string(), "devices"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("SIM:1\tSTM Device in DFU Mode\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("SIM:1\tSTM Device in DFU Mode\t"), std::string::npos) << r.out;
 }
 
 TEST(CliMemory, ReadsWhatTheFolderHolds) {

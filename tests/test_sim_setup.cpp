@@ -88,4 +88,55 @@ TEST(SimSetup, AFolderThatCannotHoldAUnitIsNamed) {
     EXPECT_EQ(error.rfind("cannot open the simulated unit in " + file + ": ", 0), 0u) << error;
 }
 
+TEST(SimSetup, EachSimStartsAUnitThatTheOptionsAfterItSetUp) {
+    sim::SimSettings defaults;
+    defaults.realTime = true;
+    std::string error;
+    const auto units = sim::simUnitsFromArguments({{"--sim-fault", "vanish:upload"},
+                                                   {"--sim-model", "2"},
+                                                   {"--sim", "a"},
+                                                   {"--sim", "b"},
+                                                   {"--sim-model", "1"},
+                                                   {"--sim-profile", "st-stack"},
+                                                   {"--sim-fault", "stop:erase"},
+                                                   {"--sim-transfer-size", "1024"}},
+                                                  defaults, error);
+    ASSERT_TRUE(units) << error;
+    ASSERT_EQ(units->size(), 2u);
+    const sim::SimSettings& a = (*units)[0];
+    const sim::SimSettings& b = (*units)[1];
+    EXPECT_EQ(a.folder, "a");
+    EXPECT_EQ(a.model, 2);
+    EXPECT_EQ(a.faults, std::vector<std::string>{"vanish:upload"});
+    EXPECT_EQ(a.profile, "");
+    EXPECT_EQ(a.transferSize, 2048);
+    EXPECT_TRUE(a.realTime);
+    EXPECT_EQ(b.folder, "b");
+    EXPECT_EQ(b.model, 1);
+    EXPECT_EQ(b.faults, (std::vector<std::string>{"vanish:upload", "stop:erase"}));
+    EXPECT_EQ(b.profile, "st-stack");
+    EXPECT_EQ(b.transferSize, 1024);
+
+    // Without a --sim the options stay for checkSimSettings to judge.
+    const auto none = sim::simUnitsFromArguments({{"--sim-fault", "vanish:upload"}}, {}, error);
+    ASSERT_TRUE(none && none->size() == 1u);
+    EXPECT_FALSE(sim::checkSimUnits(*none, error));
+    EXPECT_EQ(error, "--sim-fault needs a simulated unit (--sim DIR)");
+
+    EXPECT_FALSE(sim::simUnitsFromArguments({{"--sim", "a"}, {"--sim-model", "two"}}, {}, error));
+    EXPECT_EQ(error, "--sim-model needs a number, not \"two\"");
+}
+
+TEST(SimSetup, TwoUnitsNeverShareAFolder) {
+    TempDir dir;
+    std::string error;
+    const std::string folder = utf8Of(dir / "unit");
+    const auto units =
+        sim::simUnitsFromArguments({{"--sim", folder}, {"--sim", utf8Of(dir / "." / "unit")}}, {}, error);
+    ASSERT_TRUE(units) << error;
+    EXPECT_FALSE(sim::checkSimUnits(*units, error));
+    EXPECT_NE(error.find("is given twice: each simulated unit needs a folder of its own"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir / "unit")) << "nothing is opened before every unit is checked";
+}
+
 } // namespace

@@ -28,7 +28,8 @@ TEST(UnitSessionPresence, AttachLossAndReturnAreToldOnce) {
     EXPECT_EQ(session.identity().path, sim.path());
     EXPECT_EQ(session.identity().description, DFU_DEVICE_DESCRIPTION);
     EXPECT_EQ(session.identity().serial.rfind("SIM-UNIT-", 0), 0u) << session.identity().serial;
-    EXPECT_EQ(session.identity().portPath, "") << "a simulated unit hangs on no USB port";
+    EXPECT_EQ(session.identity().portPath, "sim-" + sim.path().substr(4))
+        << "each simulated unit has a port of its own";
     EXPECT_EQ(session.poll(), PresenceChange::None);
 
     sim.unit().vanish();
@@ -62,6 +63,55 @@ TEST(UnitSessionPresence, AFixedPathFollowsOnlyThatInterface) {
     EXPECT_EQ(session.poll(), PresenceChange::None);
     first.unit().vanish();
     EXPECT_EQ(session.poll(), PresenceChange::Lost);
+}
+
+TEST(UnitSessionPresence, TheUnitFoundStaysTheOneWorkedOnWhileOthersComeAndGo) {
+    SimFixture first(modelOptions(1));
+    UnitSession session;
+    EXPECT_EQ(session.poll(), PresenceChange::Attached);
+    EXPECT_EQ(session.readModel().model(), 1);
+    // A second unit is listed after the first; the session keeps to the first, and to its
+    // model.
+    SimFixture second(modelOptions(2));
+    EXPECT_EQ(session.poll(), PresenceChange::None);
+    EXPECT_EQ(session.identity().path, first.path());
+    EXPECT_EQ(session.model(), 1);
+    // The first goes: that is a loss, never a quiet move to the second.
+    first.unit().vanish();
+    EXPECT_EQ(session.poll(), PresenceChange::Lost);
+    EXPECT_EQ(session.model(), 0);
+}
+
+TEST(UnitSessionPresence, APinnedOrChosenUnitIsTheOnlyOneWorkedOn) {
+    SimFixture first(modelOptions(1));
+    SimFixture second(modelOptions(2));
+    UnitSession session;
+    session.pin(); // nothing attached yet: nothing to hold to
+    EXPECT_EQ(session.chosenPath(), "");
+    EXPECT_EQ(session.poll(), PresenceChange::Attached);
+    EXPECT_EQ(session.identity().path, second.path()) << "the one listed last";
+    session.pin();
+    EXPECT_EQ(session.chosenPath(), second.path());
+
+    second.unit().vanish();
+    EXPECT_EQ(session.poll(), PresenceChange::Lost);
+    EXPECT_EQ(session.poll(), PresenceChange::None) << "the first unit is there, but was not chosen";
+    EXPECT_FALSE(session.attached());
+
+    session.choose(first.path());
+    EXPECT_EQ(session.poll(), PresenceChange::Back);
+    EXPECT_EQ(session.identity().path, first.path());
+    EXPECT_EQ(session.readModel().model(), 1);
+    second.unit().reappear();
+    EXPECT_EQ(session.poll(), PresenceChange::None);
+    EXPECT_EQ(session.identity().path, first.path());
+
+    // Choosing another is as if the unit went and another came: nothing of it is kept.
+    session.choose(second.path());
+    EXPECT_FALSE(session.attached());
+    EXPECT_EQ(session.model(), 0);
+    EXPECT_EQ(session.poll(), PresenceChange::Back);
+    EXPECT_EQ(session.readModel().model(), 2);
 }
 
 TEST(UnitSessionModel, IsReadOncePerAttachmentAndForgottenWithTheUnit) {
@@ -129,7 +179,7 @@ TEST(UnitSessionJobs, ASecondJobIsRefusedNamingTheOneRunning) {
     EXPECT_TRUE(session.begin(UnitJob::SettingsWrite));
 }
 
-TEST(UnitSessionIdentity, ThePortIsThePathsBusAndPorts) {
+TEST(UnitSessionIdentity, TheUsbPortIsThePathsBusAndPorts) {
     const struct {
         const char* path;
         const char* port;

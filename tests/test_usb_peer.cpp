@@ -112,13 +112,15 @@ TEST(UsbRunner, OurCommandLineToolFindsTheUnitByItsUsbPath) {
     test::TempDir dir;
     ProcessResult r = test::runOnOwnBus({"--sim", (dir / "unit").string()}, {cli, "devices"});
     ASSERT_EQ(r.exitCode, 0) << shown(r);
-    EXPECT_EQ(r.out, "USB:1-1:1.0\tSTM Device in DFU Mode\n");
+    // As many boot loaders do, every emulated unit gives the same serial: the port tells
+    // them apart.
+    EXPECT_EQ(r.out, "USB:1-1:1.0\tSTM Device in DFU Mode\t3276365D3430\t1-1\n");
 
     // Each folder is a unit on a port of its own; and the bus is the runner's alone.
     r = test::runOnOwnBus({"--sim", (dir / "a").string(), "--sim", (dir / "b").string()}, {cli, "devices"});
     ASSERT_EQ(r.exitCode, 0) << shown(r);
-    EXPECT_NE(r.out.find("USB:1-1:1.0\tSTM Device in DFU Mode\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("USB:1-2:1.0\tSTM Device in DFU Mode\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("USB:1-1:1.0\tSTM Device in DFU Mode\t3276365D3430\t1-1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("USB:1-2:1.0\tSTM Device in DFU Mode\t3276365D3430\t1-2\n"), std::string::npos) << r.out;
     r = test::runOnOwnBus({}, {cli, "devices"});
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("No DFU device found."), std::string::npos) << r.err;

@@ -32,6 +32,7 @@ enum ControlId {
     IDC_MAP = 1025,
     IDC_MAP_VIEW = 1026,
     IDC_TILES = 1027,
+    IDC_UNIT_CHOOSER = 1028,
 };
 
 } // namespace gpsu::app

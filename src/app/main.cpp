@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/oskelt_app.h"
 #include "sim/sim_setup.h"
@@ -22,6 +23,27 @@ bool onlyAsksForText(int argc, char** argv) {
         if (a == "--help" || a == "-h" || a == "-?" || a == "--version" || a == "-v") return true;
     }
     return false;
+}
+
+// The simulation options in the order given, so that each --sim-* option goes with the
+// --sim before it (the parser keeps each option's values, but not how they interleave).
+std::vector<gpsu::sim::SimArgument> simArguments(const QStringList& arguments) {
+    static const QStringList withValue = {QStringLiteral("--sim"), QStringLiteral("--sim-model"),
+                                          QStringLiteral("--sim-profile"), QStringLiteral("--sim-fault")};
+    std::vector<gpsu::sim::SimArgument> found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        if (!withValue.contains(name)) continue;
+        if (equals >= 0) {
+            found.push_back({name.toStdString(), argument.mid(equals + 1).toStdString()});
+        } else if (i + 1 < arguments.size()) {
+            found.push_back({name.toStdString(), arguments[++i].toStdString()});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -38,7 +60,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("Show a simulated unit whose flash lives in DIR."),
+    QCommandLineOption sim(QStringLiteral("sim"),
+                           QStringLiteral("Show a simulated unit whose flash lives in DIR; repeat it for more units. "
+                                          "The --sim-* options after a --sim set up that unit; before any --sim, "
+                                          "every unit."),
                            QStringLiteral("DIR"));
     QCommandLineOption model(QStringLiteral("sim-model"), QStringLiteral("Model of a new simulated unit (1 or 2)."),
                              QStringLiteral("N"), QStringLiteral("1"));
@@ -56,25 +81,27 @@ int main(int argc, char** argv) {
     parser.addOption(fault);
     parser.process(*app);
 
-    // Every simulation option is checked before the unit is opened or the window shown.
-    gpsu::sim::SimSettings settings;
-    if (parser.isSet(sim)) settings.folder = parser.value(sim).toStdString();
-    settings.model = parser.value(model).toInt();
-    // The window's simulated unit is a demo: it takes a real unit's time.
-    settings.realTime = true;
-    if (parser.isSet(profile)) settings.profile = parser.value(profile).toStdString();
-    for (const QString& spec : parser.values(fault)) settings.faults.push_back(spec.toStdString());
+    // Every simulation option is checked before a unit is opened or the window shown.
+    gpsu::sim::SimSettings defaults;
+    // The window's simulated units are a demo: they take a real unit's time.
+    defaults.realTime = true;
     std::string error;
-    const std::optional<gpsu::sim::SimSetup> setup = gpsu::sim::checkSimSettings(settings, error);
-    if (!setup) {
+    std::optional<std::vector<gpsu::sim::SimSettings>> units =
+        gpsu::sim::simUnitsFromArguments(simArguments(QCoreApplication::arguments()), defaults, error);
+    std::optional<std::vector<gpsu::sim::SimSetup>> setups;
+    if (units) setups = gpsu::sim::checkSimUnits(*units, error);
+    if (!setups) {
         std::fprintf(stderr, "gps-update: %s\n", error.c_str());
         return 2;
     }
 
     gpsu::app::COskeltApp application;
-    if (parser.isSet(sim) && !application.useSimulatedUnit(*setup, error)) {
-        std::fprintf(stderr, "gps-update: %s\n", error.c_str());
-        return 1;
+    for (const gpsu::sim::SimSetup& setup : *setups) {
+        if (setup.options.folder.empty()) continue;
+        if (!application.useSimulatedUnit(setup, error)) {
+            std::fprintf(stderr, "gps-update: %s\n", error.c_str());
+            return 1;
+        }
     }
     return application.InitInstance();
 }

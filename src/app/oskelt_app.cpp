@@ -6,8 +6,10 @@
 namespace gpsu::app {
 
 bool COskeltApp::useSimulatedUnit(const sim::SimSetup& setup, std::string& error) {
-    m_simUnit = sim::openSimulatedUnit(setup, error);
-    return m_simUnit != nullptr;
+    std::shared_ptr<sim::SimUnit> unit = sim::openSimulatedUnit(setup, error);
+    if (!unit) return false;
+    m_simUnits.push_back(std::move(unit));
+    return true;
 }
 
 void COskeltApp::PrepareLook() {

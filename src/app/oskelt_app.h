@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sim/sim_setup.h"
 
@@ -11,8 +12,9 @@ namespace gpsu::app {
 
 class COskeltApp {
 public:
-    // Switches on the simulated unit the options describe, which shows its faults from its
-    // first request on; false with error when its folder cannot hold one.
+    // Switches on a simulated unit the options describe (one call per unit, SIM:1 first),
+    // which shows its faults from its first request on; false with error when its folder
+    // cannot hold one.
     bool useSimulatedUnit(const sim::SimSetup& setup, std::string& error);
     // Prepares the shared look before the first window: the skin's pictures, its colours
     // and its two fonts.
@@ -21,7 +23,7 @@ public:
     int InitInstance();
 
 private:
-    std::shared_ptr<sim::SimUnit> m_simUnit;
+    std::vector<std::shared_ptr<sim::SimUnit>> m_simUnits;
 };
 
 } // namespace gpsu::app

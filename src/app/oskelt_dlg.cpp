@@ -10,6 +10,7 @@
 #include "app/button_looks.h"
 #include "app/dialog_units.h"
 #include "app/resources_init.h"
+#include "device/discovery.h"
 #include "ui/ui_prompts.h"
 #include "update/update_messages.h"
 
@@ -108,7 +109,8 @@ void COskeltDlg::OnInitDialog() {
     SetUpKeyboardAndScreenReaders();
 
     timerUi_.start(TIMER_PERIOD_MS);
-    presence_ = std::make_unique<PresenceThread>([this] { unit_.poll(); });
+    update_->setChooseUnit([this](const std::string& path) { chooseUnit(path); });
+    presence_ = std::make_unique<PresenceThread>([this] { lookForUnits(); });
 }
 
 void COskeltDlg::SetUpKeyboardAndScreenReaders() {
@@ -140,10 +142,10 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
 
     // Tab goes as the eye does: the pages down the left, then the commands above the list
     // from left to right, then the list, then the banner. Hidden controls are passed over.
-    const int order[] = {IDC_PAGE_UPDATE,   IDC_PAGE_DATABASE, IDC_PAGE_SETTINGS, IDC_MODE,        IDC_DEFAULT,
-                         IDC_OPEN,          IDC_IMPORT,        IDC_CONVERT,       IDC_SAVE,        IDC_UPLOAD,
-                         IDC_APPLY,         IDC_UPDATE,        IDC_EXIT,          IDC_LIST_UPDATE, IDC_LIST_SETTINGS,
-                         IDC_LIST_DATABASE, IDC_MAP_VIEW,      IDC_MAP,           IDC_TILES,       IDC_BANNER};
+    const int order[] = {
+        IDC_PAGE_UPDATE, IDC_PAGE_DATABASE, IDC_PAGE_SETTINGS, IDC_MODE,     IDC_DEFAULT,      IDC_OPEN,   IDC_IMPORT,
+        IDC_CONVERT,     IDC_SAVE,          IDC_UPLOAD,        IDC_APPLY,    IDC_UNIT_CHOOSER, IDC_UPDATE, IDC_EXIT,
+        IDC_LIST_UPDATE, IDC_LIST_SETTINGS, IDC_LIST_DATABASE, IDC_MAP_VIEW, IDC_MAP,          IDC_TILES,  IDC_BANNER};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(control(order[i]), control(order[i + 1]));
 }
 
@@ -188,7 +190,37 @@ bool COskeltDlg::mayEndWork() {
     return true;
 }
 
+void COskeltDlg::lookForUnits() {
+    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+    unit_.poll(interfaces);
+    roster_.update(interfaces, unit_.attached() ? unit_.identity().path : std::string(), unit_.model());
+}
+
+void COskeltDlg::showUnits() {
+    const std::vector<RosterEntry> units = roster_.units();
+    if (units.size() >= 2) unit_.pin();
+    std::string chosen = unit_.chosenPath();
+    if (chosen.empty() && unit_.attached()) chosen = unit_.identity().path;
+    update_->showUnits(units, chosen);
+    shownChoice_ = unit_.chosenPath();
+}
+
+bool COskeltDlg::chooseUnit(const std::string& path) {
+    if (workIsRunning()) {
+        showUnits(); // back to the unit the work runs on
+        return false;
+    }
+    if (path != unit_.chosenPath()) unit_.choose(path);
+    showUnits();
+    return true;
+}
+
 void COskeltDlg::OnTimerUi() {
+    if (roster_.changes() != shownRoster_ || unit_.chosenPath() != shownChoice_) {
+        shownRoster_ = roster_.changes();
+        showUnits();
+    }
+    update_->setChooserEnabled(!workIsRunning());
     const std::int32_t state = unit_.deviceState().load();
     if (state == shownState_) return;
     shownState_ = state;

@@ -19,6 +19,7 @@
 #include "app/wait_dlg.h"
 #include "app/window_layout.h"
 #include "app/workers.h"
+#include "session/unit_roster.h"
 #include "session/unit_session.h"
 #include "skin/skin_button.h"
 #include "skin/skin_dialog.h"
@@ -61,7 +62,10 @@ public:
     // For tests that look for the unit themselves: ends the presence thread, and polls
     // once on the calling thread.
     void stopPresenceWatch();
-    void pollPresenceNow() { unit_.poll(); }
+    void pollPresenceNow() { lookForUnits(); }
+    // Works on the unit at path from now on; refused (false) while work runs.
+    bool chooseUnit(const std::string& path);
+    const UnitRoster& roster() const { return roster_; }
     // An update, an upload, a settings write or any other worker is under way.
     bool workIsRunning() const;
     // Before the window ends: true when nothing runs, or the user chose to stop what
@@ -91,6 +95,11 @@ private:
     // the controls that draw themselves.
     void SetUpKeyboardAndScreenReaders();
     void showPage(int page);
+    // One look at the bus, from the presence thread: the session's unit and every other.
+    void lookForUnits();
+    // The chooser follows the units attached; with more than one, the unit worked on is
+    // held to (unit_.pin()).
+    void showUnits();
     // The update, settings and database pages, in that order.
     std::array<WindowPage*, 3> pages() { return {update_.get(), settings_.get(), database_.get()}; }
 
@@ -98,6 +107,9 @@ private:
     // Before the pages: the lists' fonts and column shares outlive the lists.
     ListColumns columns_;
     UnitSession unit_;
+    UnitRoster roster_;
+    std::uint64_t shownRoster_ = 0;
+    std::string shownChoice_;
     Workers workers_;
     CWaitDlg waitDlg_;
     PageContext context_{*this, unit_, workers_, waitDlg_, columns_};

@@ -56,6 +56,10 @@ UpdatePage::UpdatePage(PageContext& context) : context_(context) {
     connect(&update_, &QAbstractButton::clicked, this, &UpdatePage::onUpdate);
     connect(&mode_, &QAbstractButton::clicked, this, &UpdatePage::onMode);
     connect(&timerOperation_, &QTimer::timeout, this, [this] { sequence_->tick(); });
+    connect(&chooser_, &QComboBox::activated, this, [this](int index) {
+        const std::string path = chooser_.itemData(index).toString().toStdString();
+        if (chooseUnit_ && !path.empty()) chooseUnit_(path);
+    });
 }
 
 UpdatePage::~UpdatePage() {
@@ -68,6 +72,7 @@ std::vector<ControlPlace> UpdatePage::places() {
     return {
         {&list_, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
         {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
+        {&chooser_, IDC_UNIT_CHOOSER, 190, 8, 102, 14, nullptr, RIGHT},
         {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
         {&update_, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
         {&mode_, IDC_MODE, 69, 7, 50, 16, "Manual", FIXED},
@@ -97,14 +102,39 @@ void UpdatePage::setUp() {
     setAccessibleRole(picture_, QAccessible::Graphic);
     picture_.setAccessibleName(QStringLiteral("A computer sending an update to the unit"));
     list_.setAccessibleName(QStringLiteral("Memory areas"));
+    chooser_.setAccessibleName(QStringLiteral("Unit"));
+    chooser_.setToolTip(QStringLiteral("The unit the window works on"));
+    chooser_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser_.hide();
     update_.setEnabled(false);
     lamp_.setEnabled(false);
     showLampState();
 }
 
 void UpdatePage::setVisible(bool shown) {
+    pageShown_ = shown;
     for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_})
         w->setVisible(shown);
+    chooser_.setVisible(shown && chooserWanted_);
+}
+
+void UpdatePage::showUnits(const std::vector<RosterEntry>& units, const std::string& chosenPath) {
+    chooser_.clear();
+    bool chosenThere = false;
+    for (const RosterEntry& unit : units) {
+        chooser_.addItem(QString::fromStdString(rosterEntryText(unit)), QString::fromStdString(unit.info.path));
+        if (unit.info.path == chosenPath) {
+            chosenThere = true;
+            chooser_.setCurrentIndex(chooser_.count() - 1);
+        }
+    }
+    // The chosen unit stays chosen while it is gone: another is taken only when picked.
+    if (!chosenThere && !chosenPath.empty()) {
+        chooser_.insertItem(0, QStringLiteral("Chosen unit: not attached"), QString());
+        chooser_.setCurrentIndex(0);
+    }
+    chooserWanted_ = units.size() >= 2 || (!chosenThere && !chosenPath.empty() && !units.empty());
+    chooser_.setVisible(pageShown_ && chooserWanted_);
 }
 
 void UpdatePage::unitChanged(bool ready) {

@@ -3,6 +3,7 @@
 // or Auto), Update, the lamp that shows the unit, and the picture. It drives the update
 // sequence: the operation timer's ticks, the load on a worker, the progress into the list.
 
+#include <QComboBox>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "app/page_context.h"
 #include "app/window_page.h"
 #include "listctrl/xlistctrl.h"
+#include "session/unit_roster.h"
 #include "skin/skin_button.h"
 #include "ui/window_colours.h"
 #include "update/update_sequence.h"
@@ -44,6 +46,14 @@ public:
     // What Auto mode does after a complete sequence: the window's settings write.
     void setApplySettings(std::function<void()> apply) { applySettings_ = std::move(apply); }
 
+    // The unit chooser beside the lamp: shown while more than one unit is attached, or
+    // while the chosen one is gone and another is there. choose gets the path the user
+    // picks.
+    void showUnits(const std::vector<RosterEntry>& units, const std::string& chosenPath);
+    void setChooseUnit(std::function<void(const std::string&)> choose) { chooseUnit_ = std::move(choose); }
+    void setChooserEnabled(bool on) { chooser_.setEnabled(on); }
+    QComboBox& chooser() { return chooser_; }
+
     void onUpdate();
     void onMode();
     // The user ends the program: a running sequence is stopped first.
@@ -62,6 +72,10 @@ private:
     CXListCtrl list_;
     CBitmapButton picture_, lamp_;
     CSkinButton update_, mode_;
+    QComboBox chooser_;
+    bool chooserWanted_ = false; // whether the chooser shows while the page does
+    bool pageShown_ = true;
+    std::function<void(const std::string&)> chooseUnit_;
     QTimer timerOperation_;
     std::function<void()> applySettings_;
     std::unique_ptr<Host> host_;

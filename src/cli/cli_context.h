@@ -3,6 +3,7 @@
 // they may switch on, and how a command finds the unit to work on.
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,38 +11,52 @@
 #include "session/unit_session.h"
 #include "sim/sim_setup.h"
 
+namespace CLI {
+class App;
+}
+
 namespace gpsu::cli {
 
-// A failure that ends the command: main prints "gps-update-cli: <what>" and exits 1.
+// A failure that ends the command: main prints "gps-update-cli: <what>" and exits with
+// exitCode (2: the command line must say more, such as which unit).
 struct CliError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit CliError(const std::string& what, int code = 1) : std::runtime_error(what), exitCode(code) {}
+    int exitCode;
 };
 
 struct CliOptions {
-    sim::SimSettings sim; // the --sim options, as given
-    std::string devicePath;
+    std::vector<sim::SimArgument> simArguments; // the --sim options, in the order given
+    std::string device;                         // --device: a path, serial or port path; empty: the one unit attached
     bool verbose = false;
+    bool all = false; // --all: the command's job on every attached unit
 };
 
 class CliContext {
 public:
     CliOptions options;
 
-    // Switches on the simulated unit (with its profile and faults) and the trace, as the
-    // options ask. Called once the command line has been parsed; a fault spec that cannot
-    // be read, or simulation options without --sim, throw CliError before anything is done.
+    // Switches on the simulated units (with their profiles and faults) and the trace, as
+    // the options ask. Called once the command line has been parsed; a fault spec that
+    // cannot be read, or simulation options without --sim, throw CliError before anything
+    // is done.
     void prepare();
 
     // The unit to work on, as a session: the interface --device names, else the DFU
     // interface listed last if it is the unit ("STM Device in DFU Mode"). Looked for once;
     // its model is read at most once for the whole command. Throws CliError with
-    // noUnitMessage when there is none.
+    // noUnitMessage when there is none, and refuses (exit 2) to guess among several units.
     UnitSession& unit(const std::string& noUnitMessage);
 
-    std::shared_ptr<sim::SimUnit> simUnit() const { return simUnit_; }
+    // The path of the interface --device names (a name that looks like a path and is not
+    // attached is kept as it is: the job says what it meets), or empty when none is named
+    // and at most one unit is attached. Throws CliError otherwise.
+    std::string chosenPath() const;
+
+    // The commands that take --all add themselves here; main refuses --all for any other.
+    std::set<const CLI::App*> forEveryUnit;
 
 private:
-    std::shared_ptr<sim::SimUnit> simUnit_;
+    std::vector<std::shared_ptr<sim::SimUnit>> simUnits_;
     std::unique_ptr<UnitSession> unit_;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/every_unit.h"
 #include "cli/option_sets.h"
 #include "cli/unit_model.h"
 #include "settings/option_catalogue.h"
@@ -54,6 +55,16 @@ void printOptions(int model, const std::vector<std::string>& values) {
                   << '\n';
 }
 
+// Writes the block into the session's unit and says how the unit answered.
+void writeBlock(UnitSession& session, const SettingsBlock& block, std::ostream& out) {
+    std::string message;
+    // A unit that cannot be opened gets no message in the window; here it needs one.
+    const Status written =
+        session.run(UnitJob::SettingsWrite, [&](UnitAccess& device) { return device.writeSettings(block, &message); });
+    if (!written) throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
+    out << message << '\n';
+}
+
 } // namespace
 
 void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
@@ -82,20 +93,25 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
     addSetOption(*apply, args->sets);
     apply->add_flag("--dry-run", args->dryRun, "Print the block only; write nothing");
     actions[apply] = [&context, args] {
+        if (context.options.all) {
+            checkSetForms(args->sets);
+            return runOnEveryUnit([&](UnitSession& session, const UnitIdentity&, std::ostream& out) {
+                const int model = args->model ? args->model : readUnitModel(session);
+                const SettingsBlock block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args->sets));
+                out << FormatSettingsBlock(block) << '\n';
+                if (!args->dryRun) writeBlock(session, block, out);
+            });
+        }
         Unit unit(context, args->model);
         const int model = unit.model();
         const SettingsBlock block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args->sets));
         if (!args->dryRun) unit.session(); // no block is shown for a unit that is not there
         std::cout << FormatSettingsBlock(block) << std::endl;
         if (args->dryRun) return 0;
-        std::string message;
-        // A unit that cannot be opened gets no message in the window; here it needs one.
-        const Status written = unit.session().run(
-            UnitJob::SettingsWrite, [&](UnitAccess& device) { return device.writeSettings(block, &message); });
-        if (!written) throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
-        std::cout << message << '\n';
+        writeBlock(unit.session(), block, std::cout);
         return 0;
     };
+    context.forEveryUnit.insert(apply);
 
     CLI::App* read = settings->add_subcommand("read", "Show the options the unit holds now");
     addModel(read);

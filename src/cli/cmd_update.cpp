@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "cli/commands.h"
+#include "cli/every_unit.h"
 #include "cli/option_sets.h"
 #include "cli/progress.h"
 #include "cli/unit_model.h"
@@ -160,13 +161,13 @@ void waitOneTick(UnitAccess& device) {
 }
 
 // Auto mode's write, after a complete update.
-void writeSettings(UnitAccess& device, const SettingsBlock& block) {
-    std::cout << FormatSettingsBlock(block) << std::endl;
+void writeSettings(UnitAccess& device, const SettingsBlock& block, std::ostream& out) {
+    out << FormatSettingsBlock(block) << std::endl;
     std::string message;
     if (!device.writeSettings(block, &message))
         throw CliError("The update is complete, but the settings were not written: " +
                        (message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
-    std::cout << message << '\n';
+    out << message << '\n';
 }
 
 // Runs the sequence to its end, the unit's presence looked at before each tick; a
@@ -207,9 +208,9 @@ std::string summaryOf(const CliUpdateHost& host, const UpdateArgs& args) {
     return summary;
 }
 
-int runUpdate(CliContext& context, const UpdateArgs& args) {
-    checkSetForms(args.sets);
-    UnitSession session(context.options.devicePath);
+// Updates the session's unit; what it says goes to out, the summary last, which is also
+// returned.
+std::string updateUnit(UnitSession& session, const UpdateArgs& args, std::ostream& out) {
     CliUpdateHost host(session.device(), args.verify);
     session.poll();
     std::string usbError;
@@ -224,7 +225,7 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
     runSequence(session, host, args, usbError);
     if (host.applyRequested()) {
         if (!block) block = SettingsBlockFromValues(session.model(), OptionValuesWithSets(session.model(), args.sets));
-        writeSettings(session.device(), *block);
+        writeSettings(session.device(), *block, out);
     }
     std::string summary = summaryOf(host, args);
     if (args.leave) {
@@ -232,7 +233,17 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
             throw CliError("The update is complete, but the unit did not leave DFU mode: " + left.text());
         summary += "; left DFU mode";
     }
-    std::cout << summary << '\n';
+    out << summary << '\n';
+    return summary;
+}
+
+int runUpdate(CliContext& context, const UpdateArgs& args) {
+    checkSetForms(args.sets);
+    if (context.options.all)
+        return runOnEveryUnit(
+            [&](UnitSession& unit, const UnitIdentity&, std::ostream& out) { updateUnit(unit, args, out); });
+    UnitSession session(context.chosenPath());
+    updateUnit(session, args, std::cout);
     return 0;
 }
 
@@ -254,6 +265,7 @@ void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
                          "After a complete update, write the settings: the model's defaults, changed by --set");
     addSetOption(*update, args->sets)->needs(autoApply);
     actions[update] = [&context, args] { return runUpdate(context, *args); };
+    context.forEveryUnit.insert(update);
 }
 
 } // namespace gpsu::cli

@@ -1,5 +1,6 @@
 #include "cli/progress.h"
 
+#include "cli/progress_board.h"
 #include "cli/terminal.h"
 
 namespace gpsu::cli {
@@ -13,6 +14,10 @@ Progress::~Progress() {
 
 void Progress::update(unsigned percent) {
     if (percent > 100) percent = 100;
+    if (ProgressRoute* route = ProgressRoute::current()) {
+        route->update(label_, percent);
+        return;
+    }
     if (terminal_) {
         if (int(percent) == shown_) return;
         constexpr int width = 40;
@@ -32,6 +37,10 @@ void Progress::update(unsigned percent) {
 void Progress::finish(bool ok) {
     if (finished_) return;
     finished_ = true;
+    if (ProgressRoute* route = ProgressRoute::current()) {
+        if (ok) route->update(label_, 100);
+        return;
+    }
     if (terminal_) {
         if (shown_ >= 0) std::fputc('\n', out_);
     } else if (ok && shown_ < 100) {

@@ -205,6 +205,13 @@ private:
 
 } // namespace
 
+std::string usbPortPath(const std::string& interfacePath) {
+    const std::string prefix = "USB:";
+    if (interfacePath.compare(0, prefix.size(), prefix) != 0) return {};
+    const std::size_t end = interfacePath.find(':', prefix.size());
+    return interfacePath.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+}
+
 std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
     std::vector<DfuInterfaceInfo> result;
     libusb_context* ctx = usbContext(error);
@@ -226,6 +233,7 @@ std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
         info.path = found.path;
         info.description = strings.name;
         info.serial = strings.serial;
+        info.portPath = usbPortPath(found.path);
         info.vendor = found.descriptor.idVendor;
         info.product = found.descriptor.idProduct;
         result.push_back(std::move(info));

@@ -17,7 +17,15 @@ struct DfuInterfaceInfo {
     std::uint16_t vendor = 0;
     std::uint16_t product = 0;
     std::string serial; // the device's serial number string; empty when it has none or it cannot be read
+    // Where the device hangs: "<bus>-<port>.<port>..." on USB. Unlike the serial (many
+    // boot loaders give every unit the same one), it tells two attached units apart and
+    // stays the same while the device is unplugged and plugged into the same port.
+    std::string portPath;
 };
+
+// The port part of an interface path "USB:<bus>-<ports>:<configuration>.<interface>";
+// empty for any other path.
+std::string usbPortPath(const std::string& interfacePath);
 
 // Every DFU interface (class 0xFE, subclass 0x01) of the USB devices present, in the
 // order libusb lists them. Empty when USB cannot be used at all (then, if error is given,

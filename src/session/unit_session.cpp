@@ -2,32 +2,71 @@
 
 #include <utility>
 
+#include "device/discovery.h"
+
 namespace gpsu {
 
 UnitSession::UnitSession(std::string fixedPath) : fixedPath_(std::move(fixedPath)) {
     if (!fixedPath_.empty()) device_.setDevicePath(fixedPath_);
 }
 
-std::string usbPortPath(const std::string& interfacePath) {
-    const std::string prefix = "USB:";
-    if (interfacePath.compare(0, prefix.size(), prefix) != 0) return {};
-    const std::size_t end = interfacePath.find(':', prefix.size());
-    return interfacePath.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+void UnitSession::choose(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    fixedPath_ = path;
+    ++choices_;
+    device_.setDevicePath(path);
+    attached_ = false;
+    deviceState_ = DS_NODEVICE;
+    model_ = 0;
+    modelId_ = {0, 0};
+    identity_ = {};
 }
 
-PresenceChange UnitSession::poll() {
+void UnitSession::pin() {
+    std::lock_guard lock(mutex_);
+    if (fixedPath_.empty() && attached_) fixedPath_ = identity_.path;
+}
+
+std::string UnitSession::chosenPath() const {
+    std::lock_guard lock(mutex_);
+    return fixedPath_;
+}
+
+PresenceChange UnitSession::poll() { return poll(listDfuInterfaces()); }
+
+PresenceChange UnitSession::poll(const std::vector<DfuInterfaceInfo>& interfaces) {
     UnitIdentity seen;
     bool found = false;
-    if (fixedPath_.empty()) {
-        found = device_.findDevice(DFU_DEVICE_DESCRIPTION);
-        seen = {device_.devicePath(), device_.deviceName(), device_.deviceSerial(), {}};
-    } else if (std::optional<DfuInterfaceInfo> info = device_.attachedInterface()) {
-        found = true;
-        seen = {
-            device_.devicePath(), info->description.empty() ? UNNAMED_DFU_DEVICE : info->description, info->serial, {}};
+    std::string fixedPath;
+    std::uint64_t choice = 0;
+    {
+        std::lock_guard lock(mutex_);
+        fixedPath = fixedPath_;
+        choice = choices_;
     }
-    seen.portPath = usbPortPath(seen.path);
+    if (fixedPath.empty() && attached_) {
+        // The unit found stays the one worked on while it is there, however many others
+        // come; when it goes it is lost, and only the next look takes another.
+        if (std::optional<DfuInterfaceInfo> info = device_.attachedInterface(interfaces);
+            info && info->description == DFU_DEVICE_DESCRIPTION) {
+            found = true;
+            seen = {device_.devicePath(), info->description, info->serial, info->portPath};
+        }
+    } else if (fixedPath.empty()) {
+        found = device_.findDevice(DFU_DEVICE_DESCRIPTION, interfaces);
+        seen = {device_.devicePath(), device_.deviceName(), device_.deviceSerial(), device_.devicePortPath()};
+    } else if (std::optional<DfuInterfaceInfo> info = device_.attachedInterface(interfaces)) {
+        found = true;
+        seen = {device_.devicePath(), info->description.empty() ? UNNAMED_DFU_DEVICE : info->description, info->serial,
+                info->portPath};
+    }
     std::lock_guard lock(mutex_);
+    // A look at the unit chosen before says nothing of the one chosen since (and may have
+    // pointed the device at the unit listed last meanwhile).
+    if (choice != choices_) {
+        if (!fixedPath_.empty()) device_.setDevicePath(fixedPath_);
+        return PresenceChange::None;
+    }
     if (found) identity_ = std::move(seen);
     if (!found) {
         deviceState_ = DS_NODEVICE;

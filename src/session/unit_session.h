@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/unit_job.h"
 #include "unit/model_id.h"
@@ -35,20 +36,29 @@ struct UnitIdentity {
     std::string portPath;
 };
 
-// The port part of an interface path "USB:<bus>-<ports>:<configuration>.<interface>".
-std::string usbPortPath(const std::string& interfacePath);
-
 class UnitSession {
 public:
     // fixedPath: work on that interface only (the command line's --device); empty: the
-    // interface listed last, when it describes itself as the unit.
+    // interface listed last, when it describes itself as the unit, for as long as it stays.
     explicit UnitSession(std::string fixedPath = {});
+
+    // Works on the interface at path from now on (empty: the one listed last again), as if
+    // the unit worked on before had gone and this one come: the next look tells it as
+    // attached. For when no job runs.
+    void choose(const std::string& path);
+    // Chooses the unit attached now, if nothing is chosen yet: it stays the one worked on
+    // when it goes, whatever other unit is there.
+    void pin();
+    // The path chosen, or given at the start; empty when none is.
+    std::string chosenPath() const;
     UnitSession(const UnitSession&) = delete;
     UnitSession& operator=(const UnitSession&) = delete;
 
     // One look for the unit, from any thread. A unit that goes takes its model with it:
     // the next one may be of the other model.
     PresenceChange poll();
+    // The same on a listing just made (by whoever looks at every unit attached).
+    PresenceChange poll(const std::vector<DfuInterfaceInfo>& interfaces);
     bool attached() const { return attached_; }
     UnitIdentity identity() const;
 
@@ -84,7 +94,8 @@ public:
     std::atomic<std::int32_t>& deviceState() { return deviceState_; }
 
 private:
-    const std::string fixedPath_;
+    std::string fixedPath_;     // guarded by mutex_
+    std::uint64_t choices_ = 0; // how often choose() was called
     UnitAccess device_;
     std::atomic<std::int32_t> deviceState_{DS_NODEVICE};
     std::atomic<bool> attached_{false};

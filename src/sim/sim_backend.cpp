@@ -36,8 +36,10 @@ public:
             if (!unit->present()) continue;
             // The simulated unit is an ST boot loader, so it carries the name ST's driver
             // gives such devices, exactly as a real one does.
-            result.push_back({SIM_PREFIX + std::to_string(n), "STM Device in DFU Mode", sim::SIM_VENDOR_ID,
-                              sim::SIM_PRODUCT_ID, "SIM-UNIT-" + std::to_string(n)});
+            // Each unit has a port of its own, as units on a hub do.
+            const std::string number = std::to_string(n);
+            result.push_back({SIM_PREFIX + number, "STM Device in DFU Mode", sim::SIM_VENDOR_ID, sim::SIM_PRODUCT_ID,
+                              "SIM-UNIT-" + number, "sim-" + number});
         }
         return result;
     }

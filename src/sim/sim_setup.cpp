@@ -1,5 +1,8 @@
 #include "sim/sim_setup.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "sim/sim_backend.h"
 #include "sim/sim_fault_spec.h"
 #include "sim/sim_profile.h"
@@ -41,6 +44,64 @@ std::optional<SimSetup> checkSimSettings(const SimSettings& settings, std::strin
     setup.options.realTime = settings.realTime;
     setup.options.timing = settings.realTime ? SimTiming::realistic() : SimTiming::zero();
     return setup;
+}
+
+namespace {
+
+bool applySimArgument(SimSettings& unit, const SimArgument& argument, std::string& error) {
+    auto number = [&](int& into) {
+        try {
+            std::size_t used = 0;
+            into = std::stoi(argument.value, &used);
+            if (used == argument.value.size()) return true;
+        } catch (const std::exception&) {
+        }
+        error = argument.name + " needs a number, not \"" + argument.value + "\"";
+        return false;
+    };
+    if (argument.name == "--sim-model") return number(unit.model);
+    if (argument.name == "--sim-transfer-size") return number(unit.transferSize);
+    if (argument.name == "--sim-real-time") unit.realTime = true;
+    if (argument.name == "--sim-profile") unit.profile = argument.value;
+    if (argument.name == "--sim-fault") unit.faults.push_back(argument.value);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<SimSettings>> simUnitsFromArguments(const std::vector<SimArgument>& arguments,
+                                                              SimSettings defaults, std::string& error) {
+    std::vector<SimSettings> units;
+    for (const SimArgument& argument : arguments) {
+        if (argument.name == "--sim") {
+            units.push_back(defaults);
+            units.back().folder = argument.value;
+        } else if (!applySimArgument(units.empty() ? defaults : units.back(), argument, error)) {
+            return std::nullopt;
+        }
+    }
+    if (units.empty()) units.push_back(defaults);
+    return units;
+}
+
+std::optional<std::vector<SimSetup>> checkSimUnits(const std::vector<SimSettings>& units, std::string& error) {
+    std::vector<SimSetup> setups;
+    std::vector<std::filesystem::path> folders;
+    for (const SimSettings& unit : units) {
+        std::optional<SimSetup> setup = checkSimSettings(unit, error);
+        if (!setup) return std::nullopt;
+        if (!unit.folder.empty()) {
+            std::error_code ignored;
+            const std::filesystem::path folder = std::filesystem::weakly_canonical(setup->options.folder, ignored);
+            if (std::find(folders.begin(), folders.end(), folder) != folders.end()) {
+                error = "--sim " + unit.folder + " is given twice: each simulated unit needs a folder of its own";
+                return std::nullopt;
+            }
+            folders.push_back(folder);
+        }
+        setups.push_back(std::move(*setup));
+    }
+    return setups;
 }
 
 std::shared_ptr<SimUnit> openSimulatedUnit(const SimSetup& setup, std::string& error) {

@@ -34,16 +34,23 @@ std::string UnitAccess::deviceSerial() const {
     return deviceSerial_;
 }
 
+std::string UnitAccess::devicePortPath() const {
+    std::lock_guard lock(mutex_);
+    return devicePortPath_;
+}
+
 void UnitAccess::setDevicePath(const std::string& path) {
     std::lock_guard lock(mutex_);
     devicePath_ = path;
 }
 
-bool UnitAccess::findDevice(const std::string& name) {
-    std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+bool UnitAccess::findDevice(const std::string& name) { return findDevice(name, listDfuInterfaces()); }
+
+bool UnitAccess::findDevice(const std::string& name, const std::vector<DfuInterfaceInfo>& interfaces) {
     std::lock_guard lock(mutex_);
     deviceName_.clear();
     deviceSerial_.clear();
+    devicePortPath_.clear();
     // Each interface overwrites the one before: the one listed last is the one kept.
     for (const DfuInterfaceInfo& info : interfaces) {
         std::string path = info.path;
@@ -51,13 +58,16 @@ bool UnitAccess::findDevice(const std::string& name) {
         devicePath_ = path;
         deviceName_ = info.description.empty() ? UNNAMED_DFU_DEVICE : info.description;
         deviceSerial_ = info.serial;
+        devicePortPath_ = info.portPath;
     }
     return deviceName_ == name;
 }
 
 bool UnitAccess::isAttached() const { return attachedInterface().has_value(); }
 
-std::optional<DfuInterfaceInfo> UnitAccess::attachedInterface() const {
+std::optional<DfuInterfaceInfo> UnitAccess::attachedInterface() const { return attachedInterface(listDfuInterfaces()); }
+
+std::optional<DfuInterfaceInfo> UnitAccess::attachedInterface(const std::vector<DfuInterfaceInfo>& interfaces) const {
     const std::string path = devicePath();
     if (path.empty()) return std::nullopt;
     auto same = [&](const std::string& other) {
@@ -65,8 +75,8 @@ std::optional<DfuInterfaceInfo> UnitAccess::attachedInterface() const {
                    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
                });
     };
-    for (DfuInterfaceInfo& info : listDfuInterfaces())
-        if (same(info.path)) return std::move(info);
+    for (const DfuInterfaceInfo& info : interfaces)
+        if (same(info.path)) return info;
     return std::nullopt;
 }
 

@@ -33,6 +33,8 @@ public:
     // Whether the DFU interface listed last has exactly this description. Updates the
     // remembered name, and the path when an interface was found.
     bool findDevice(const std::string& name);
+    // The same among interfaces listed just now.
+    bool findDevice(const std::string& name, const std::vector<DfuInterfaceInfo>& interfaces);
 
     // Reads buffer.size() bytes at address of alternate setting 1 into buffer (zeros
     // where nothing was read); opens and closes the unit.
@@ -72,12 +74,16 @@ public:
     bool isAttached() const;
     // The interface at the remembered path as listed now; none when it is not on the bus.
     std::optional<DfuInterfaceInfo> attachedInterface() const;
+    // The same among interfaces listed just now.
+    std::optional<DfuInterfaceInfo> attachedInterface(const std::vector<DfuInterfaceInfo>& interfaces) const;
 
     // The path and name found last; safe to call from any thread.
     std::string devicePath() const;
     std::string deviceName() const;
     // The serial number of the interface findDevice kept; empty when it has none.
     std::string deviceSerial() const;
+    // The port path of the interface findDevice kept; empty when it is not on a port.
+    std::string devicePortPath() const;
     // Points the object at a known interface (the command line's --device).
     void setDevicePath(const std::string& path);
 
@@ -91,6 +97,7 @@ private:
     std::string devicePath_;
     std::string deviceName_;
     std::string deviceSerial_;
+    std::string devicePortPath_;
     std::vector<MemoryLayout> layouts_;
     std::unique_ptr<BackgroundOperation> operation_;
     std::shared_ptr<const DfuImage> writeImage_;
