@@ -3,11 +3,15 @@
 // a temporary folder and is driven through its own buttons: the database page after an
 // Upload of both tables, the update page after Convert handed the new image to it and
 // Update wrote it, the settings page after it was opened, and the database page of a
-// grown window. Writes DIR/database.png, DIR/update.png, DIR/settings.png and
-// DIR/database-large.png.
+// grown window, its map, and the update page with a second unit plugged in. Writes
+// DIR/database.png, DIR/update.png, DIR/settings.png, DIR/database-large.png,
+// DIR/database-map.png and DIR/units.png.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -62,9 +66,10 @@ private:
 
 class Session {
 public:
-    explicit Session(const QString& unitFolder) {
+    explicit Session(const QString& unitFolder, int model = 1) {
         sim::SimOptions options;
         options.folder = unitFolder.toStdString();
+        options.modelForNewFolder = model;
         std::string error;
         unit_ = sim::SimUnit::open(options, &error);
         if (!unit_) throw std::runtime_error("simulated unit: " + error);
@@ -115,6 +120,28 @@ bool save(COskeltDlg& w, const QDir& out, const char* name) {
     QApplication::processEvents();
     const QString file = out.filePath(QString::fromLatin1(name));
     if (!w.grab().save(file)) {
+        std::fprintf(stderr, "gps-update-screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The window with the unit chooser's list open over it: the list is a window of its own,
+// drawn onto the window's picture where it shows.
+bool saveWithChooserOpen(COskeltDlg& w, const QDir& out, const char* name) {
+    QComboBox& chooser = w.updatePage().chooser();
+    chooser.showPopup();
+    QApplication::processEvents();
+    QWidget* list = chooser.view()->window();
+    QPixmap picture = w.grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(w.mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->grab());
+    }
+    chooser.hidePopup();
+    const QString file = out.filePath(QString::fromLatin1(name));
+    if (!picture.save(file)) {
         std::fprintf(stderr, "gps-update-screenshots: cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -185,6 +212,15 @@ int main(int argc, char** argv) {
         w.resize(w.minimumSize() + QSize(520, 260));
         qobject_cast<QCheckBox*>(w.control(IDC_MAP))->setChecked(true);
         ok = save(w, out, "database-map.png") && ok;
+
+        // A second unit plugged in: the chooser beside the lamp lists both.
+        qobject_cast<QCheckBox*>(w.control(IDC_MAP))->setChecked(false);
+        w.resize(w.minimumSize());
+        click(w, IDC_PAGE_UPDATE);
+        Session second(work.filePath(QStringLiteral("unit2")), 2);
+        w.pollPresenceNow();
+        w.OnTimerUi();
+        ok = saveWithChooserOpen(w, out, "units.png") && ok;
         w.OnBnClickedExit();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gps-update-screenshots: %s\n", e.what());
