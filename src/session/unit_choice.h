@@ -12,9 +12,9 @@
 namespace gpsu {
 
 // Failure codes of the choice.
-inline constexpr std::uint32_t UNIT_NOT_NAMED = 0x12340301;      // nothing attached answers to the name
-inline constexpr std::uint32_t UNIT_NAME_AMBIGUOUS = 0x12340302; // more than one does
-inline constexpr std::uint32_t UNITS_SEVERAL = 0x12340303;       // no name given, and more than one unit
+inline constexpr std::uint32_t UNIT_NOT_NAMED = 0x12340401;      // nothing attached answers to the name
+inline constexpr std::uint32_t UNIT_NAME_AMBIGUOUS = 0x12340402; // more than one does
+inline constexpr std::uint32_t UNITS_SEVERAL = 0x12340403;       // no name given, and more than one unit
 
 // The interfaces that describe themselves as the unit, in the order listed.
 std::vector<DfuInterfaceInfo> unitsAmong(const std::vector<DfuInterfaceInfo>& interfaces);
