@@ -94,6 +94,26 @@ double restoreLimitMs(const CheckedBackup& from, const CheckedBackup& to, const 
     return double(us) / 1000.0;
 }
 
+int fail(const char* what, const Status& status) {
+    std::fprintf(stderr, "%s failed: %s\n", what, status.text().c_str());
+    return 1;
+}
+
+// A backup of the unit as it is, outside the measured runs.
+std::filesystem::path writeSampleBackup(UnitSession& session, const std::filesystem::path& dir) {
+    if (Status written = backupUnit(session, dir); !written) fail("the sample backup", written);
+    return dir;
+}
+
+// The backup with a firmware image in the first 256 KiB of the internal flash and a
+// database in 1 MiB of the external flash from 0x100000, both made of seed.
+CheckedBackup withNewImages(CheckedBackup backup, std::uint8_t seed) {
+    for (std::size_t i = 0; i < 256 * 1024; ++i) backup.bytes[0][i] = std::uint8_t(seed + i * 31 + (i >> 10));
+    for (std::size_t i = 0; i < 1024 * 1024; ++i)
+        backup.bytes[1][0x100000 + i] = std::uint8_t(seed * 3 + i * 7 + (i >> 11));
+    return backup;
+}
+
 } // namespace
 
 int main() {
@@ -114,6 +134,14 @@ int main() {
     session.poll();
     session.readModel(); // known before the timing starts, as in the window
 
+    // The unit as it is after years of use: a firmware of 256 KiB and a database of 1 MiB
+    // (a sample unit holds little else than erased flash). Put there as a restore would,
+    // from a backup made in memory.
+    const Result<CheckedBackup> sample = checkBackup(writeSampleBackup(session, folder / "sample"));
+    if (!sample) return fail("the sample backup", sample.status());
+    const CheckedBackup used = withNewImages(*sample, 1);
+    if (Status put = restoreUnit(session, used, {}); !put) return fail("setting the unit up", put);
+
     // Backup: 1 MiB internal and 8 MiB external flash.
     Status backedUp;
     const Run backup = measure(*unit, [&] { backedUp = backupUnit(session, folder / "backup"); });
@@ -126,25 +154,16 @@ int main() {
                 double(backup.counters.controlTransfers) / double(blocks),
                 double(backup.counters.uploads) / double(blocks));
 
-    // Restore onto a unit that took a new firmware (256 KiB) and database (1 MiB) since.
-    const Result<CheckedBackup> original = checkBackup(folder / "backup");
-    if (!original) {
-        std::fprintf(stderr, "%s\n", original.text().c_str());
-        return 1;
-    }
-    CheckedBackup changed = *original;
-    for (std::size_t i = 0; i < 256 * 1024; ++i) changed.bytes[0][i] = std::uint8_t(i * 31 + (i >> 10));
-    for (std::size_t i = 0; i < 1024 * 1024; ++i) changed.bytes[1][0x100000 + i] = std::uint8_t(i * 7 + (i >> 11));
-    if (Status put = restoreUnit(session, changed, {}); !put) {
-        std::fprintf(stderr, "setting the unit up failed: %s\n", put.text().c_str());
-        return 1;
-    }
+    // Restore from the folder (its check included) onto the unit after an update that
+    // replaced both.
+    const CheckedBackup updated = withNewImages(*sample, 2);
+    if (Status put = restoreUnit(session, updated, {}); !put) return fail("updating the unit", put);
     RestoreReport report;
     Status restored;
-    const Run restore = measure(*unit, [&] { restored = restoreUnit(session, *original, {}, {}, &report); });
+    const Run restore = measure(*unit, [&] { restored = restoreUnit(session, folder / "backup", {}, {}, &report); });
     std::printf("restore of a whole unit, %zu sectors differing (256 KiB internal, 1 MiB external): %s\n",
                 report.sectorsWritten(), restored ? "complete" : restored.text().c_str());
-    printShares(restore, restoreLimitMs(changed, *original, options.timing, blockSize));
+    printShares(restore, restoreLimitMs(updated, used, options.timing, blockSize));
     std::printf("  work                         %llu sectors erased, %llu blocks programmed, %llu requests\n",
                 static_cast<unsigned long long>(restore.counters.sectorErases),
                 static_cast<unsigned long long>(restore.counters.programmedBlocks),
