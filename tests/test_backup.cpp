@@ -236,7 +236,7 @@ TEST(UnitBackup, BackupAndRestoreAreJobsOfTheSession) {
 class UnitRestore : public ::testing::Test, public gpsu::test::ProfileParam {};
 
 // The settings block changed after the backup: the restore reads every sector, erases and
-// writes that one alone, and tells its progress stage by stage.
+// writes that one alone, and tells its progress stage by stage, area by area.
 TEST_P(UnitRestore, WritesOnlyTheSectorThatDiffers) {
     SimFixture sim(unitOptions());
     UnitSession session(sim.path());
@@ -270,11 +270,9 @@ TEST_P(UnitRestore, WritesOnlyTheSectorThatDiffers) {
     EXPECT_EQ(report.areas[1].sectors, 2048u);
     EXPECT_TRUE(report.verified);
     EXPECT_TRUE(gpsu::test::noErrorStates(sim.unit()));
-    const std::set<std::pair<BackupStage, std::size_t>> expected = {{BackupStage::Comparing, 0},
-                                                                    {BackupStage::Comparing, 1},
-                                                                    {BackupStage::Writing, 1},
-                                                                    {BackupStage::Verifying, 0},
-                                                                    {BackupStage::Verifying, 1}};
+    const std::set<std::pair<BackupStage, std::size_t>> expected = {
+        {BackupStage::Comparing, 0}, {BackupStage::Comparing, 1}, {BackupStage::Erasing, 1},
+        {BackupStage::Writing, 1},   {BackupStage::Verifying, 0}, {BackupStage::Verifying, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(last[BackupStage::Writing], 4096u) << "one 4 KiB sector";
 }

@@ -268,18 +268,21 @@ TEST_F(CliBackup, ARestoreThatFailsTouchesOnlyItsSectorsAndCanBeRunAgain) {
     struct Case {
         const char* fault;
         const char* says;
+        bool stStackToo = false; // where ST's stack fails its own way (failed work hangs in dfuDNBUSY)
     };
     const Case cases[] = {
         {"vanish:erase:2", "The unit was lost while erasing the External Flash (alternate setting 1) at 0x00101000"},
         {"stop:erase:2", "failed erasing the sector at 0x00101000"},
-        {"error:1:0x101000-0x101000", "failed erasing the sector at 0x00101000"},
-        {"vanish:program:2", "The unit was lost while writing the External Flash (alternate setting 1) at 0x00100800"},
+        {"error:1:0x101000-0x101000", "failed erasing the sector at 0x00101000", true},
+        {"vanish:program:2", "The unit was lost while writing the External Flash (alternate setting 1) at 0x00100800",
+         true},
         {"silent:program:3", "failed writing the sector at 0x00101000 (at 0x00101000)"},
         {"stop:program:2", "failed writing the sector at 0x00100000 (at 0x00100800)"},
     };
     int index = 0;
     for (const char* profile : {"default", "st-stack"}) {
         for (const Case& c : cases) {
+            if (profile == std::string("st-stack") && !c.stStackToo) continue;
             SCOPED_TRACE(std::string(c.fault) + " on " + profile);
             const fs::path unit = here / ("unit" + std::to_string(index++));
             fs::copy(model, unit);

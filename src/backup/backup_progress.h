@@ -12,7 +12,8 @@ namespace gpsu {
 enum class BackupStage {
     Reading,   // a backup reads the unit
     Comparing, // a restore reads the unit to find the sectors that differ
-    Writing,   // a restore erases and writes those sectors
+    Erasing,   // a restore erases those sectors
+    Writing,   // and writes them
     Verifying, // a restore reads everything back
 };
 

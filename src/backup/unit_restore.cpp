@@ -92,46 +92,49 @@ Failure writeFailed(const RestoreArea& area, const MemorySector& sector, const c
                                          "): " + reason.text};
 }
 
-// Erases one sector and writes the backup's bytes into it. Blocks that are all 0xFF are
-// what the erase left: they need no writing.
-Status restoreSector(DfuDevice& device, const RestoreArea& area, const MemorySector& sector, StageProgress& stage,
-                     RestoreReport& report) {
-    if (Status erased = device.erasePage(sector.address); !erased)
-        return writeFailed(area, sector, "erasing", sector.address, erased.failure());
-    const std::uint32_t blockSize = device.transferSize();
-    const auto bytes = area.bytes.subspan(sector.address - area.plan.start, sector.size);
-    std::uint32_t pointer = 0; // offset in the sector the pointer was set to
-    bool pointed = false;      // set after the erase: some boot loaders move it when erasing
-    for (std::uint32_t offset = 0; offset < sector.size; offset += blockSize) {
-        const std::uint32_t length = std::min(blockSize, sector.size - offset);
-        const auto block = bytes.subspan(offset, length);
-        if (!allErased(block)) {
-            // The block number says where the block goes from the pointer: 2 is the
-            // pointer itself. Past the 16-bit block numbers, the pointer moves on.
-            std::uint64_t number = 2 + (offset - pointer) / blockSize;
-            if (!pointed || number > 0xFFFF) {
-                if (Status set = device.setAddress(sector.address + offset); !set)
-                    return writeFailed(area, sector, "writing", sector.address + offset, set.failure());
-                pointer = offset;
-                pointed = true;
-                number = 2;
-            }
-            if (Status written = device.programBlock(std::uint16_t(number), block); !written)
-                return writeFailed(area, sector, "writing", sector.address + offset, written.failure());
-            ++report.blocksWritten;
-        }
-        stage.advance(length);
+Status eraseSectors(DfuDevice& device, const RestoreArea& area, StageProgress& stage) {
+    for (const MemorySector& sector : area.differing) {
+        if (Status erased = device.erasePage(sector.address); !erased)
+            return writeFailed(area, sector, "erasing", sector.address, erased.failure());
+        stage.advance(sector.size);
     }
     return {};
 }
 
-Status writeArea(DfuDevice& device, const RestoreArea& area, StageProgress& stage, RestoreReport& report) {
-    if (Status selected = device.selectAlternate(area.plan.alternate, "the " + area.title); !selected) return selected;
-    // Erase and DNLOAD are taken in dfuIDLE; the request layer clears dfuERROR only in it.
-    if (Status idle = device.toIdle(); !idle) return idle;
-    for (const MemorySector& sector : area.differing)
-        if (Status restored = restoreSector(device, area, sector, stage, report); !restored) return restored;
-    return device.toIdle();
+// Writes the backup's bytes into the erased sectors. The pointer is set once for each run
+// of sectors that follow one another, after the erases (some boot loaders move it when
+// erasing), and the block number says where each block goes from it, so the blocks that
+// are all 0xFF, which the erase left as they should be, are skipped without a request.
+Status writeSectors(DfuDevice& device, const RestoreArea& area, StageProgress& stage, RestoreReport& report) {
+    const std::uint32_t blockSize = device.transferSize();
+    bool pointed = false;
+    std::uint64_t pointer = 0; // the address the pointer was set to
+    std::uint64_t runEnd = 0;  // where the sectors written so far end
+    for (const MemorySector& sector : area.differing) {
+        if (sector.address != runEnd) pointed = false;
+        runEnd = std::uint64_t(sector.address) + sector.size;
+        const auto bytes = area.bytes.subspan(sector.address - area.plan.start, sector.size);
+        for (std::uint32_t offset = 0; offset < sector.size; offset += blockSize) {
+            const std::uint32_t length = std::min(blockSize, sector.size - offset);
+            const auto block = bytes.subspan(offset, length);
+            const std::uint32_t address = sector.address + offset;
+            if (!allErased(block)) {
+                // Block 2 is the pointer itself; past the 16-bit block numbers it moves on.
+                if (!pointed || 2 + (address - pointer) / blockSize > 0xFFFF) {
+                    if (Status set = device.setAddress(address); !set)
+                        return writeFailed(area, sector, "writing", address, set.failure());
+                    pointer = address;
+                    pointed = true;
+                }
+                const auto number = std::uint16_t(2 + (address - pointer) / blockSize);
+                if (Status written = device.programBlock(number, block); !written)
+                    return writeFailed(area, sector, "writing", address, written.failure());
+                ++report.blocksWritten;
+            }
+            stage.advance(length);
+        }
+    }
+    return {};
 }
 
 Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOptions options,
@@ -187,11 +190,20 @@ Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOpt
         device.setWaitBound(waits::OPERATION);
         std::uint64_t toWrite = 0;
         for (const RestoreArea& area : areas) toWrite += sizeOf(area.differing);
+        StageProgress erasing(progress, BackupStage::Erasing, toWrite);
         StageProgress writing(progress, BackupStage::Writing, toWrite);
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            if (areas[i].differing.empty()) continue;
-            writing.startArea(i, areas[i].plan, sizeOf(areas[i].differing));
-            if (Status written = writeArea(device, areas[i], writing, report); !written) return written;
+            const RestoreArea& area = areas[i];
+            if (area.differing.empty()) continue;
+            if (Status selected = device.selectAlternate(area.plan.alternate, "the " + area.title); !selected)
+                return selected;
+            // Erase and DNLOAD are taken in dfuIDLE; the request layer clears dfuERROR only there.
+            if (Status idle = device.toIdle(); !idle) return idle;
+            erasing.startArea(i, area.plan, sizeOf(area.differing));
+            if (Status erased = eraseSectors(device, area, erasing); !erased) return erased;
+            writing.startArea(i, area.plan, sizeOf(area.differing));
+            if (Status written = writeSectors(device, area, writing, report); !written) return written;
+            if (Status idle = device.toIdle(); !idle) return idle;
         }
     }
 

@@ -8,6 +8,7 @@ const char* stageWord(BackupStage stage) {
     switch (stage) {
     case BackupStage::Reading: return "backup";
     case BackupStage::Comparing: return "compare";
+    case BackupStage::Erasing: return "erase";
     case BackupStage::Writing: return "write";
     case BackupStage::Verifying: return "verify";
     }

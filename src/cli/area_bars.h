@@ -1,6 +1,6 @@
 #pragma once
 // The progress of a backup or a restore on the command line: one bar per area and stage
-// ("backup Internal Flash", "compare External Flash", "write ...", "verify ..."), each
+// ("backup Internal Flash", "compare External Flash", "erase ...", "write ...", "verify ..."), each
 // started when its first block comes.
 
 #include <memory>

@@ -6,7 +6,7 @@
 //
 // restore DIR [--verify]: the backup is checked in full first (a damaged one is refused,
 // naming the file), then only the sectors that differ are erased and written. Bars for
-// "compare", "write" and "verify" on stderr; on stdout "Restored: N of M sectors of
+// "compare", "erase", "write" and "verify" on stderr; on stdout "Restored: N of M sectors of
 // Internal Flash, ..." (with "; verified"), or "Nothing to restore: the unit already holds
 // this backup."
 
