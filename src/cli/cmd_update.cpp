@@ -15,6 +15,9 @@
 // model's defaults, changed by each --set NUMBER=VALUE as in "settings apply"; it is
 // printed as "settings apply" prints it, followed by the unit's answer. Every --set is
 // checked before anything is written.
+//
+// --backup DIR backs the whole unit up into DIR first (as "backup -o DIR" does); a backup
+// that fails ends the command before anything is erased.
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +26,8 @@
 #include <optional>
 #include <utility>
 
+#include "backup/unit_backup.h"
+#include "cli/area_bars.h"
 #include "cli/commands.h"
 #include "cli/every_unit.h"
 #include "cli/option_sets.h"
@@ -38,6 +43,7 @@
 #include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
+#include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
@@ -51,6 +57,7 @@ struct UpdateArgs {
     bool leave = false;
     bool autoApply = false;
     std::vector<std::string> sets;
+    std::string backup; // folder to back the unit up into first
 };
 
 // Time as the unit sees it: a simulated unit's clock (modelled, or real in the demo),
@@ -222,6 +229,15 @@ std::string updateUnit(UnitSession& session, const UpdateArgs& args, std::ostrea
         const int model = readUnitModel(session);
         block = SettingsBlockFromValues(model, OptionValuesWithSets(model, args.sets));
     }
+    if (!args.backup.empty()) {
+        // The whole unit as it was, before the first erase; no backup, no update.
+        if (!session.attached())
+            throw CliError(std::string(MSG_CONNECT_CABLE) + (usbError.empty() ? "" : " (" + usbError + ")"));
+        AreaBars bars;
+        const Status backedUp = backupUnit(session, pathFromUtf8(args.backup), std::ref(bars));
+        bars.finish(backedUp.ok());
+        if (!backedUp) throw CliError("The backup failed, so nothing was written: " + backedUp.text());
+    }
     runSequence(session, host, args, usbError);
     if (host.applyRequested()) {
         if (!block) block = SettingsBlockFromValues(session.model(), OptionValuesWithSets(session.model(), args.sets));
@@ -264,6 +280,8 @@ void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
         update->add_flag("--auto-apply", args->autoApply,
                          "After a complete update, write the settings: the model's defaults, changed by --set");
     addSetOption(*update, args->sets)->needs(autoApply);
+    update->add_option("--backup", args->backup, "Back the whole unit up into DIR before anything is written")
+        ->type_name("DIR");
     actions[update] = [&context, args] { return runUpdate(context, *args); };
     context.forEveryUnit.insert(update);
 }

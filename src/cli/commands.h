@@ -20,6 +20,7 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions);
 void addModelCommand(CLI::App& app, CliContext& context, Actions& actions);
 void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions);
 void addDbCommand(CLI::App& app, CliContext& context, Actions& actions);
+void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions); // backup, restore
 // Under "db": import and export of camera files in other formats, and the map picture.
 void addDbFileCommands(CLI::App& group, Actions& actions);
 void addDbMapCommand(CLI::App& group, Actions& actions);

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     addModelCommand(app, context, actions);
     addUpdateCommand(app, context, actions);
     addDbCommand(app, context, actions);
+    addBackupCommands(app, context, actions);
 
     try {
         Utf8Arguments arguments(argc, argv);

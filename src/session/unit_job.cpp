@@ -12,6 +12,8 @@ const char* unitJobName(UnitJob job) {
     case UnitJob::DatabaseRead: return "reading the database";
     case UnitJob::SettingsWrite: return "writing the settings";
     case UnitJob::Update: return "updating";
+    case UnitJob::Backup: return "backing up";
+    case UnitJob::Restore: return "restoring a backup";
     }
     return "";
 }

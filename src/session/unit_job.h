@@ -13,10 +13,10 @@ namespace gpsu {
 // The failure code of a job refused because another one holds the unit.
 inline constexpr std::uint32_t UNIT_BUSY = 0x12340201;
 
-enum class UnitJob { None, ModelRead, MemoryRead, DatabaseRead, SettingsWrite, Update };
+enum class UnitJob { None, ModelRead, MemoryRead, DatabaseRead, SettingsWrite, Update, Backup, Restore };
 
 // "reading the model", "reading memory", "reading the database", "writing the settings",
-// "updating"; "" for None.
+// "updating", "backing up", "restoring a backup"; "" for None.
 const char* unitJobName(UnitJob job);
 
 class UnitJobSlot;

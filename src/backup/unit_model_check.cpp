@@ -1,0 +1,18 @@
+#include "backup/unit_model_check.h"
+
+#include "device/dfu_failure.h"
+
+namespace gpsu {
+
+Result<UnitModel> attachedModel(UnitSession& session) {
+    if (const int known = session.model(); known != 0) return UnitModel{known, session.modelId()};
+    // Not session.readModel(): it would take the unit as a job of its own, and this
+    // job holds it.
+    const ModelIdRead read = readModelId(session.device());
+    session.keepModelRead(read);
+    if (read.model() == 0)
+        return dfuFailure(DFU_ERR_NO_DEVICE, "The unit was lost while its model was read: " + read.reason);
+    return UnitModel{read.model(), read.id};
+}
+
+} // namespace gpsu

@@ -1,0 +1,98 @@
+// gps-update-cli backup and restore: a whole unit into a folder and back.
+//
+// backup -o DIR: every readable area of the unit's memory into DIR with its manifest.json;
+// a progress bar per area on stderr ("backup Internal Flash"), and on stdout
+// "Backed up: Internal Flash 1024 KiB, External Flash 8192 KiB into DIR".
+//
+// restore DIR [--verify]: the backup is checked in full first (a damaged one is refused,
+// naming the file), then only the sectors that differ are erased and written. Bars for
+// "compare", "erase", "write" and "verify" on stderr; on stdout "Restored: N of M sectors of
+// Internal Flash, ..." (with "; verified"), or "Nothing to restore: the unit already holds
+// this backup."
+
+#include <iostream>
+#include <memory>
+
+#include "backup/backup_check.h"
+#include "backup/unit_backup.h"
+#include "backup/unit_restore.h"
+#include "cli/area_bars.h"
+#include "cli/commands.h"
+#include "util/utf8_path.h"
+
+namespace gpsu::cli {
+
+namespace {
+
+constexpr const char* NO_UNIT = "No unit found: connect the unit in DFU mode, or use --sim DIR.";
+
+std::string backedUpSummary(const std::filesystem::path& dir) {
+    // The manifest just written says what the folder holds.
+    const Result<CheckedBackup> written = checkBackup(dir);
+    if (!written) throw CliError(written.text());
+    std::string summary = "Backed up:";
+    const char* separator = " ";
+    for (const BackupArea& area : written->manifest.areas) {
+        summary += separator + area.name + " " + std::to_string(area.length / 1024) + " KiB";
+        separator = ", ";
+    }
+    return summary + " into " + utf8Of(dir);
+}
+
+std::string restoredSummary(const RestoreReport& report) {
+    if (report.sectorsWritten() == 0)
+        return std::string("Nothing to restore: the unit already holds this backup.") +
+               (report.verified ? " Verified." : "");
+    std::string summary = "Restored:";
+    const char* separator = " ";
+    for (const AreaRestored& area : report.areas) {
+        summary += separator + std::to_string(area.sectorsWritten) + " of " + std::to_string(area.sectors) +
+                   " sectors of " + area.name;
+        separator = ", ";
+    }
+    return summary + (report.verified ? "; verified" : "");
+}
+
+} // namespace
+
+void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
+    CLI::App* backup = app.add_subcommand("backup", "Read the whole unit into a folder, to restore it later");
+    auto output = std::make_shared<std::string>();
+    backup->add_option("-o,--output", *output, "Folder to write the backup into (created if missing)")
+        ->required()
+        ->type_name("DIR");
+    actions[backup] = [&context, output] {
+        UnitSession& unit = context.unit(NO_UNIT);
+        const std::filesystem::path dir = pathFromUtf8(*output);
+        AreaBars bars;
+        const Status done = backupUnit(unit, dir, std::ref(bars));
+        bars.finish(done.ok());
+        if (!done) throw CliError(done.text());
+        std::cout << backedUpSummary(dir) << '\n';
+        return 0;
+    };
+
+    CLI::App* restore = app.add_subcommand("restore", "Write a backup back into the unit, only where it differs");
+    struct RestoreArgs {
+        std::string folder;
+        bool verify = false;
+    };
+    auto args = std::make_shared<RestoreArgs>();
+    restore->add_option("DIR", args->folder, "Folder of the backup")->required()->type_name("DIR");
+    restore->add_flag("--verify", args->verify, "Read the whole unit back afterwards and compare");
+    actions[restore] = [&context, args] {
+        // A damaged backup is refused before the unit is even looked for.
+        const Result<CheckedBackup> backup = checkBackup(pathFromUtf8(args->folder));
+        if (!backup) throw CliError(backup.text());
+        UnitSession& unit = context.unit(NO_UNIT);
+        AreaBars bars;
+        RestoreReport report;
+        const Status done = restoreUnit(unit, *backup, {args->verify}, std::ref(bars), &report);
+        bars.finish(done.ok());
+        if (!done) throw CliError(done.text());
+        std::cout << restoredSummary(report) << '\n';
+        return 0;
+    };
+}
+
+} // namespace gpsu::cli
