@@ -135,6 +135,21 @@ TEST(CliUnitsAll, AppliesTheSettingsToEveryUnitOfItsOwnModel) {
     }
 }
 
+TEST(CliUnitsAll, BacksEveryUnitUpIntoAFolderNamedForItsPort) {
+    TempDir dir;
+    const auto out = dir / "backups";
+    // The first unit cannot be read to its end: its folder gets no manifest, the second's
+    // backup is whole.
+    const auto r = runCli({"--sim", (dir / "a").string(), "--sim-fault", "vanish:upload:40", "--sim",
+                           (dir / "b").string(), "--all", "backup", "-o", out.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out.rfind("sim-1\tfailed: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nsim-2\tdone\n1 of 2 units done\n"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(out / "sim-1" / "manifest.json"));
+    EXPECT_TRUE(std::filesystem::exists(out / "sim-2" / "manifest.json"));
+    EXPECT_FALSE(readFile(out / "sim-2" / "alt1.bin").empty()) << "the sample database is kept";
+}
+
 TEST(CliUnitsAll, IsRefusedWhereItHasNoMeaning) {
     TempDir dir;
     const std::vector<std::string> units = {"--sim", (dir / "a").string(), "--sim", (dir / "b").string()};

@@ -2,7 +2,8 @@
 //
 // backup -o DIR: every readable area of the unit's memory into DIR with its manifest.json;
 // a progress bar per area on stderr ("backup Internal Flash"), and on stdout
-// "Backed up: Internal Flash 1024 KiB, External Flash 8192 KiB into DIR".
+// "Backed up: Internal Flash 1024 KiB, External Flash 8192 KiB into DIR". With --all, each
+// unit into DIR/<port path>/.
 //
 // restore DIR [--verify]: the backup is checked in full first (a damaged one is refused,
 // naming the file), then only the sectors that differ are erased and written. Bars for
@@ -10,6 +11,7 @@
 // Internal Flash, ..." (with "; verified"), or "Nothing to restore: the unit already holds
 // this backup."
 
+#include <cctype>
 #include <iostream>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "backup/unit_restore.h"
 #include "cli/area_bars.h"
 #include "cli/commands.h"
+#include "cli/every_unit.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -53,6 +56,14 @@ std::string restoredSummary(const RestoreReport& report) {
     return summary + (report.verified ? "; verified" : "");
 }
 
+// A unit's name as a folder name on every system: anything but letters, digits, '.', '-'
+// and '_' becomes '_'.
+std::string folderName(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+    return name;
+}
+
 } // namespace
 
 void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
@@ -62,6 +73,14 @@ void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
         ->required()
         ->type_name("DIR");
     actions[backup] = [&context, output] {
+        if (context.options.all) {
+            // Each unit into a folder named for its port, the one thing that tells units
+            // with the same serial apart.
+            return runOnEveryUnit([&](UnitSession& unit, const UnitIdentity& who, std::ostream&) {
+                const Status done = backupUnit(unit, pathFromUtf8(*output) / pathFromUtf8(folderName(unitName(who))));
+                if (!done) throw CliError(done.text());
+            });
+        }
         UnitSession& unit = context.unit(NO_UNIT);
         const std::filesystem::path dir = pathFromUtf8(*output);
         AreaBars bars;
@@ -71,6 +90,7 @@ void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
         std::cout << backedUpSummary(dir) << '\n';
         return 0;
     };
+    context.forEveryUnit.insert(backup);
 
     CLI::App* restore = app.add_subcommand("restore", "Write a backup back into the unit, only where it differs");
     struct RestoreArgs {
