@@ -77,7 +77,10 @@ void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
             // Each unit into a folder named for its port, the one thing that tells units
             // with the same serial apart.
             return runOnEveryUnit([&](UnitSession& unit, const UnitIdentity& who, std::ostream&) {
-                const Status done = backupUnit(unit, pathFromUtf8(*output) / pathFromUtf8(folderName(unitName(who))));
+                AreaBars bars;
+                const Status done =
+                    backupUnit(unit, pathFromUtf8(*output) / pathFromUtf8(folderName(unitName(who))), std::ref(bars));
+                bars.finish(done.ok());
                 if (!done) throw CliError(done.text());
             });
         }

@@ -21,10 +21,9 @@ ProgressBoard::ProgressBoard(std::vector<std::string> names, std::FILE* out) : o
     }
     if (!redraw_) return;
     std::lock_guard lock(mutex_);
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        std::fputc('\n', out_);
-        drawLocked(row);
-    }
+    // The board's lines first; the cursor then stays under them.
+    for (std::size_t row = 0; row < rows_.size(); ++row) std::fputc('\n', out_);
+    for (std::size_t row = 0; row < rows_.size(); ++row) drawLocked(row);
 }
 
 ProgressBoard::~ProgressBoard() { std::fflush(out_); }
