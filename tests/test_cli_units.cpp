@@ -3,25 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "settings/settings_block.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
 
 using gpsu::test::pattern;
+using gpsu::test::readBytes;
 using gpsu::test::runCli;
 using gpsu::test::TempDir;
 using gpsu::test::writeDfu;
 
 namespace {
-
-std::vector<std::uint8_t> readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(CliUnits, DevicesListsEveryUnitWithItsSerialAndPort) {
     TempDir dir;
@@ -112,7 +106,7 @@ TEST(CliUnitsAll, UpdatesEveryUnitAndAFaultyOneStopsNoOther) {
     // Progress comes as plain lines, each naming its unit.
     EXPECT_NE(r.err.find("sim-3: DB write 100%"), std::string::npos) << r.err;
     for (const char* unit : {"a", "c"}) {
-        const auto flash = readFile(dir / unit / "alt1.bin");
+        const auto flash = readBytes(dir / unit / "alt1.bin");
         const auto written = pattern(5000, 7);
         ASSERT_GE(flash.size(), 0x2000u + written.size());
         EXPECT_TRUE(std::equal(written.begin(), written.end(), flash.begin() + 0x2000)) << unit;
@@ -126,7 +120,7 @@ TEST(CliUnitsAll, AppliesTheSettingsToEveryUnitOfItsOwnModel) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "sim-1\tdone\nsim-2\tdone\n2 of 2 units done\n");
     for (const auto& [unit, model] : {std::pair{"a", 1}, std::pair{"b", 2}}) {
-        const auto flash = readFile(dir / unit / "alt1.bin");
+        const auto flash = readBytes(dir / unit / "alt1.bin");
         const gpsu::SettingsBlock expected = gpsu::DefaultSettingsBlock(model);
         ASSERT_GE(flash.size(), gpsu::SETTINGS_BLOCK_ADDRESS + gpsu::SETTINGS_BLOCK_LENGTH);
         EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + gpsu::SETTINGS_BLOCK_LENGTH,
@@ -147,7 +141,7 @@ TEST(CliUnitsAll, BacksEveryUnitUpIntoAFolderNamedForItsPort) {
     EXPECT_NE(r.out.find("\nsim-2\tdone\n1 of 2 units done\n"), std::string::npos) << r.out;
     EXPECT_FALSE(std::filesystem::exists(out / "sim-1" / "manifest.json"));
     EXPECT_TRUE(std::filesystem::exists(out / "sim-2" / "manifest.json"));
-    EXPECT_FALSE(readFile(out / "sim-2" / "alt1.bin").empty()) << "the sample database is kept";
+    EXPECT_FALSE(readBytes(out / "sim-2" / "alt1.bin").empty()) << "the sample database is kept";
 }
 
 TEST(CliUnitsAll, IsRefusedWhereItHasNoMeaning) {

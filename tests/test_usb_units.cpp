@@ -4,24 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "usb_support/bus_programs.h"
 
 using namespace gpsu;
 using gpsu::test::ProcessResult;
+using gpsu::test::readBytes;
 
 namespace {
 
 std::string shown(const ProcessResult& r) { return "exit " + std::to_string(r.exitCode) + "\n" + r.out + r.err; }
-
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class UsbUnits : public ::testing::Test {
 protected:
@@ -77,7 +71,7 @@ TEST_F(UsbUnits, AllUpdatesEveryUnit) {
     ASSERT_EQ(r.exitCode, 0) << shown(r);
     EXPECT_EQ(r.out, "1-1\tdone\n1-2\tdone\n2 of 2 units done\n");
     for (const char* unit : {"a", "b"}) {
-        const auto flash = fileBytes(dir / unit / "alt1.bin");
+        const auto flash = readBytes(dir / unit / "alt1.bin");
         ASSERT_GE(flash.size(), 0x3000u + data.size());
         EXPECT_TRUE(std::equal(data.begin(), data.end(), flash.begin() + 0x3000)) << unit;
     }
