@@ -4,6 +4,12 @@
 // figure is the median wall time of whole runs, runner included; the runner alone is
 // timed too, as the floor under all of them.
 //
+// The same work on both sides: gps-update-cli puts the bytes read on the disk before it
+// ends (it writes its file atomically and syncs it), dfu-util leaves them in the page
+// cache. Its read is timed with a sync of its file and folder after it, as ours does; the
+// ratio without that sync is printed too. The requests each read makes per 2048-byte
+// block are counted from one run under the runner's --trace.
+//
 //   bench_usb_vs_peer [RUNS]        (at least 5; default 7)
 //
 // Finds gps-update-usb-sim and gps-update-cli beside itself (or through GPSU_USB_SIM and
@@ -58,12 +64,25 @@ std::string findInPath(const char* name) {
     return {};
 }
 
-// Runs a program with its output thrown away; its exit status and how long it took.
-std::pair<int, double> timed(const std::vector<std::string>& command) {
+// Puts a file and its folder's entry for it on the disk, as an atomic write does.
+void syncToDisk(const fs::path& file) {
+    for (const fs::path& path : {file, file.parent_path()}) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Runs a program with its output thrown away (its standard error into errorFile, if
+// given); its exit status and how long it took, with the sync of syncAfter when given.
+std::pair<int, double> timed(const std::vector<std::string>& command, const fs::path& syncAfter = {},
+                             const fs::path& errorFile = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (errorFile.empty()) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    else posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -75,6 +94,7 @@ std::pair<int, double> timed(const std::vector<std::string>& command) {
     if (rc != 0) return {127, 0};
     while (::waitpid(pid, &status, 0) < 0) {
     }
+    if (!syncAfter.empty()) syncToDisk(syncAfter);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ms};
 }
@@ -125,10 +145,22 @@ int writeOverUsb(const char* dfuPath) {
     return 0;
 }
 
+// The requests a traced run under the runner made ("usb-sim ..." lines), per 2048-byte
+// block read; 0 when the run failed.
+double requestsPerBlock(std::vector<std::string> command, const fs::path& trace) {
+    command.insert(command.begin() + 1, "--trace");
+    if (timed(command, {}, trace).first != 0) return 0;
+    std::ifstream in(trace);
+    unsigned requests = 0;
+    for (std::string line; std::getline(in, line);) requests += line.rfind("usb-sim ", 0) == 0;
+    return double(requests) / (LENGTH / 2048);
+}
+
 struct Measure {
     const char* name;
     std::vector<std::string> command;
     std::vector<double> ms;
+    fs::path syncAfter = {};
 };
 
 } // namespace
@@ -163,23 +195,27 @@ int main(int argc, char** argv) {
         return full;
     };
 
+    const std::vector<std::string> theirRead = underRunner({dfuUtil, "-a", "1", "-s", range, "-U", theirs.string()});
+    const std::vector<std::string> ourRead = underRunner({cli, "memory", "read", "--alt", "1", "--address", address,
+                                                          "--length", std::to_string(LENGTH), "-o", ours.string()});
     std::vector<Measure> measures = {
         {"runner alone (floor)", underRunner({"true"}), {}},
-        {"read 256 KiB: dfu-util -U", underRunner({dfuUtil, "-a", "1", "-s", range, "-U", theirs.string()}), {}},
-        {"read 256 KiB: gps-update-cli",
-         underRunner({cli, "memory", "read", "--alt", "1", "--address", address, "--length", std::to_string(LENGTH),
-                      "-o", ours.string()}),
-         {}},
+        {"read 256 KiB: dfu-util -U", theirRead, {}},
+        {"read 256 KiB: dfu-util -U, synced", theirRead, {}, theirs},
+        {"read 256 KiB: gps-update-cli", ourRead, {}},
         {"write 256 KiB: dfu-util -D", underRunner({dfuUtil, "-a", "1", "-D", dfu.string()}), {}},
         {"write 256 KiB: erase+write ops",
          underRunner({(selfDir() / "bench_usb_vs_peer").string(), "--write-over-usb", dfu.string()}),
          {}},
     };
-    // The runs alternate between the programs, so drift in the machine's load hits all alike.
+    // The runs alternate between the programs, so drift in the machine's load hits all
+    // alike, and each run starts one further along, so that no program always follows the
+    // same one (and meets what that one left behind: dirty pages, a busy disk).
     for (int r = 0; r < runs; ++r) {
-        fs::remove(theirs); // dfu-util will not overwrite a file
-        for (Measure& m : measures) {
-            const auto [status, ms] = timed(m.command);
+        for (std::size_t i = 0; i < measures.size(); ++i) {
+            Measure& m = measures[(i + std::size_t(r)) % measures.size()];
+            if (m.command == theirRead) fs::remove(theirs); // dfu-util will not overwrite a file
+            const auto [status, ms] = timed(m.command, m.syncAfter);
             if (status != 0) {
                 std::fprintf(stderr, "%s failed (exit %d)\n", m.name, status);
                 return 1;
@@ -196,10 +232,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const double ourRequests = requestsPerBlock(ourRead, dir / "ours.trace");
+    fs::remove(theirs);
+    const double theirRequests = requestsPerBlock(theirRead, dir / "theirs.trace");
+
     std::printf("256 KiB of alternate setting 1 on one emulated unit over USB, median of %d runs each (ms)\n", runs);
-    for (const Measure& m : measures) std::printf("  %-34s %9.1f\n", m.name, median(m.ms));
-    std::printf("  ratio ours/dfu-util: read %.2f, write %.2f\n", median(measures[2].ms) / median(measures[1].ms),
-                median(measures[4].ms) / median(measures[3].ms));
+    for (const Measure& m : measures) std::printf("  %-36s %9.1f\n", m.name, median(m.ms));
+    const double ourMs = median(measures[3].ms);
+    std::printf("  ratio ours/dfu-util: read %.2f (%.2f against dfu-util unsynced), write %.2f\n",
+                ourMs / median(measures[2].ms), ourMs / median(measures[1].ms),
+                median(measures[5].ms) / median(measures[4].ms));
+    std::printf("  requests per 2048-byte block read: ours %.3f, dfu-util %.3f\n", ourRequests, theirRequests);
     fs::remove_all(dir);
     return 0;
 }

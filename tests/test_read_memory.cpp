@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "device/dfu_device.h"
 #include "device/dfu_failure.h"
 #include "device/discovery.h"
 #include "device/memory_reader.h"
+#include "support/crafted_unit.h"
 #include "support/sim_fixture.h"
 #include "support/sim_profiles.h"
+#include "support/test_images.h"
 #include "unit/unit_access.h"
 
 using namespace gpsu;
@@ -132,6 +136,26 @@ TEST_P(ReadMemoryTest, ADeviceReadPastTheEndHoldsOnlyWhatArrived) {
     EXPECT_LT(bytes.capacity(), 1u << 20);
 }
 
+// A range costs one upload per block and a fixed few requests around them: the pointer is
+// set once and no status is asked between uploads, however long the range.
+TEST_P(ReadMemoryTest, ARangeReadAsksNothingBetweenItsUploads) {
+    const std::uint32_t ts = theCase().transferSize;
+    auto requestsFor = [&](std::uint32_t blocks) {
+        const sim::SimCounters before = sim.unit().counters();
+        std::vector<std::uint8_t> bytes;
+        const Status read = readMemoryRange(sim.path(), 1, 0x1000, blocks * ts, bytes);
+        EXPECT_TRUE(read.ok()) << read.text();
+        EXPECT_EQ(sim.unit().counters().uploads - before.uploads, blocks);
+        return sim.unit().counters().controlTransfers - before.controlTransfers;
+    };
+    const std::uint64_t oneBlock = requestsFor(1);
+    EXPECT_EQ(requestsFor(40), oneBlock + 39);
+    // Around the upload: SET_INTERFACE, the status the unit starts in, Set Address Pointer
+    // and its two statuses (busy, then done) and an ABORT; after it, an ABORT and the
+    // status that shows the unit back in dfuIDLE.
+    EXPECT_EQ(oneBlock, 1u + 8u);
+}
+
 INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,
                          ::testing::Combine(::testing::Values(UnitKind{2048, 5}, UnitKind{1024, 5}, UnitKind{1024, 50},
                                                               UnitKind{2048, 0}),
@@ -141,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(TransferSizes, ReadMemoryTest,
                              return "ts" + std::to_string(kind.transferSize) + "_poll" + std::to_string(kind.pollMs) +
                                     "_" + test::profileTestName(std::get<1>(info.param));
                          });
+
+// Block numbers have 16 bits: a range longer than the blocks from 2 to 0xFFFF has its
+// pointer set again where the read has got to, and the unit is brought out of the upload
+// first (it takes no command in dfuUPLOAD-IDLE).
+class ReadMemoryBlockNumbersTest : public ::testing::Test, public test::ProfileParam {};
+
+TEST_P(ReadMemoryBlockNumbersTest, ARangePastTheLastBlockNumberGoesOnWhereItGotTo) {
+    sim::SimOptions options;
+    options.transferSize = 16; // 65534 blocks are then 1 MiB
+    options.timing = sim::SimTiming::realistic();
+    const std::vector<std::uint8_t> flash = test::pattern(sim::SIM_ALT1_SIZE, 3);
+    test::CraftedUnit unit(flash, unitOptions(options));
+    constexpr std::uint32_t ADDRESS = 0x20003, LENGTH = 0xFFFEu * 16 + 100;
+    std::vector<std::uint8_t> bytes;
+    const Status read = readMemoryRange(unit.path(), 1, ADDRESS, LENGTH, bytes);
+    ASSERT_TRUE(read.ok()) << read.text();
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), flash.begin() + ADDRESS, flash.begin() + ADDRESS + LENGTH));
+    EXPECT_EQ(bytes.size(), LENGTH);
+    EXPECT_TRUE(noErrorStates(unit.unit()));
+}
+
+INSTANTIATE_ON_EACH_PROFILE(ReadMemoryBlockNumbersTest);
 
 // A unit that fails mid-way never makes ReadMemory hang or report data it did not send.
 struct Misbehaviour {

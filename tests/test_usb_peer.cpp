@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "device/dfu_file.h"
 #include "device/dfu_image_edit.h"
@@ -124,6 +127,61 @@ TEST(UsbRunner, OurCommandLineToolFindsTheUnitByItsUsbPath) {
     r = test::runOnOwnBus({}, {cli, "devices"});
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("No DFU device found."), std::string::npos) << r.err;
+}
+
+// The port paths dfu-util lists ("path=\"1-2\""), once each however many alternate
+// settings the unit has.
+std::set<std::string> dfuUtilPorts(const std::string& listing) {
+    std::set<std::string> ports;
+    const std::string key = "path=\"";
+    for (std::size_t at = listing.find(key); at != std::string::npos; at = listing.find(key, at)) {
+        at += key.size();
+        ports.insert(listing.substr(at, listing.find('"', at) - at));
+    }
+    return ports;
+}
+
+// The first column of each line the devices command prints: the interface's path.
+std::vector<std::string> pathColumn(const std::string& listing) {
+    std::vector<std::string> paths;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) paths.push_back(line.substr(0, line.find('\t')));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// Two units on the runner's bus hang on ports of their own: dfu-util and our tool both
+// list them, and each port path leads to the unit plugged in there, not to the other one.
+TEST(UsbRunner, TwoUnitsHangOnPortsOfTheirOwn) {
+    GPSU_NEED_PROGRAM(runner, runnerProgram);
+    GPSU_NEED_PROGRAM(cli, cliProgram);
+    GPSU_NEED_PROGRAM(dfuUtil, dfuUtilProgram);
+    test::TempDir dir;
+    const auto first = dir / "first", second = dir / "second";
+    test::writePatternedUnit(first, 1);
+    test::writePatternedUnit(second, 2); // other bytes, to tell the units apart
+    const std::vector<std::string> bus{"--sim", first.string(), "--sim", second.string()};
+
+    ProcessResult r = test::runOnOwnBus(bus, {dfuUtil, "-l"});
+    ASSERT_EQ(r.exitCode, 0) << shown(r);
+    EXPECT_EQ(dfuUtilPorts(r.out), (std::set<std::string>{"1-1", "1-2"})) << r.out;
+    r = test::runOnOwnBus(bus, {cli, "devices"});
+    ASSERT_EQ(r.exitCode, 0) << shown(r);
+    EXPECT_EQ(pathColumn(r.out), (std::vector<std::string>{"USB:1-1:1.0", "USB:1-2:1.0"})) << r.out;
+
+    constexpr std::uint32_t ADDRESS = 0x1000, LENGTH = 300;
+    const auto viaDfuUtil = dir / "port1.bin", viaCli = dir / "port2.bin";
+    r = test::runOnOwnBus(bus, {dfuUtil, "-p", "1-1", "-a", "1", "-s", hex(ADDRESS) + ":" + std::to_string(LENGTH),
+                                "-U", viaDfuUtil.string()});
+    ASSERT_EQ(r.exitCode, 0) << shown(r);
+    r = test::runOnOwnBus(bus, {cli, "--device", "USB:1-2:1.0", "memory", "read", "--alt", "1", "--address",
+                                hex(ADDRESS), "--length", std::to_string(LENGTH), "-o", viaCli.string()});
+    ASSERT_EQ(r.exitCode, 0) << shown(r);
+    const auto firstBytes = slice(test::folderImage(first, 1), ADDRESS, LENGTH);
+    const auto secondBytes = slice(test::folderImage(second, 1), ADDRESS, LENGTH);
+    ASSERT_NE(firstBytes, secondBytes);
+    EXPECT_EQ(fileBytes(viaDfuUtil), firstBytes);
+    EXPECT_EQ(fileBytes(viaCli), secondBytes);
 }
 
 TEST(UsbRunner, UnitOptionsReachTheUnit) {

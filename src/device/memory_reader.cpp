@@ -19,12 +19,6 @@ std::string trimmed(const std::string& name) {
     return name.substr(0, end == std::string::npos ? 0 : end + 1);
 }
 
-// Uploads start from dfuIDLE; the pointer is set in dfuDNLOAD-IDLE, so go back.
-Status pointAt(DfuDevice& device, std::uint32_t address) {
-    if (Status set = device.setAddress(address); !set) return set;
-    return device.toIdle();
-}
-
 } // namespace
 
 Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
@@ -35,38 +29,37 @@ Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t 
     if (Status selected = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
         !selected)
         return selected;
-    if (Status idle = device.toIdle(); !idle) return idle;
+    if (length == 0) return device.toIdle();
     const std::uint32_t blockSize = device.transferSize();
+    // The cursor clears whatever state the unit starts in and sets the pointer once; the
+    // blocks then follow one another with no status asked between them.
+    UploadCursor cursor(device);
+    if (Status pointed = cursor.pointAt(address); !pointed) return pointed;
     std::uint32_t done = 0;
-    std::uint16_t block = 0;
     while (done < length) {
-        if (block == 0 || block == 0xFFFF) {
-            if (Status pointed = pointAt(device, address + done); !pointed) return pointed;
-            block = 2;
-        }
         const std::uint32_t want = std::min(blockSize, length - done);
         // Grown a block at a time (the vector doubles its room as it must), so memory
         // follows what the unit gives rather than what was asked for.
         out.resize(std::size_t(done) + want);
-        const Result<std::size_t> received = device.upload(block, std::span(out).subspan(done, want));
+        const Result<std::size_t> received = cursor.next(std::span(out).subspan(done, want));
         if (!received) {
             out.resize(done);
-            return dfuFailureIn("Reading " + std::to_string(want) + " bytes at " + hexNumber(address + done) +
-                                    " failed: ",
-                                received.failure());
+            return received.failure();
         }
         if (*received < want) {
             out.resize(done + *received);
             // The short answer is what is reported, whatever the way back to dfuIDLE meets.
-            static_cast<void>(device.toIdle());
+            static_cast<void>(cursor.finish());
             return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
                                                         hexNumber(std::uint64_t(address) + done + *received) +
                                                         "; the range asked for goes further.");
         }
         done += want;
-        ++block;
         if (progress) progress(done, length);
     }
+    // An upload left the unit in dfuUPLOAD-IDLE, which a lone ABORT leaves; the status asked
+    // after it is the proof that the unit is back in dfuIDLE.
+    if (Status finished = cursor.finish(); !finished) return finished;
     return device.toIdle();
 }
 

@@ -1,0 +1,44 @@
+#include <charconv>
+#include <string_view>
+
+#include "cli/cli_context.h"
+#include "cli/map_command.h"
+
+namespace gpsu::cli {
+
+namespace {
+
+constexpr int MIN_SIDE = 64;
+constexpr int MAX_SIDE = 8192;
+
+int side(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return -1;
+    return value;
+}
+
+} // namespace
+
+CLI::App* addMapOptions(CLI::App& group, MapArguments& args) {
+    CLI::App* map = group.add_subcommand("map", "Draw the cameras of camera files on a map, as a PNG picture");
+    map->add_option("FILE", args.files,
+                    "Camera files: database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX or KML")
+        ->required()
+        ->type_name("FILE");
+    map->add_option("-o,--output", args.output, "PNG file to write")->required()->type_name("OUT.png");
+    map->add_option("--size", args.size, "Picture size in pixels")->type_name("WxH")->capture_default_str();
+    return map;
+}
+
+MapSize parseMapSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    const int width = x == std::string::npos ? -1 : side(std::string_view(text).substr(0, x));
+    const int height = x == std::string::npos ? -1 : side(std::string_view(text).substr(x + 1));
+    if (width < MIN_SIDE || width > MAX_SIDE || height < MIN_SIDE || height > MAX_SIDE)
+        throw CliError("--size must be WIDTHxHEIGHT, each side " + std::to_string(MIN_SIDE) + " to " +
+                       std::to_string(MAX_SIDE) + " pixels (e.g. 1200x800), not \"" + text + "\"");
+    return {width, height};
+}
+
+} // namespace gpsu::cli
