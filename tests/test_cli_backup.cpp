@@ -231,7 +231,11 @@ TEST_F(CliBackup, AFailedBackupLeavesNoManifestAndNamesAreaAndAddress) {
         {"silent:upload:1000", "Reading the External Flash (alternate setting 1) failed at 0x000F3000"},
         {"stop:upload:700", "Reading the External Flash (alternate setting 1) failed at 0x0005D000"},
         {"fail-upload:0:0x08000000-0x08000000",
-         "The unit refuses to be read: its Internal Flash (alternate setting 0) cannot be read"},
+         "The unit refuses to be read: its Internal Flash (alternate setting 0) cannot be read (from 0x08000000; "
+         "read-out protection may be on)"},
+        {"read-protected",
+         "The unit refuses to be read: its Internal Flash (alternate setting 0) cannot be read (from 0x08000000; "
+         "read-out protection is on)"},
         {"fail-upload:1:0x10000-0x10000",
          "The backup failed, so nothing was written: Reading the External Flash (alternate setting 1) failed at "
          "0x00010000",

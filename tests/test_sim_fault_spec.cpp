@@ -45,6 +45,7 @@ TEST(SimFaultSpecTest, WellFormedSpecsSetTheirFault) {
          }},
         {"short-upload:100", [](const SimFaults& f) { return f.shortUploadBytes == 100u; }},
         {"short-upload:0X800", [](const SimFaults& f) { return f.shortUploadBytes == 0x800u; }},
+        {"read-protected", [](const SimFaults& f) { return f.readProtected; }},
     };
     for (const auto& [spec, check] : cases) {
         SCOPED_TRACE(spec);
@@ -100,6 +101,7 @@ TEST(SimFaultSpecTest, MalformedSpecsAreRefusedWithTheGrammar) {
         "short-upload:",      // empty size
         "short-upload:12abc", // trailing junk
         "short-upload:1:2",   // a field too many
+        "read-protected:1",   // a field too many
     };
     for (const char* spec : cases) {
         SCOPED_TRACE(spec);

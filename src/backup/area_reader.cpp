@@ -44,10 +44,11 @@ Failure AreaReader::failedAt(std::uint32_t address, const Failure& reason) {
                                             ": " + reason.text};
     // Under read-out protection the unit stays in dfuERROR and says errVENDOR; a unit that
     // refuses the very first block of a memory it describes as readable is refusing all of it.
-    // A time-out is no refusal: only a refusal (a stall, dfuERROR) counts.
+    // A time-out is no refusal, nor is an address the unit says it does not have: only a
+    // stalled request from a unit that still answers counts.
     const Result<DfuStatus> status = device_.getStatus();
     const bool vendorError = status && status->state == dfuERROR && status->statusCode == errVENDOR;
-    const bool refused = status && (reason.code == DFU_ERR_TRANSFER || reason.code == DFU_ERR_DEVICE_ERROR);
+    const bool refused = status && reason.code == DFU_ERR_TRANSFER;
     if (vendorError || (refused && !anyRead_))
         return Failure{BACKUP_ERR_PROTECTED,
                        "The unit refuses to be read: its " + title_ + " cannot be read (from " + hexNumber(address) +

@@ -208,7 +208,7 @@ DfuMachine::Answer DfuMachine::upload(const SetupPacket& setup, Context& context
         return {ControlResult::ok({GET_COMMANDS_ANSWER, GET_COMMANDS_ANSWER + n})};
     }
     const std::uint16_t transferSize = context.options.transferSize;
-    if (setup.wValue == 1 || setup.wLength > transferSize) return stall();
+    if (setup.wValue == 1 || setup.wLength > transferSize || context.faults.readProtected) return stall();
 
     const SimFlash& memory = *context.memories[alternate_];
     const std::uint64_t address = std::uint64_t(pointer_) + std::uint64_t(setup.wValue - 2) * transferSize;
@@ -236,6 +236,7 @@ bool DfuMachine::touchesErrorRange(std::uint64_t address, std::uint64_t length, 
 DfuMachine::Work DfuMachine::command(std::span<const std::uint8_t> data, Context& context) {
     SimFlash& memory = *context.memories[alternate_];
     const std::uint8_t code = data[0];
+    if (data.size() == 5 && context.faults.readProtected) return {errVENDOR};
     if (data.size() == 5 && code == DFUSE_CMD_SET_ADDRESS) {
         const std::uint32_t address = littleEndian32(data.subspan(1));
         if (!memory.contains(address, 1) || touchesErrorRange(address, 1, context)) return {errTARGET};

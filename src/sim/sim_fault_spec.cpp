@@ -20,6 +20,8 @@ const char* const SIM_FAULT_GRAMMAR =
     "                              of alternate setting ALT end in dfuERROR (errTARGET)\n"
     "  fail-upload:ALT:FIRST-LAST  uploads touching FIRST..LAST of alternate setting ALT stall\n"
     "  short-upload:BYTES          uploads return at most BYTES bytes\n"
+    "  read-protected              read-out protection is on: Set Address and erase end in dfuERROR\n"
+    "                              (errVENDOR), uploads stall\n"
     "PHASE is any, set-address, erase, program, upload or status. Requests are counted from the\n"
     "program's start, the first is 1; N is 1 when left out. Numbers are decimal or 0x-hex.\n";
 
@@ -95,6 +97,11 @@ std::optional<std::string> parse(std::string_view spec, SimFaults& faults) {
         std::uint32_t bytes = 0;
         if (auto why = numberField(1, "BYTES", bytes)) return why;
         faults.shortUploadBytes = bytes;
+        return std::nullopt;
+    }
+    if (kind == "read-protected") {
+        if (fields.size() != 1) return std::string("read-protected takes nothing more");
+        faults.readProtected = true;
         return std::nullopt;
     }
     return "unknown fault \"" + std::string(kind) + "\"";

@@ -64,6 +64,10 @@ struct SimFaults {
 
     // Uploads return at most this many bytes.
     std::optional<std::uint32_t> shortUploadBytes;
+
+    // Read-out protection is on, as an STM32's can be: Set Address and page erase end in
+    // dfuERROR with errVENDOR, and uploads stall.
+    bool readProtected = false;
 };
 
 } // namespace gpsu::sim
