@@ -55,6 +55,8 @@ UpdatePage::UpdatePage(PageContext& context) : context_(context) {
     sequence_ = std::make_unique<UpdateSequence>(context_.unit(), *host_);
     connect(&update_, &QAbstractButton::clicked, this, &UpdatePage::onUpdate);
     connect(&mode_, &QAbstractButton::clicked, this, &UpdatePage::onMode);
+    connect(&backUp_, &QAbstractButton::clicked, this, &UpdatePage::onBackUp);
+    connect(&restore_, &QAbstractButton::clicked, this, &UpdatePage::onRestore);
     connect(&timerOperation_, &QTimer::timeout, this, [this] { sequence_->tick(); });
     connect(&chooser_, &QComboBox::activated, this, [this](int index) {
         const std::string path = chooser_.itemData(index).toString().toStdString();
@@ -70,7 +72,9 @@ UpdatePage::~UpdatePage() {
 std::vector<ControlPlace> UpdatePage::places() {
     using namespace anchors;
     return {
-        {&list_, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
+        {&list_, IDC_LIST_UPDATE, 69, 25, 350, 72, nullptr, GROW_WIDE},
+        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, "Back up...", FIXED},
+        {&restore_, IDC_RESTORE, 129, 98, 56, 16, "Restore...", FIXED},
         {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&chooser_, IDC_UNIT_CHOOSER, 190, 8, 102, 14, nullptr, RIGHT},
         {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
@@ -91,6 +95,10 @@ void UpdatePage::setUp() {
     context_.columns().setWidths(list_, {25, 40, 30});
     dressButton(update_, ICO_OK);
     dressButton(mode_, ICO_SETTING);
+    dressButton(backUp_, ICO_SAVE);
+    dressButton(restore_, ICO_OPEN);
+    backUp_.setToolTip(QStringLiteral("Read the whole unit into a folder"));
+    restore_.setToolTip(QStringLiteral("Write a backup back into the unit, only where it differs"));
     sequence_->setAutoApply(false);
 
     picture_.LoadBitmaps(windowPicture("decoration"));
@@ -107,13 +115,15 @@ void UpdatePage::setUp() {
     chooser_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_.hide();
     update_.setEnabled(false);
+    backUp_.setEnabled(false);
+    restore_.setEnabled(false);
     lamp_.setEnabled(false);
     showLampState();
 }
 
 void UpdatePage::setVisible(bool shown) {
     pageShown_ = shown;
-    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_})
+    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_, &backUp_, &restore_})
         w->setVisible(shown);
     chooser_.setVisible(shown && chooserWanted_);
 }
@@ -141,8 +151,16 @@ void UpdatePage::unitChanged(bool ready) {
     if (!ready) sequence_->deviceLost();
     update_.setEnabled(ready);
     lamp_.setEnabled(ready);
+    unitReady_ = ready;
+    setWorkRunning(workRunning_);
     showLampState();
     if (!ready) resetProgressCells();
+}
+
+void UpdatePage::setWorkRunning(bool running) {
+    workRunning_ = running;
+    backUp_.setEnabled(unitReady_ && !running);
+    restore_.setEnabled(unitReady_ && !running);
 }
 
 // The lamp's accessible name follows the unit: "Unit connected" or "No unit".

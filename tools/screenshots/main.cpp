@@ -116,6 +116,8 @@ void runUpdate(COskeltDlg& w) {
             w.sequence().tick();
         }
     }
+    // The UI timer's next tick: the commands that stood aside while the update ran are back.
+    w.OnTimerUi();
 }
 
 bool save(COskeltDlg& w, const QDir& out, const char* name) {
