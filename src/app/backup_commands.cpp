@@ -54,6 +54,19 @@ void BackupCommands::backUp() {
     });
 }
 
+void BackupCommands::backUpBeforeUpdate(std::function<void()> made) {
+    if (busy()) return;
+    const QString folder = chooseFolder(QStringLiteral("Choose the folder to back the unit up to before the update"));
+    if (folder.isEmpty()) {
+        context_.message(QString::fromLatin1(MSG_NO_BACKUP_NO_UPDATE));
+        return;
+    }
+    runBackup(pathFromUtf8(folder.toStdString()), [this, made = std::move(made)](const std::string& failure) {
+        if (!failure.empty()) return context_.message(backupFailedBeforeUpdate(failure));
+        made();
+    });
+}
+
 void BackupCommands::restore() {
     if (busy()) return;
     const QString folder = chooseFolder(QStringLiteral("Choose the folder of the backup to restore"));

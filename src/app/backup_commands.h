@@ -20,6 +20,9 @@ public:
 
     // Asks for a folder and backs the unit up into it.
     void backUp();
+    // The same before an update: made() runs only once the backup is complete; a backup
+    // cancelled or failed says that the update did not start.
+    void backUpBeforeUpdate(std::function<void()> made);
     // Asks for a backup's folder, checks the backup and its model, asks before anything
     // is written, then writes the sectors that differ.
     void restore();

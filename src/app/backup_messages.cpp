@@ -18,6 +18,10 @@ QString readableDate(const std::string& iso) {
 
 QString backedUpMessage(const QString& folder) { return QStringLiteral("The unit was backed up to %1.").arg(folder); }
 
+QString backupFailedBeforeUpdate(const std::string& failure) {
+    return QString::fromStdString(failure) + QStringLiteral("\n\nThe update was not started.");
+}
+
 QString otherModelMessage(int backupModel, int unitModel) {
     return QStringLiteral("This backup is of a model %1 unit; the attached unit is a model %2.")
         .arg(backupModel)

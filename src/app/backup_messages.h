@@ -10,10 +10,14 @@
 
 namespace gpsu::app {
 
+inline constexpr char MSG_OFFER_BACKUP[] = "Back up the unit before writing? Recommended before a firmware update.";
 inline constexpr char MSG_NOTHING_TO_RESTORE[] = "Nothing to restore: the unit already holds this backup.";
+inline constexpr char MSG_NO_BACKUP_NO_UPDATE[] = "No backup was made, so the update was not started.";
 
 // "The unit was backed up to FOLDER."
 QString backedUpMessage(const QString& folder);
+// A backup that failed before an update: why, and that the update did not start.
+QString backupFailedBeforeUpdate(const std::string& failure);
 // Refuses a backup of one model for a unit of the other, in the restore's own words.
 QString otherModelMessage(int backupModel, int unitModel);
 // Asks before a restore writes anything, naming when the backup was made, of which model

@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "app/accessible_roles.h"
+#include "app/backup_messages.h"
 #include "app/button_looks.h"
 #include "app/control_ids.h"
+#include "ui/ui_prompts.h"
 #include "update/update_messages.h"
 
 namespace gpsu::app {
@@ -182,6 +184,35 @@ void UpdatePage::takeConvertedImage(const std::string& path) {
 void UpdatePage::onUpdate() {
     // One job at a time talks to the unit, even when the user sent a wait box away.
     if (context_.unit().busy()) return;
+    // Asked only when the update would write: a refusal needs no backup first.
+    const std::string unit = context_.unit().identity().path;
+    if (updateWouldWrite() && offer_->due(unit)) {
+        const ui::StoppableAnswer answer =
+            ui::prompts().confirmStoppable(&context_.window(), QString::fromLatin1(MSG_OFFER_BACKUP));
+        if (answer.dontAskAgain) offer_->stopAsking();
+        if (answer.yes) {
+            // A backup cancelled or failed leaves the question open for the next Update.
+            backups_.backUpBeforeUpdate([this, unit] {
+                offer_->settle(unit);
+                startSequence();
+            });
+            return;
+        }
+        offer_->settle(unit);
+    }
+    startSequence();
+}
+
+bool UpdatePage::updateWouldWrite() const {
+    if (!context_.unit().attached() || context_.unit().deviceState().load() != DS_READY) return false;
+    for (int row = 0; row < SLOT_COUNT; ++row) {
+        // As the sequence reads the cells: the dots of the placeholder are no path.
+        if (!list_.GetItemText(row, 1).remove(QStringLiteral("...")).isEmpty()) return true;
+    }
+    return false;
+}
+
+void UpdatePage::startSequence() {
     std::array<std::string, SLOT_COUNT> texts;
     for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = list_.GetItemText(row, 1).toStdString();
     sequence_->start(texts);

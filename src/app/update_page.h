@@ -2,7 +2,7 @@
 // The update page: the four memory areas with their files and progress bars, Mode (Manual
 // or Auto), Update, the lamp that shows the unit, Back up and Restore under the list, and
 // the picture. It drives the update sequence: the operation timer's ticks, the load on a
-// worker, the progress into the list.
+// worker, the progress into the list; and it offers a backup before an update.
 
 #include <QComboBox>
 #include <QObject>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/backup_commands.h"
+#include "app/backup_offer.h"
 #include "app/bitmap_button.h"
 #include "app/page_context.h"
 #include "app/window_page.h"
@@ -58,10 +59,13 @@ public:
     void setChooserEnabled(bool on) { chooser_.setEnabled(on); }
     QComboBox& chooser() { return chooser_; }
 
+    // Offers a backup first (BackupOffer), then starts the update.
     void onUpdate();
     void onMode();
     void onBackUp() { backups_.backUp(); }
     void onRestore() { backups_.restore(); }
+    // Where the offer before an update is kept: tests give settings of their own.
+    void setBackupOffer(std::unique_ptr<BackupOffer> offer) { offer_ = std::move(offer); }
     // The user ends the program: a running sequence is stopped first.
     void stop();
 
@@ -73,6 +77,9 @@ private:
     class Host;
     void resetProgressCells();
     void showLampState();
+    void startSequence();
+    // Whether Update would write to the unit now: a file is chosen and the unit is ready.
+    bool updateWouldWrite() const;
 
     PageContext& context_;
     CXListCtrl list_;
@@ -84,6 +91,7 @@ private:
     bool unitReady_ = false;
     bool workRunning_ = false;
     BackupCommands backups_{context_};
+    std::unique_ptr<BackupOffer> offer_ = std::make_unique<BackupOffer>();
     std::function<void(const std::string&)> chooseUnit_;
     QTimer timerOperation_;
     std::function<void()> applySettings_;
