@@ -33,6 +33,8 @@ enum ControlId {
     IDC_MAP_VIEW = 1026,
     IDC_TILES = 1027,
     IDC_UNIT_CHOOSER = 1028,
+    IDC_BACKUP = 1029,
+    IDC_RESTORE = 1030,
 };
 
 } // namespace gpsu::app

@@ -141,11 +141,13 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
     if (!QStringLiteral(GPSU_VENDOR_URL).isEmpty()) banner_.setFocusPolicy(Qt::StrongFocus);
 
     // Tab goes as the eye does: the pages down the left, then the commands above the list
-    // from left to right, then the list, then the banner. Hidden controls are passed over.
-    const int order[] = {
-        IDC_PAGE_UPDATE, IDC_PAGE_DATABASE, IDC_PAGE_SETTINGS, IDC_MODE,     IDC_DEFAULT,      IDC_OPEN,   IDC_IMPORT,
-        IDC_CONVERT,     IDC_SAVE,          IDC_UPLOAD,        IDC_APPLY,    IDC_UNIT_CHOOSER, IDC_UPDATE, IDC_EXIT,
-        IDC_LIST_UPDATE, IDC_LIST_SETTINGS, IDC_LIST_DATABASE, IDC_MAP_VIEW, IDC_MAP,          IDC_TILES,  IDC_BANNER};
+    // from left to right, then the list and the commands under it, then the banner. Hidden
+    // controls are passed over.
+    const int order[] = {IDC_PAGE_UPDATE, IDC_PAGE_DATABASE, IDC_PAGE_SETTINGS, IDC_MODE,          IDC_DEFAULT,
+                         IDC_OPEN,        IDC_IMPORT,        IDC_CONVERT,       IDC_SAVE,          IDC_UPLOAD,
+                         IDC_APPLY,       IDC_UNIT_CHOOSER,  IDC_UPDATE,        IDC_EXIT,          IDC_LIST_UPDATE,
+                         IDC_BACKUP,      IDC_RESTORE,       IDC_LIST_SETTINGS, IDC_LIST_DATABASE, IDC_MAP_VIEW,
+                         IDC_MAP,         IDC_TILES,         IDC_BANNER};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(control(order[i]), control(order[i + 1]));
 }
 
@@ -221,6 +223,7 @@ void COskeltDlg::OnTimerUi() {
         showUnits();
     }
     update_->setChooserEnabled(!workIsRunning());
+    update_->setWorkRunning(workIsRunning());
     const std::int32_t state = unit_.deviceState().load();
     if (state == shownState_) return;
     shownState_ = state;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -56,6 +57,26 @@ public:
             return false;
         }
         return workers_.runBehindWaitBox(waitBox_, std::move(run), std::move(then));
+    }
+
+    // As runJob behind the wait box, but done runs once the box has gone as well, so that
+    // a message it shows never opens over the box: at once when the worker ended first,
+    // else when the worker ends after the user sent the box away.
+    template <class Work, class Failed, class Done>
+    void runJobAfterBox(Work work, Failed failed, Done done) {
+        using Result = std::invoke_result_t<Work&>;
+        struct Waiting {
+            bool boxGone = false;
+            std::optional<Result> result;
+        };
+        auto waiting = std::make_shared<Waiting>();
+        auto after = std::make_shared<Done>(std::move(done));
+        runJob(std::move(work), std::move(failed), [waiting, after](Result result) {
+            if (waiting->boxGone) (*after)(std::move(result));
+            else waiting->result = std::move(result);
+        });
+        waiting->boxGone = true;
+        if (waiting->result) (*after)(std::move(*waiting->result));
     }
 
     // Reads the model identification behind the wait box, the unit held as the job

@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "app/accessible_roles.h"
+#include "app/backup_messages.h"
 #include "app/button_looks.h"
 #include "app/control_ids.h"
+#include "ui/ui_prompts.h"
 #include "update/update_messages.h"
 
 namespace gpsu::app {
@@ -55,6 +57,8 @@ UpdatePage::UpdatePage(PageContext& context) : context_(context) {
     sequence_ = std::make_unique<UpdateSequence>(context_.unit(), *host_);
     connect(&update_, &QAbstractButton::clicked, this, &UpdatePage::onUpdate);
     connect(&mode_, &QAbstractButton::clicked, this, &UpdatePage::onMode);
+    connect(&backUp_, &QAbstractButton::clicked, this, &UpdatePage::onBackUp);
+    connect(&restore_, &QAbstractButton::clicked, this, &UpdatePage::onRestore);
     connect(&timerOperation_, &QTimer::timeout, this, [this] { sequence_->tick(); });
     connect(&chooser_, &QComboBox::activated, this, [this](int index) {
         const std::string path = chooser_.itemData(index).toString().toStdString();
@@ -70,7 +74,9 @@ UpdatePage::~UpdatePage() {
 std::vector<ControlPlace> UpdatePage::places() {
     using namespace anchors;
     return {
-        {&list_, IDC_LIST_UPDATE, 69, 25, 350, 77, nullptr, GROW_WIDE},
+        {&list_, IDC_LIST_UPDATE, 69, 25, 350, 72, nullptr, GROW_WIDE},
+        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, "Back up...", FIXED},
+        {&restore_, IDC_RESTORE, 129, 98, 56, 16, "Restore...", FIXED},
         {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&chooser_, IDC_UNIT_CHOOSER, 190, 8, 102, 14, nullptr, RIGHT},
         {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
@@ -91,6 +97,10 @@ void UpdatePage::setUp() {
     context_.columns().setWidths(list_, {25, 40, 30});
     dressButton(update_, ICO_OK);
     dressButton(mode_, ICO_SETTING);
+    dressButton(backUp_, ICO_SAVE);
+    dressButton(restore_, ICO_OPEN);
+    backUp_.setToolTip(QStringLiteral("Read the whole unit into a folder"));
+    restore_.setToolTip(QStringLiteral("Write a backup back into the unit, only where it differs"));
     sequence_->setAutoApply(false);
 
     picture_.LoadBitmaps(windowPicture("decoration"));
@@ -107,13 +117,15 @@ void UpdatePage::setUp() {
     chooser_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_.hide();
     update_.setEnabled(false);
+    backUp_.setEnabled(false);
+    restore_.setEnabled(false);
     lamp_.setEnabled(false);
     showLampState();
 }
 
 void UpdatePage::setVisible(bool shown) {
     pageShown_ = shown;
-    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_})
+    for (QWidget* w : std::initializer_list<QWidget*>{&list_, &mode_, &picture_, &update_, &lamp_, &backUp_, &restore_})
         w->setVisible(shown);
     chooser_.setVisible(shown && chooserWanted_);
 }
@@ -141,8 +153,16 @@ void UpdatePage::unitChanged(bool ready) {
     if (!ready) sequence_->deviceLost();
     update_.setEnabled(ready);
     lamp_.setEnabled(ready);
+    unitReady_ = ready;
+    setWorkRunning(workRunning_);
     showLampState();
     if (!ready) resetProgressCells();
+}
+
+void UpdatePage::setWorkRunning(bool running) {
+    workRunning_ = running;
+    backUp_.setEnabled(unitReady_ && !running);
+    restore_.setEnabled(unitReady_ && !running);
 }
 
 // The lamp's accessible name follows the unit: "Unit connected" or "No unit".
@@ -164,6 +184,35 @@ void UpdatePage::takeConvertedImage(const std::string& path) {
 void UpdatePage::onUpdate() {
     // One job at a time talks to the unit, even when the user sent a wait box away.
     if (context_.unit().busy()) return;
+    // Asked only when the update would write: a refusal needs no backup first.
+    const std::string unit = context_.unit().identity().path;
+    if (updateWouldWrite() && offer_->due(unit)) {
+        const ui::StoppableAnswer answer =
+            ui::prompts().confirmStoppable(&context_.window(), QString::fromLatin1(MSG_OFFER_BACKUP));
+        if (answer.dontAskAgain) offer_->stopAsking();
+        if (answer.yes) {
+            // A backup cancelled or failed leaves the question open for the next Update.
+            backups_.backUpBeforeUpdate([this, unit] {
+                offer_->settle(unit);
+                startSequence();
+            });
+            return;
+        }
+        offer_->settle(unit);
+    }
+    startSequence();
+}
+
+bool UpdatePage::updateWouldWrite() const {
+    if (!context_.unit().attached() || context_.unit().deviceState().load() != DS_READY) return false;
+    for (int row = 0; row < SLOT_COUNT; ++row) {
+        // As the sequence reads the cells: the dots of the placeholder are no path.
+        if (!list_.GetItemText(row, 1).remove(QStringLiteral("...")).isEmpty()) return true;
+    }
+    return false;
+}
+
+void UpdatePage::startSequence() {
     std::array<std::string, SLOT_COUNT> texts;
     for (int row = 0; row < SLOT_COUNT; ++row) texts[std::size_t(row)] = list_.GetItemText(row, 1).toStdString();
     sequence_->start(texts);

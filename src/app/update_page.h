@@ -1,7 +1,8 @@
 #pragma once
 // The update page: the four memory areas with their files and progress bars, Mode (Manual
-// or Auto), Update, the lamp that shows the unit, and the picture. It drives the update
-// sequence: the operation timer's ticks, the load on a worker, the progress into the list.
+// or Auto), Update, the lamp that shows the unit, Back up and Restore under the list, and
+// the picture. It drives the update sequence: the operation timer's ticks, the load on a
+// worker, the progress into the list; and it offers a backup before an update.
 
 #include <QComboBox>
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/backup_commands.h"
+#include "app/backup_offer.h"
 #include "app/bitmap_button.h"
 #include "app/page_context.h"
 #include "app/window_page.h"
@@ -39,6 +42,8 @@ public:
     void setVisible(bool shown) override;
     // A lost unit also ends a running sequence and resets the bars.
     void unitChanged(bool ready) override;
+    // Back up and Restore are offered while the unit is there and no work runs.
+    void setWorkRunning(bool running);
     // Update is offered whenever the database page's list holds rows.
     void setUpdateEnabled(bool on) { update_.setEnabled(on); }
     // A database image Convert made goes into the first slot; the others are cleared.
@@ -54,8 +59,13 @@ public:
     void setChooserEnabled(bool on) { chooser_.setEnabled(on); }
     QComboBox& chooser() { return chooser_; }
 
+    // Offers a backup first (BackupOffer), then starts the update.
     void onUpdate();
     void onMode();
+    void onBackUp() { backups_.backUp(); }
+    void onRestore() { backups_.restore(); }
+    // Where the offer before an update is kept: tests give settings of their own.
+    void setBackupOffer(std::unique_ptr<BackupOffer> offer) { offer_ = std::move(offer); }
     // The user ends the program: a running sequence is stopped first.
     void stop();
 
@@ -67,14 +77,21 @@ private:
     class Host;
     void resetProgressCells();
     void showLampState();
+    void startSequence();
+    // Whether Update would write to the unit now: a file is chosen and the unit is ready.
+    bool updateWouldWrite() const;
 
     PageContext& context_;
     CXListCtrl list_;
     CBitmapButton picture_, lamp_;
-    CSkinButton update_, mode_;
+    CSkinButton update_, mode_, backUp_, restore_;
     QComboBox chooser_;
     bool chooserWanted_ = false; // whether the chooser shows while the page does
     bool pageShown_ = true;
+    bool unitReady_ = false;
+    bool workRunning_ = false;
+    BackupCommands backups_{context_};
+    std::unique_ptr<BackupOffer> offer_ = std::make_unique<BackupOffer>();
     std::function<void(const std::string&)> chooseUnit_;
     QTimer timerOperation_;
     std::function<void()> applySettings_;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -20,11 +21,20 @@ CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     text_->setObjectName("waitText");
     text_->setAlignment(Qt::AlignCenter);
     text_->setGeometry(units.rect(7, 15, 153, 11));
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("waitProgress");
+    bar_->setRange(0, 100);
+    bar_->setGeometry(units.rect(7, 20, 153, 10));
+    bar_->hide();
 }
 
 void CWaitDlg::OnInitDialog() {
     m_bBlinkOn = 1;
+    const DialogUnits units(font());
+    text_->setText(QStringLiteral("Waiting....."));
+    text_->setGeometry(units.rect(7, 15, 153, 11));
     text_->show();
+    bar_->hide();
     if (blinkTimer_) killTimer(blinkTimer_);
     blinkTimer_ = startTimer(BLINK_MS);
 }
@@ -45,12 +55,28 @@ void CWaitDlg::finish(const std::shared_ptr<WaitRun>& run) {
     if (current_ && current_ == run) accept();
 }
 
+void CWaitDlg::showProgress(const QString& doing, int percent) {
+    if (!isWaiting()) return;
+    if (blinkTimer_) killTimer(blinkTimer_);
+    blinkTimer_ = 0;
+    if (bar_->isHidden()) {
+        const DialogUnits units(font());
+        text_->setGeometry(units.rect(7, 6, 153, 11));
+        bar_->show();
+    }
+    text_->setText(doing);
+    text_->show();
+    bar_->setValue(percent);
+}
+
 void CWaitDlg::timerEvent(QTimerEvent* event) {
     if (event->timerId() != blinkTimer_) return QDialog::timerEvent(event);
     blinkNow();
 }
 
 void CWaitDlg::blinkNow() {
+    // A bar shows that the work moves; the line over it stays put.
+    if (!bar_->isHidden()) return;
     text_->setVisible(m_bBlinkOn != 0);
     m_bBlinkOn = !m_bBlinkOn;
 }

@@ -1,5 +1,6 @@
 #include "ui/ui_prompts.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -19,6 +20,15 @@ public:
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
+    StoppableAnswer confirmStoppable(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("GPS Update"), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Owned by the box.
+        box.setCheckBox(new QCheckBox(QStringLiteral("Don't ask again")));
+        const bool yes = box.exec() == QMessageBox::Yes;
+        return {yes, box.checkBox()->isChecked()};
+    }
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
@@ -34,6 +44,9 @@ public:
         dialog.setDefaultSuffix(defaultSuffix);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         return dialog.selectedFiles().constFirst();
+    }
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override {
+        return QFileDialog::getExistingDirectory(parent, title, folder);
     }
 };
 

@@ -23,6 +23,22 @@ bool TestPrompts::confirm(QWidget*, const QString& text) {
     return answer;
 }
 
+ui::StoppableAnswer TestPrompts::confirmStoppable(QWidget*, const QString& text) {
+    stoppableQuestions << text;
+    if (stoppableAnswers.empty()) return {};
+    const ui::StoppableAnswer answer = stoppableAnswers.front();
+    stoppableAnswers.pop_front();
+    return answer;
+}
+
+QString TestPrompts::chooseFolder(QWidget*, const QString& title, const QString&) {
+    folderTitles << title;
+    if (folderAnswers.empty()) return {};
+    QString answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 QString TestPrompts::openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) {
     fileDialogs.push_back({false, title, folder, filter, {}});
     if (fileAnswers.empty()) return {};

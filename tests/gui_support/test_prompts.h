@@ -1,6 +1,6 @@
 #pragma once
-// Prompts for tests: every message is recorded instead of shown, and file dialogs take
-// their answers from a queue the test fills (an empty answer is a Cancel).
+// Prompts for tests: every message is recorded instead of shown, and file and folder
+// dialogs take their answers from a queue the test fills (an empty answer is a Cancel).
 
 #include <QStringList>
 #include <deque>
@@ -16,10 +16,12 @@ public:
 
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    ui::StoppableAnswer confirmStoppable(QWidget* parent, const QString& text) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QStringList openFiles(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                      const QString& defaultSuffix) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 
     struct FileDialog {
         bool save = false;
@@ -33,6 +35,12 @@ public:
     QStringList questions;               // every question asked, in order
     std::deque<bool> confirmAnswers;     // answers for the next questions (none left: No)
     std::vector<FileDialog> fileDialogs; // every file dialog asked for, in order
+    // Questions with a "Don't ask again" box, in order, and their answers (none left: No,
+    // the box not ticked).
+    QStringList stoppableQuestions;
+    std::deque<ui::StoppableAnswer> stoppableAnswers;
+    QStringList folderTitles;          // every folder dialog's title, in order
+    std::deque<QString> folderAnswers; // answers for the next folder dialogs
 
     void clear() {
         messages.clear();
@@ -41,6 +49,10 @@ public:
         fileDialogs.clear();
         questions.clear();
         confirmAnswers.clear();
+        stoppableQuestions.clear();
+        stoppableAnswers.clear();
+        folderTitles.clear();
+        folderAnswers.clear();
     }
 
     TestPrompts();

@@ -46,6 +46,7 @@ public:
         ++messages;
     }
     bool confirm(QWidget*, const QString&) override { return false; }
+    ui::StoppableAnswer confirmStoppable(QWidget*, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
     QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override {
         const QString answer = next();
@@ -54,6 +55,7 @@ public:
     QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return next();
     }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return next(); }
 
 private:
     QString next() {
@@ -114,6 +116,8 @@ void runUpdate(COskeltDlg& w) {
             w.sequence().tick();
         }
     }
+    // The UI timer's next tick: the commands that stood aside while the update ran are back.
+    w.OnTimerUi();
 }
 
 bool save(COskeltDlg& w, const QDir& out, const char* name) {
