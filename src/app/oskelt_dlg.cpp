@@ -84,7 +84,7 @@ void COskeltDlg::layOutControls() {
         p.widget->setGeometry(seed);
         layout_.add(p.widget, seed, p.anchor);
         if (p.text) {
-            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromLatin1(p.text));
+            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromUtf8(p.text));
         }
     }
     // The seed layout is the smallest the window gets.

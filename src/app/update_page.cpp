@@ -75,8 +75,8 @@ std::vector<ControlPlace> UpdatePage::places() {
     using namespace anchors;
     return {
         {&list_, IDC_LIST_UPDATE, 69, 25, 350, 72, nullptr, GROW_WIDE},
-        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, "Back up...", FIXED},
-        {&restore_, IDC_RESTORE, 129, 98, 56, 16, "Restore...", FIXED},
+        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, "Back up\u2026", FIXED},
+        {&restore_, IDC_RESTORE, 129, 98, 56, 16, "Restore\u2026", FIXED},
         {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&chooser_, IDC_UNIT_CHOOSER, 190, 8, 102, 14, nullptr, RIGHT},
         {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
