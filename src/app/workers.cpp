@@ -88,14 +88,17 @@ std::string describeCurrentException() {
 }
 
 void Workers::waitForAll() {
-    // Events keep flowing so that a worker waiting for the UI thread can finish.
-    while (running_.load() > 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::yieldCurrentThread();
-    }
-    // A worker hands its result over before it is counted out: the last handover may
-    // still be queued. Delivered now, every worker has ended and been taken up.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Events keep flowing so that a worker waiting for the UI thread can finish. A worker
+    // hands its result over before it is counted out: the last handover may still be
+    // queued, and may start work of its own (a backup before an update), which is waited
+    // for in turn.
+    do {
+        while (running_.load() > 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::yieldCurrentThread();
+        }
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    } while (running_.load() > 0);
     reap();
 }
 
