@@ -43,8 +43,9 @@ bool looksLikePath(const std::string& name) {
 
 } // namespace
 
-std::string CliContext::chosenPath() const {
-    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+std::string CliContext::chosenPath() const { return chosenPath(listDfuInterfaces()); }
+
+std::string CliContext::chosenPath(const std::vector<DfuInterfaceInfo>& interfaces) const {
     if (options.device.empty()) {
         if (const Status one = checkOneUnit(interfaces, "--device (see: devices)"); !one) throw CliError(one.text(), 2);
         return {};
@@ -57,10 +58,12 @@ std::string CliContext::chosenPath() const {
 
 UnitSession& CliContext::unit(const std::string& noUnitMessage) {
     if (unit_) return *unit_;
-    const std::string path = chosenPath();
+    // One listing serves the choice and the first look.
+    const std::vector<DfuInterfaceInfo> interfaces = listDfuInterfaces();
+    const std::string path = chosenPath(interfaces);
     auto session = std::make_unique<UnitSession>(path);
     // The interface --device names is taken as it is: a job on it says what it meets.
-    if (session->poll() == PresenceChange::None && path.empty()) {
+    if (session->poll(interfaces) == PresenceChange::None && path.empty()) {
         std::string usbError;
         listDfuInterfaces(&usbError);
         if (!usbError.empty()) throw CliError(noUnitMessage + " (" + usbError + ")");

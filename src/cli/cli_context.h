@@ -51,6 +51,8 @@ public:
     // attached is kept as it is: the job says what it meets), or empty when none is named
     // and at most one unit is attached. Throws CliError otherwise.
     std::string chosenPath() const;
+    // The same among interfaces listed just now.
+    std::string chosenPath(const std::vector<DfuInterfaceInfo>& interfaces) const;
 
     // The commands that take --all add themselves here; main refuses --all for any other.
     std::set<const CLI::App*> forEveryUnit;
