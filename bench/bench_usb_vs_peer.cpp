@@ -214,7 +214,10 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         for (std::size_t i = 0; i < measures.size(); ++i) {
             Measure& m = measures[(i + std::size_t(r)) % measures.size()];
-            if (m.command == theirRead) fs::remove(theirs); // dfu-util will not overwrite a file
+            // Each read starts with no file at its destination: dfu-util will not overwrite
+            // one, and replacing one would charge ours for freeing the old file's blocks.
+            if (m.command == theirRead) fs::remove(theirs);
+            if (m.command == ourRead) fs::remove(ours);
             const auto [status, ms] = timed(m.command, m.syncAfter);
             if (status != 0) {
                 std::fprintf(stderr, "%s failed (exit %d)\n", m.name, status);
