@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
+
+#include "database/decimal_places.h"
 
 namespace gpsu::db {
 
@@ -104,6 +107,38 @@ double textToDouble(std::string_view text) {
             value = outOfRange(std::string_view(first, std::size_t(r.ptr - first)));
     }
     return negative ? -value : value;
+}
+
+std::optional<std::int64_t> textToTenThousandths(std::string_view text) {
+    text = skipBlanks(text);
+    std::string_view magnitude = text;
+    takeSign(magnitude);
+    const std::size_t signLength = text.size() - magnitude.size();
+    const char first = magnitude.empty() ? '\0' : magnitude[0];
+    if (magnitude.starts_with("0x") || magnitude.starts_with("0X") || first == 'i' || first == 'I' || first == 'n' ||
+        first == 'N') {
+        // Hexadecimal fractions are exact in binary; infinities and NaN have no digits.
+        const double value = textToDouble(text);
+        if (std::isnan(value)) return std::nullopt;
+        constexpr double held = double(SATURATED);
+        return std::int64_t(std::clamp(std::round(value * 10000.0), -held, held));
+    }
+    // The longest prefix atof would take: digits with at most one point, then an exponent
+    // only when digits follow its letter and sign.
+    std::size_t i = 0;
+    bool digits = false;
+    while (i < magnitude.size() && isDigit(magnitude[i])) ++i, digits = true;
+    if (i < magnitude.size() && magnitude[i] == '.')
+        for (++i; i < magnitude.size() && isDigit(magnitude[i]);) ++i, digits = true;
+    if (!digits) return 0;
+    if (i < magnitude.size() && (magnitude[i] == 'e' || magnitude[i] == 'E')) {
+        std::size_t e = i + 1;
+        if (e < magnitude.size() && (magnitude[e] == '+' || magnitude[e] == '-')) ++e;
+        if (e < magnitude.size() && isDigit(magnitude[e]))
+            for (i = e; i < magnitude.size() && isDigit(magnitude[i]);) ++i;
+    }
+    const std::optional<TenThousandths> value = decimalTenThousandths(text.substr(0, signLength + i));
+    return value ? value->value() : 0;
 }
 
 } // namespace gpsu::db

@@ -8,15 +8,29 @@
 namespace gpsu::db {
 
 std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read) {
+    // The other readers build their rows from values they checked already.
+    if (read.format != CameraFormat::DatabaseText) {
+        std::vector<DatabaseRow> rows = std::move(read.rows);
+        read.rows.clear();
+        read.rowLines.clear();
+        return rows;
+    }
     std::vector<DatabaseRow> rows;
     rows.reserve(read.rows.size());
     std::vector<SkippedLine> refused;
     for (std::size_t i = 0; i < read.rows.size(); ++i) {
-        if (std::string problem = cameraRowProblem(read.rows[i]); !problem.empty()) {
+        CameraValues values;
+        if (std::string problem = cameraRowProblem(read.rows[i], &values); !problem.empty()) {
             refused.push_back({read.rowLines[i], std::move(problem)});
             continue;
         }
-        rows.push_back(std::move(read.rows[i]));
+        // Its cells as every other reader writes them ("12.34565 " becomes "12.3457"), so
+        // that a row reads, exports and reads again the same whichever path it takes; the
+        // IDX stays the file's own.
+        DatabaseRow row = cameraRow(0, values);
+        row[COL_IDX] = trimBlanks(read.rows[i][COL_IDX]);
+        row.origin = read.rows[i].origin;
+        rows.push_back(std::move(row));
     }
     read.rows.clear();
     read.rowLines.clear();

@@ -15,8 +15,9 @@
 namespace gpsu::db {
 
 // The rows of a read that can stand for cameras. The unit's own text file gives every
-// line as a row; its rows are checked here by the rules the other readers apply, and
-// those left out join read.skipped, which stays in line order.
+// line as a row; its rows are checked here by the rules the other readers apply, those
+// left out join read.skipped, which stays in line order, and the rows kept get their
+// value cells as the other readers write them.
 std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read);
 
 // Which rows the unit's own text file gives: every line as typed (a list to edit), or, as

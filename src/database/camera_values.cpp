@@ -1,41 +1,16 @@
 #include "database/camera_values.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
+
+#include "database/decimal_places.h"
 
 namespace gpsu::db {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipDigits(std::string_view text, std::size_t i) {
-    while (i < text.size() && isDigit(text[i])) ++i;
-    return i;
-}
-
-// The rare exponent form through the library's reader; plain decimals never come here,
-// so their rounding stays exact.
-ValueProblem readScientific(std::string_view text, std::int32_t limit, std::int32_t& raw) {
-    if (text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for a double is as good as zero; too large is out of range.
-        const std::size_t e = text.find_first_of("eE");
-        if (e + 1 < text.size() && text[e + 1] == '-') {
-            raw = 0;
-            return ValueProblem::None;
-        }
-        return ValueProblem::OutOfRange;
-    }
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return ValueProblem::NotANumber;
-    if (std::fabs(value) > limit) return ValueProblem::OutOfRange;
-    raw = std::int32_t(std::llround(value * 10000.0));
-    return ValueProblem::None;
-}
 
 } // namespace
 
@@ -49,39 +24,13 @@ std::string_view trimBlanks(std::string_view text) {
 ValueProblem readCoordinate(std::string_view text, std::int32_t limit, std::int32_t& raw) {
     text = trimBlanks(text);
     if (text.empty()) return ValueProblem::Empty;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (text[0] == '+' || text[0] == '-') ++i;
-    const std::size_t wholeStart = i;
-    i = skipDigits(text, i);
-    std::string_view whole = text.substr(wholeStart, i - wholeStart);
-    std::string_view fraction;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        i = skipDigits(text, i);
-        fraction = text.substr(fractionStart, i - fractionStart);
-    }
-    if (whole.empty() && fraction.empty()) return ValueProblem::NotANumber;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t e = i + 1;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-        if (skipDigits(text, e) == e || skipDigits(text, e) != text.size()) return ValueProblem::NotANumber;
-        return readScientific(text, limit, raw);
-    }
-    if (i != text.size()) return ValueProblem::NotANumber;
-
-    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    if (whole.size() > 9) return ValueProblem::OutOfRange;
-    long long degrees = 0;
-    for (char c : whole) degrees = degrees * 10 + (c - '0');
-    long long tenThousandths = 0;
-    for (std::size_t k = 0; k < 4; ++k)
-        tenThousandths = tenThousandths * 10 + (k < fraction.size() ? fraction[k] - '0' : 0);
-    const std::string_view rest = fraction.size() > 4 ? fraction.substr(4) : std::string_view{};
-    const bool restIsZero = rest.find_first_not_of('0') == std::string_view::npos;
-    if (degrees > limit || (degrees == limit && (tenThousandths > 0 || !restIsZero))) return ValueProblem::OutOfRange;
-    const long long magnitude = degrees * 10000 + tenThousandths + (!rest.empty() && rest[0] >= '5' ? 1 : 0);
-    raw = std::int32_t(negative ? -magnitude : magnitude);
+    const std::optional<TenThousandths> value = decimalTenThousandths(text);
+    if (!value) return ValueProblem::NotANumber;
+    // Beyond the limit by any amount, even one that would round onto it.
+    const auto limitOnGrid = std::uint64_t(limit) * 10000;
+    if (value->truncated > limitOnGrid || (value->truncated == limitOnGrid && value->dropped))
+        return ValueProblem::OutOfRange;
+    raw = std::int32_t(value->value());
     return ValueProblem::None;
 }
 
@@ -90,7 +39,7 @@ ValueProblem readWholeNumber(std::string_view text, std::uint32_t max, std::uint
     if (text.empty()) return ValueProblem::Empty;
     const bool negative = text[0] == '-';
     if (text[0] == '+' || text[0] == '-') text.remove_prefix(1);
-    if (text.empty() || skipDigits(text, 0) != text.size()) return ValueProblem::NotANumber;
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return ValueProblem::NotANumber;
     unsigned long long v = 0;
     for (char c : text) {
         v = v * 10 + unsigned(c - '0');
@@ -186,22 +135,25 @@ void CameraGathering::take(std::size_t line, const CameraValues& values, std::st
     read_.rowLines.push_back(line);
 }
 
-std::string cameraRowProblem(const DatabaseRow& row) {
-    std::int32_t raw = 0;
-    if (auto p = readCoordinate(row[COL_X], LONGITUDE_LIMIT, raw); p != ValueProblem::None)
+std::string cameraRowProblem(const DatabaseRow& row, CameraValues* values) {
+    CameraValues read;
+    if (auto p = readCoordinate(row[COL_X], LONGITUDE_LIMIT, read.x); p != ValueProblem::None)
         return coordinateProblemText("X", p, LONGITUDE_LIMIT);
-    if (auto p = readCoordinate(row[COL_Y], LATITUDE_LIMIT, raw); p != ValueProblem::None)
+    if (auto p = readCoordinate(row[COL_Y], LATITUDE_LIMIT, read.y); p != ValueProblem::None)
         return coordinateProblemText("Y", p, LATITUDE_LIMIT);
     struct Whole {
         DatabaseColumn column;
         std::uint32_t max;
+        std::uint32_t CameraValues::*value;
     };
-    static constexpr Whole wholes[] = {
-        {COL_TYPE, TYPE_MAX}, {COL_SPEED, SPEED_MAX}, {COL_DIRTYPE, DIRTYPE_MAX}, {COL_DIRECTION, DIRECTION_MAX}};
-    std::uint32_t value = 0;
+    static constexpr Whole wholes[] = {{COL_TYPE, TYPE_MAX, &CameraValues::type},
+                                       {COL_SPEED, SPEED_MAX, &CameraValues::speed},
+                                       {COL_DIRTYPE, DIRTYPE_MAX, &CameraValues::dirType},
+                                       {COL_DIRECTION, DIRECTION_MAX, &CameraValues::direction}};
     for (const Whole& w : wholes)
-        if (auto p = readWholeNumber(row[w.column], w.max, value); p != ValueProblem::None)
+        if (auto p = readWholeNumber(row[w.column], w.max, read.*w.value); p != ValueProblem::None)
             return numberProblemText(COLUMN_HEADERS[w.column], p, w.max);
+    if (values) *values = read;
     return {};
 }
 

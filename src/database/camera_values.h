@@ -84,9 +84,10 @@ private:
 };
 
 // Why row cannot stand for a camera, by the rules the readers apply to its six value
-// cells (IDX may hold anything); empty when it can. For rows read from the unit's own
-// text file, which takes every line as it stands.
-std::string cameraRowProblem(const DatabaseRow& row);
+// cells (IDX may hold anything); empty when it can, and then values (if given) holds what
+// they read. For rows read from the unit's own text file, which takes every line as it
+// stands.
+std::string cameraRowProblem(const DatabaseRow& row, CameraValues* values = nullptr);
 
 // Blanks (space, tab, carriage return, line feed) off both ends.
 std::string_view trimBlanks(std::string_view text);

@@ -1,7 +1,6 @@
 #include "database/db_image.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "database/c_number.h"
@@ -12,11 +11,11 @@ namespace gpsu::db {
 namespace {
 
 std::int32_t coordinateValue(const std::string& text) {
-    const double scaled = std::round(textToDouble(text) * 10000.0);
-    if (std::isnan(scaled)) return 0;
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(std::clamp(scaled, lowest, highest));
+    const std::optional<std::int64_t> scaled = textToTenThousandths(text);
+    if (!scaled) return 0;
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(std::clamp(*scaled, lowest, highest));
 }
 
 } // namespace

@@ -34,8 +34,8 @@ struct Site {
 // Degrees on the unit's grid of 1e-4, as the image builder rounds them; NaN for text that
 // is no finite number.
 double onUnitGrid(const std::string& text) {
-    const double value = textToDouble(text);
-    return std::isfinite(value) ? std::round(value * 10000.0) / 10000.0 : std::nan("");
+    const std::optional<std::int64_t> raw = textToTenThousandths(text);
+    return raw ? double(*raw) / 10000.0 : std::nan("");
 }
 
 Site siteOf(const DatabaseRow& row) {

@@ -1,17 +1,16 @@
 #include "map/map_points.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
 #include "database/c_number.h"
+#include "database/camera_values.h"
+#include "database/decimal_places.h"
 
 namespace gpsu::map {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 DirectionKind directionKind(std::int32_t dirType) {
     switch (dirType) {
@@ -42,17 +41,11 @@ std::optional<MapPoint> pointOfRow(const db::DatabaseRow& row, std::size_t index
 } // namespace
 
 std::optional<double> coordinateOfCell(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    // from_chars takes no plus sign; a spreadsheet may well write one.
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    // "inf" and "nan" read as numbers but are no place.
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    // Trimmed as the readers trim, placed on the unit's grid as the image builder places
+    // it: the map shows where the unit will put the camera.
+    const std::optional<db::TenThousandths> value = db::decimalTenThousandths(db::trimBlanks(text));
+    if (!value) return std::nullopt;
+    return double(value->value()) / 10000.0;
 }
 
 MapPoints::MapPoints(std::span<const db::DatabaseRow> rows) {
