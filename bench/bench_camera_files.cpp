@@ -2,13 +2,17 @@
 // X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file beside the unit's own text import of the same
 // rows, each in a fresh process so that its peak memory is its own; then merging 100,000
 // rows into 20,000 with duplicate detection, beside a check of every pair on 5,000 rows
-// for scale.
+// for scale; an import of 400 small files and a large one through one index, beside a
+// merge of file after file with an index each; and a crowd of one-way cameras at one
+// spot facing every way.
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -17,6 +21,7 @@
 
 #include "database/c_number.h"
 #include "database/camera_file.h"
+#include "database/camera_import.h"
 #include "database/camera_values.h"
 #include "database/community_text.h"
 #include "database/row_merge.h"
@@ -36,6 +41,12 @@ constexpr std::size_t PAIRS_ROWS = 5000;
 constexpr double READ_BUDGET_MS = 200.0;
 constexpr double READ_BUDGET_MIB = 64.0;
 constexpr double MERGE_BUDGET_MS = 300.0;
+constexpr std::size_t SMALL_FILES = 400;
+constexpr std::size_t SMALL_FILE_ROWS = 250;
+constexpr std::size_t LARGE_FILE_ROWS = 300000;
+constexpr double IMPORT_BUDGET_MS = 3000.0;
+constexpr std::size_t BASELINE_SMALL_FILES = 5;
+constexpr std::size_t CROWD_ROWS = 300000;
 
 // Camera i of n: a fixed spread over Europe, where community files are densest, on the
 // unit's grid of 1e-4 degrees.
@@ -74,15 +85,27 @@ std::vector<db::DatabaseRow> incomingRows(const std::vector<db::DatabaseRow>& li
 std::size_t mergeByPairs(const std::vector<db::DatabaseRow>& rows) {
     struct Site {
         double lat, lon;
-        std::int32_t type;
+        std::uint8_t type, dirType;
+        int circle, angle; // circle 0: no direction
+    };
+    auto facesSameWay = [](const Site& a, const Site& b) {
+        if (a.circle == 0) return true;
+        const int apart = std::abs(a.angle - b.angle);
+        return std::min(apart, a.circle - apart) <= db::DUPLICATE_ANGLE_DEGREES;
     };
     std::vector<Site> kept;
     for (const db::DatabaseRow& row : rows) {
-        const Site site{db::textToDouble(row[db::COL_Y]), db::textToDouble(row[db::COL_X]),
-                        db::textToInt(row[db::COL_TYPE])};
+        const auto dirType = std::uint8_t(db::textToInt(row[db::COL_DIRTYPE]));
+        const int circle = dirType == 0 ? 0 : dirType == 2 ? 180 : 360;
+        const Site site{db::textToDouble(row[db::COL_Y]),
+                        db::textToDouble(row[db::COL_X]),
+                        std::uint8_t(db::textToInt(row[db::COL_TYPE])),
+                        dirType,
+                        circle,
+                        circle == 0 ? 0 : std::uint16_t(db::textToInt(row[db::COL_DIRECTION])) % circle};
         bool duplicate = false;
         for (const Site& k : kept)
-            if (k.type == site.type &&
+            if (k.type == site.type && k.dirType == site.dirType && facesSameWay(k, site) &&
                 db::greatCircleMeters(k.lat, k.lon, site.lat, site.lon) <= db::DUPLICATE_DISTANCE_M) {
                 duplicate = true;
                 break;
@@ -90,6 +113,72 @@ std::size_t mergeByPairs(const std::vector<db::DatabaseRow>& rows) {
         if (!duplicate) kept.push_back(site);
     }
     return rows.size() - kept.size();
+}
+
+// Many small files after a large one, where an index per file would index the large
+// one's rows once for every small file. Every tenth row of a small file repeats a camera
+// of the large one a few metres away.
+bool benchImport(const std::filesystem::path& folder, const std::vector<db::DatabaseRow>& list) {
+    std::vector<std::filesystem::path> files{folder / "large.csv"};
+    if (!db::exportCommunityText(files.back(), rowsOf(LARGE_FILE_ROWS, 11)).empty()) return false;
+    for (std::uint32_t f = 0; f < SMALL_FILES; ++f) {
+        std::vector<db::DatabaseRow> rows = rowsOf(SMALL_FILE_ROWS, 100000 + f * 7919);
+        for (std::uint32_t i = 0; i < SMALL_FILE_ROWS; i += 10) {
+            db::CameraValues near = camera(f * std::uint32_t(SMALL_FILE_ROWS) + i, 11);
+            near.x += 1;
+            rows[i] = db::cameraRow(i + 1, near);
+        }
+        files.push_back(folder / ("small" + std::to_string(f) + ".csv"));
+        if (!db::exportCommunityText(files.back(), rows).empty()) return false;
+    }
+    std::printf("importing %zu files of %zu rows after one of %zu into %zu\n", SMALL_FILES, SMALL_FILE_ROWS,
+                LARGE_FILE_ROWS, list.size());
+    std::vector<db::DatabaseRow> imported = list;
+    const double startCpu = cpuMs();
+    auto start = Clock::now();
+    const db::CameraImport result = db::importCameraFiles(imported, files);
+    const double importMs = msSince(start), importCpu = cpuMs() - startCpu;
+    std::printf("  read and merged through one index: %7.1f ms (cpu %6.1f ms; budget %.0f ms, %s)  added %zu, "
+                "duplicates %zu\n",
+                importMs, importCpu, IMPORT_BUDGET_MS, importMs <= IMPORT_BUDGET_MS ? "ok" : "OVER",
+                result.counts.added, result.counts.duplicates);
+
+    // What an index per file costs: every small file indexes the large one again, so a few
+    // of them tell the rate; all of them would take minutes.
+    std::vector<std::vector<db::DatabaseRow>> rowsOfFiles;
+    for (std::size_t f = 0; f <= BASELINE_SMALL_FILES; ++f)
+        rowsOfFiles.push_back(db::openCameraFile(files[f], db::TextFileRows::CamerasOnly).rows);
+    std::vector<db::DatabaseRow> fileByFile = list;
+    start = Clock::now();
+    for (std::vector<db::DatabaseRow>& rows : rowsOfFiles) db::mergeRows(fileByFile, std::move(rows));
+    std::printf("  the large file and %zu small ones merged with an index per file, without the reading: %7.1f ms "
+                "(the baseline)\n",
+                BASELINE_SMALL_FILES, msSince(start));
+    return result.ok() && result.counts.duplicates >= SMALL_FILES * SMALL_FILE_ROWS / 10 &&
+           result.counts.added + result.counts.duplicates == LARGE_FILE_ROWS + SMALL_FILES * SMALL_FILE_ROWS;
+}
+
+// One-way cameras crowded at a few places metres apart, facing every way: a few of each
+// place stay, and a row is checked against those, not against all the crowd.
+bool benchCrowd() {
+    std::vector<db::DatabaseRow> rows;
+    rows.reserve(CROWD_ROWS);
+    for (std::uint32_t i = 0; i < CROWD_ROWS; ++i) {
+        db::CameraValues v;
+        v.x = 23000 + std::int32_t(i % 3);
+        v.y = 519000 + std::int32_t(i / 3 % 3);
+        v.type = 1;
+        v.speed = 50;
+        v.dirType = 1;
+        v.direction = (i * 37) % 360;
+        rows.push_back(db::cameraRow(i + 1, v));
+    }
+    std::vector<db::DatabaseRow> merged;
+    const auto start = Clock::now();
+    const db::MergeCounts counts = db::mergeRows(merged, std::move(rows));
+    std::printf("  %zu one-way cameras at 9 places facing every way: %7.1f ms  added %zu, duplicates %zu\n", CROWD_ROWS,
+                msSince(start), counts.added, counts.duplicates);
+    return counts.added > 0 && counts.added < 100;
 }
 
 int runStep(const std::string& step, const std::filesystem::path& folder) {
@@ -142,7 +231,8 @@ int main(int argc, char** argv) {
     ok &= measureStep("X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file", "community", folder, true);
     ok &= measureStep("the unit's text file (read, parse, sort)", "unit", folder, false);
 
-    std::printf("merging with duplicates within %.0f m of the same TYPE\n", db::DUPLICATE_DISTANCE_M);
+    std::printf("merging with duplicates within %.0f m of the same TYPE, facing the same way\n",
+                db::DUPLICATE_DISTANCE_M);
     const std::vector<db::DatabaseRow> list = rowsOf(LIST_ROWS, 0);
     const std::vector<db::DatabaseRow> incoming = incomingRows(list, FILE_ROWS);
     std::vector<db::DatabaseRow> merged = list;
@@ -176,5 +266,8 @@ int main(int argc, char** argv) {
                 PAIRS_ROWS, pairsMs, gridMs, pairsMs / gridMs, pairDuplicates,
                 pairDuplicates == gridCounts.duplicates ? "agree" : "DISAGREE");
     ok &= pairDuplicates == gridCounts.duplicates;
+    ok &= benchCrowd();
+
+    ok &= benchImport(folder, list);
     return ok ? 0 : 1;
 }

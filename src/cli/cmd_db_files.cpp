@@ -31,7 +31,8 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         ->required()
         ->type_name("FILE");
     import->add_flag("--no-dedupe", args->noDedupe,
-                     "Keep every row, also those within 10 m of a camera of the same TYPE read before");
+                     "Keep every row, also those within 10 m of a camera of the same TYPE and DIRTYPE read before "
+                     "that faces the same way (DIRECTIONs at most 45 degrees apart)");
     actions[import] = [args] {
         std::vector<std::filesystem::path> files;
         for (const std::string& file : args->files) files.push_back(pathFromUtf8(file));

@@ -72,8 +72,13 @@ CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const s
         rowsOfFiles.push_back(std::move(opened.rows));
         for (SkippedLine& line : opened.read.skipped) result.skipped.push_back({file, std::move(line)});
     }
+    std::size_t rowCount = 0;
+    for (const std::vector<DatabaseRow>& rows : rowsOfFiles) rowCount += rows.size();
+    // One index over the list and every file: one per file would index the list again
+    // for each.
+    Merger merger(list, options, rowCount);
     for (std::vector<DatabaseRow>& rows : rowsOfFiles) {
-        const MergeCounts counts = mergeRows(list, std::move(rows), options);
+        const MergeCounts counts = merger.add(std::move(rows));
         result.counts.added += counts.added;
         result.counts.duplicates += counts.duplicates;
     }

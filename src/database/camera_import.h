@@ -46,7 +46,7 @@ struct CameraImport {
     bool ok() const { return error.empty(); }
 };
 
-// Reads files in order and merges their rows into list (mergeRows; the caller sorts).
+// Reads files in order and merges their rows into list (one Merger; the caller sorts).
 CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const std::filesystem::path> files,
                                const MergeOptions& options = {});
 

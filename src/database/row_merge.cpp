@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 #include "database/c_number.h"
@@ -27,9 +28,21 @@ constexpr double ZONE_DEGREES = 0.01;
 struct Site {
     double latDegrees = 0, lonDegrees = 0;
     double lat = 0, lon = 0, cosLat = 0; // radians
-    std::int32_t type = 0;
+    std::uint8_t type = 0, dirType = 0;
+    std::uint16_t angle = 0; // DIRECTION round the circle of its DIRTYPE
     bool usable = false;
 };
+
+// The circle DIRECTION is compared round: none for DIRTYPE 0 (no direction to tell
+// cameras apart by), half a circle for DIRTYPE 2 (both ways of a road: 10 and 190 are one
+// road), a whole one for the others.
+int circleOf(std::uint8_t dirType) { return dirType == 0 ? 0 : dirType == 2 ? 180 : 360; }
+
+bool facesSameWay(int circle, int angle1, int angle2) {
+    if (circle == 0) return true;
+    const int apart = std::abs(angle1 - angle2);
+    return std::min(apart, circle - apart) <= DUPLICATE_ANGLE_DEGREES;
+}
 
 // Degrees on the unit's grid of 1e-4, as the image builder rounds them; NaN for text that
 // is no finite number.
@@ -46,7 +59,11 @@ Site siteOf(const DatabaseRow& row) {
     site.lat = site.latDegrees * RADIANS_PER_DEGREE;
     site.lon = site.lonDegrees * RADIANS_PER_DEGREE;
     site.cosLat = std::cos(site.lat);
-    site.type = textToInt(row[COL_TYPE]);
+    // The widths the unit's records give these cells.
+    site.type = std::uint8_t(textToInt(row[COL_TYPE]));
+    site.dirType = std::uint8_t(textToInt(row[COL_DIRTYPE]));
+    const int circle = circleOf(site.dirType);
+    if (circle != 0) site.angle = std::uint16_t(std::uint16_t(textToInt(row[COL_DIRECTION])) % circle);
     return site;
 }
 
@@ -64,19 +81,25 @@ const double MAX_HAVERSINE = [] {
 }();
 
 bool sameCamera(const Site& a, const Site& b) {
-    return a.usable && b.usable && a.type == b.type &&
+    return a.usable && b.usable && a.type == b.type && a.dirType == b.dirType &&
+           facesSameWay(circleOf(a.dirType), a.angle, b.angle) &&
            haversine(a.lat, a.lon, a.cosLat, b.lat, b.lon, b.cosLat) <= MAX_HAVERSINE;
 }
+
+} // namespace
 
 // Latitude bands, each cut into cells of longitude at least twice the widest difference
 // in longitude two duplicates in that band or the next ones can have; so a point's
 // duplicates lie in the two bands and the two cells nearest to it. Towards the poles the
 // cells widen, down to one cell for a whole band; cells wrap around the antimeridian.
-// Each cell keeps one chain of sites per TYPE, so that a crowd of cameras of one type
-// costs nothing to the rows of another; and a site is kept once, however often the list
-// repeats it. Then no chain is longer than the unit's grid of 1e-4 degrees has places in
-// a cell, whatever the files hold.
-class SiteGrid {
+// Each cell keeps one chain of sites per TYPE and DIRTYPE, so that a crowd of cameras of
+// one kind costs nothing to the rows of another. Within a chain a site is kept once per
+// sector of DUPLICATE_ANGLE_DEGREES of DIRECTION, however often the list repeats it or
+// however many ways its cameras face: the sector's lowest and highest DIRECTION at the
+// site stand for all between, as any DIRECTION within the angle of one between them is
+// within it of one of the two. Then no chain is longer than the unit's grid of 1e-4
+// degrees has places in a cell, times the sectors of a circle, whatever the files hold.
+class Merger::SiteGrid {
 public:
     explicit SiteGrid(std::size_t capacity) : zoneCells_(std::size_t(180.0 / ZONE_DEGREES) + 2, 0) {
         entries_.reserve(capacity);
@@ -90,14 +113,23 @@ public:
         const std::int64_t band = std::int64_t(std::floor(bandPosition(site)));
         const std::uint32_t cells = cellsIn(band);
         const auto cell = std::uint32_t(std::floor(cellPosition(site, cells)));
-        Slot& slot = slotFor({keyOf(band, cell % cells), site.type});
-        for (std::uint32_t i = slot.head; i != NONE; i = entries_[i].next)
-            if (entries_[i].lat == site.lat && entries_[i].lon == site.lon) return;
-        entries_.push_back({site.lat, site.lon, site.cosLat, slot.head});
+        if (2 * (usedSlots_ + 1) > slots_.size()) grow();
+        Slot& slot = slotFor({keyOf(band, cell % cells), kindOf(site)});
+        const auto sector = std::uint8_t(site.angle / DUPLICATE_ANGLE_DEGREES);
+        for (std::uint32_t i = slot.head; i != NONE; i = entries_[i].next) {
+            Entry& e = entries_[i];
+            if (e.lat == site.lat && e.lon == site.lon && e.sector == sector) {
+                e.low = std::min(e.low, site.angle);
+                e.high = std::max(e.high, site.angle);
+                return;
+            }
+        }
+        entries_.push_back({site.lat, site.lon, site.cosLat, site.angle, site.angle, sector, slot.head});
         slot.head = std::uint32_t(entries_.size() - 1);
     }
 
-    bool holdsDuplicateOf(const Site& site) {
+    bool holdsDuplicateOf(const Site& site) const {
+        const int circle = circleOf(site.dirType);
         const double bandAt = bandPosition(site);
         const auto band = std::int64_t(std::floor(bandAt));
         const std::int64_t bands[] = {band, bandAt - double(band) < 0.5 ? band - 1 : band + 1};
@@ -109,8 +141,10 @@ public:
             const std::uint32_t near[] = {cell % cells, cellAt - double(cell) < 0.5 ? (cell + cells - 1) % cells
                                                                                     : (cell + 1) % cells};
             for (std::size_t k = 0; k < (cells > 1 ? 2u : 1u); ++k) {
-                for (std::uint32_t i = headOf({keyOf(b, near[k]), site.type}); i != NONE; i = entries_[i].next) {
+                for (std::uint32_t i = headOf({keyOf(b, near[k]), kindOf(site)}); i != NONE; i = entries_[i].next) {
                     const Entry& e = entries_[i];
+                    // The cheap test first: in a crowd at one spot most face another way.
+                    if (!facesSameWay(circle, e.low, site.angle) && !facesSameWay(circle, e.high, site.angle)) continue;
                     if (haversine(e.lat, e.lon, e.cosLat, site.lat, site.lon, site.cosLat) <= MAX_HAVERSINE)
                         return true;
                 }
@@ -125,14 +159,16 @@ private:
 
     struct Entry {
         double lat, lon, cosLat;
-        std::uint32_t next; // the next site of the same cell and TYPE
+        std::uint16_t low, high; // the DIRECTIONs of the sector seen at this site
+        std::uint8_t sector;
+        std::uint32_t next; // the next site of the same cell, TYPE and DIRTYPE
     };
     struct Key {
         std::uint64_t cell = NO_CELL;
-        std::int32_t type = 0;
+        std::uint16_t kind = 0; // TYPE and DIRTYPE
         bool operator==(const Key&) const = default;
     };
-    // An open-addressing table from cell and TYPE to the latest site: no node per cell to
+    // An open-addressing table from cell and kind to the latest site: no node per cell to
     // allocate.
     struct Slot {
         Key key;
@@ -148,7 +184,9 @@ private:
 
     static std::uint64_t keyOf(std::int64_t band, std::uint32_t cell) { return std::uint64_t(band) << 32 | cell; }
 
-    std::uint32_t cellsIn(std::int64_t band) {
+    static std::uint16_t kindOf(const Site& site) { return std::uint16_t(site.type << 8 | site.dirType); }
+
+    std::uint32_t cellsIn(std::int64_t band) const {
         const double bottom = double(band) * BAND_DEGREES - 90.0;
         const auto zone =
             std::size_t(std::clamp(std::floor((bottom + 90.0) / ZONE_DEGREES), 0.0, double(zoneCells_.size() - 1)));
@@ -168,7 +206,9 @@ private:
     }
 
     std::size_t firstSlot(const Key& key) const {
-        const std::uint64_t mixed = (key.cell ^ std::uint64_t(std::uint32_t(key.type)) << 44) * 0x9E3779B97F4A7C15ull;
+        std::uint64_t mixed = key.cell * 0x9E3779B97F4A7C15ull ^ std::uint64_t(key.kind) * 0xC2B2AE3D27D4EB4Full;
+        mixed ^= mixed >> 29;
+        mixed *= 0xBF58476D1CE4E5B9ull;
         return std::size_t(mixed >> (64 - slotBits_));
     }
 
@@ -176,7 +216,7 @@ private:
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = firstSlot(key);; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.key.cell == NO_CELL) slot.key = key;
+            if (slot.key.cell == NO_CELL) slot.key = key, ++usedSlots_;
             if (slot.key == key) return slot;
         }
     }
@@ -189,13 +229,24 @@ private:
         }
     }
 
-    std::vector<std::uint32_t> zoneCells_; // 0: not worked out yet
+    // More files than the grid was sized for: the table stays at most half full, so that
+    // a probe ends soon.
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2, Slot{});
+        old.swap(slots_);
+        ++slotBits_;
+        usedSlots_ = 0;
+        for (const Slot& slot : old)
+            if (slot.key.cell != NO_CELL) slotFor(slot.key).head = slot.head;
+    }
+
+    // Worked out on first use, also by lookups: a cache, not the grid's state.
+    mutable std::vector<std::uint32_t> zoneCells_; // 0: not worked out yet
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
+    std::size_t usedSlots_ = 0;
     unsigned slotBits_ = 4;
 };
-
-} // namespace
 
 double greatCircleMeters(double lat1, double lon1, double lat2, double lon2) {
     lat1 *= RADIANS_PER_DEGREE, lon1 *= RADIANS_PER_DEGREE, lat2 *= RADIANS_PER_DEGREE, lon2 *= RADIANS_PER_DEGREE;
@@ -207,30 +258,45 @@ bool rowsAreDuplicates(const DatabaseRow& first, const DatabaseRow& second) {
     return sameCamera(siteOf(first), siteOf(second));
 }
 
-MergeCounts mergeRows(std::vector<DatabaseRow>& list, std::vector<DatabaseRow> more, const MergeOptions& options) {
+Merger::Merger(std::vector<DatabaseRow>& list, const MergeOptions& options, std::size_t expectedRows) : list_(list) {
+    list_.reserve(list_.size() + expectedRows);
+    if (!options.dedupe) return;
+    grid_ = std::make_unique<SiteGrid>(list_.size() + expectedRows);
+    for (const DatabaseRow& row : list_)
+        if (const Site site = siteOf(row); site.usable) grid_->add(site);
+}
+
+Merger::~Merger() = default;
+
+MergeCounts Merger::add(std::vector<DatabaseRow> more) {
+    // Grown as a vector grows by itself: room for just this file, file after file, would
+    // copy the whole list once per file.
+    if (const std::size_t needed = list_.size() + more.size(); needed > list_.capacity())
+        list_.reserve(std::max(needed, 2 * list_.capacity()));
     MergeCounts counts;
-    list.reserve(list.size() + more.size());
-    if (!options.dedupe) {
+    if (!grid_) {
         counts.added = more.size();
-        list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        list_.insert(list_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         return counts;
     }
-    SiteGrid grid(list.size() + more.size());
-    for (const DatabaseRow& row : list)
-        if (const Site site = siteOf(row); site.usable) grid.add(site);
     for (DatabaseRow& row : more) {
         const Site site = siteOf(row);
         if (site.usable) {
-            if (grid.holdsDuplicateOf(site)) {
+            if (grid_->holdsDuplicateOf(site)) {
                 ++counts.duplicates;
                 continue;
             }
-            grid.add(site);
+            grid_->add(site);
         }
-        list.push_back(std::move(row));
+        list_.push_back(std::move(row));
         ++counts.added;
     }
     return counts;
+}
+
+MergeCounts mergeRows(std::vector<DatabaseRow>& list, std::vector<DatabaseRow> more, const MergeOptions& options) {
+    Merger merger(list, options, more.size());
+    return merger.add(std::move(more));
 }
 
 } // namespace gpsu::db
