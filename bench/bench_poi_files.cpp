@@ -1,10 +1,11 @@
 // The points-of-interest files of navigation devices at the size speed-camera lists reach:
-// 100,000 cameras written and read back as TomTom OV2 and as Garmin POI Loader CSV, each
-// beside the camera text file's write and read of the same rows for scale.
+// 100,000 cameras written and read back as TomTom OV2 and as Garmin POI Loader CSV, beside
+// the camera text file's write and read of the same rows for scale. Each step runs in a
+// fresh process, so that none finds the memory an earlier one freed ready for reuse.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace gpsu;
-using bench::Clock;
-using bench::msSince;
 
 constexpr std::size_t FILE_ROWS = 100000;
 constexpr double BUDGET_MS = 200.0;
@@ -38,42 +37,65 @@ db::CameraValues camera(std::uint32_t i) {
 }
 
 struct Format {
+    const char* step; // "ov2": the steps "write-ov2" and "read-ov2"
     const char* name;
     const char* file;
-    std::function<std::string(const std::filesystem::path&, const std::vector<db::DatabaseRow>&)> write;
+    std::string (*write)(const std::filesystem::path&, const std::vector<db::DatabaseRow>&);
     db::CameraFormat format;
     bool budgeted;
 };
 
-bool measure(const Format& f, const std::filesystem::path& folder, const std::vector<db::DatabaseRow>& rows) {
-    const std::filesystem::path path = folder / f.file;
-    auto start = Clock::now();
-    const std::string error = f.write(path, rows);
-    const double writeMs = msSince(start);
-    start = Clock::now();
-    const db::CameraFileRead read = db::readCameraFile(path);
-    const double readMs = msSince(start);
-    const bool ok = error.empty() && read.ok() && read.format == f.format && read.rows.size() == rows.size();
-    auto verdict = [&](double ms) { return !f.budgeted ? "the baseline" : ms <= BUDGET_MS ? "ok" : "OVER"; };
-    std::printf("  %-28s write %7.1f ms (%s)  read %7.1f ms (%s)  %8zu bytes%s\n", f.name, writeMs, verdict(writeMs),
-                readMs, verdict(readMs), std::size_t(std::filesystem::file_size(path)), ok ? "" : "  FAILED");
+const Format FORMATS[] = {
+    {"ov2", "TomTom OV2", "cams.ov2", db::writeOv2File, db::CameraFormat::Ov2, true},
+    {"garmin", "Garmin POI Loader CSV", "poi.csv", db::writeGarminCsvFile, db::CameraFormat::GarminCsv, true},
+    {"text", "X,Y,TYPE,SPEED,... text", "cams.csv", db::exportCommunityText, db::CameraFormat::CommunityText, false},
+};
+
+int runStep(const std::string& step, const std::filesystem::path& folder) {
+    for (const Format& f : FORMATS) {
+        if (step == std::string("write-") + f.step) {
+            std::vector<db::DatabaseRow> rows;
+            rows.reserve(FILE_ROWS);
+            for (std::uint32_t i = 0; i < FILE_ROWS; ++i) rows.push_back(db::cameraRow(i + 1, camera(i)));
+            const bench::StepMeter meter;
+            return meter.finish(f.write(folder / f.file, rows).empty());
+        }
+        if (step == std::string("read-") + f.step) {
+            const bench::StepMeter meter;
+            const db::CameraFileRead read = db::readCameraFile(folder / f.file);
+            return meter.finish(read.ok() && read.format == f.format && read.rows.size() == FILE_ROWS &&
+                                read.skipped.empty());
+        }
+    }
+    return 1;
+}
+
+bool measure(const Format& f, const std::filesystem::path& folder) {
+    std::printf("  %-24s", f.name);
+    bool ok = true;
+    for (const char* way : {"write", "read"}) {
+        const std::string step = std::string(way) + "-" + f.step;
+        const std::optional<bench::StepFigures> figures = bench::runStepInFreshProcess(step.c_str(), folder);
+        if (!figures) {
+            std::printf(" %s FAILED", way);
+            ok = false;
+            continue;
+        }
+        const char* verdict = !f.budgeted ? "baseline" : figures->wallMs <= BUDGET_MS ? "ok" : "OVER";
+        std::printf(" %5s %6.1f ms (cpu %6.1f ms, %s)", way, figures->wallMs, figures->cpuMs, verdict);
+    }
+    std::printf("  %zu bytes\n", ok ? std::size_t(std::filesystem::file_size(folder / f.file)) : std::size_t(0));
     return ok;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--step") == 0) return runStep(argv[2], argv[3]);
     const bench::ScratchFolder scratch("gpsu-bench-poi-");
-    std::vector<db::DatabaseRow> rows;
-    rows.reserve(FILE_ROWS);
-    for (std::uint32_t i = 0; i < FILE_ROWS; ++i) rows.push_back(db::cameraRow(i + 1, camera(i)));
-    const Format formats[] = {
-        {"TomTom OV2", "cams.ov2", db::writeOv2File, db::CameraFormat::Ov2, true},
-        {"Garmin POI Loader CSV", "poi.csv", db::writeGarminCsvFile, db::CameraFormat::GarminCsv, true},
-        {"X,Y,TYPE,SPEED,... text", "cams.csv", db::exportCommunityText, db::CameraFormat::CommunityText, false},
-    };
-    std::printf("100,000 cameras written and read back (budget %.0f ms each way)\n", BUDGET_MS);
+    std::printf("100,000 cameras written and read back, each step in a fresh process (budget %.0f ms each way)\n",
+                BUDGET_MS);
     bool ok = true;
-    for (const Format& f : formats) ok &= measure(f, scratch.path(), rows);
+    for (const Format& f : FORMATS) ok &= measure(f, scratch.path());
     return ok ? 0 : 1;
 }

@@ -56,13 +56,15 @@ TEST(GarminCsv, LinesGiveCamerasWithTheirValuesFromTheNameAndTheComment) {
          "1,2,x,\"direction : 45; DIRECTION TYPE : 2\"\n"
          "1,2,x,Direction Type : 1 Direction : 30\n"
          "1,2,x,\"fixed camera, both ways\"\n"
-         "1,2,x,\"Direction : 7\",\"Direction : 8\"\n",
+         "1,2,x,\"Direction : 7\",\"Direction : 8\"\n"
+         "1,2,x,,Direction : 5;\n",
          {{"1", "1.0000", "2.0000", "1", "50", "1", "270"},
           {"2", "1.0000", "2.0000", "1", "0", "2", "45"},
           {"3", "1.0000", "2.0000", "1", "0", "1", "30"},
           {"4", "1.0000", "2.0000", "1", "0", "0", "0"},
-          {"5", "1.0000", "2.0000", "1", "0", "0", "7"}},
-         {1, 2, 3, 4, 5}},
+          {"5", "1.0000", "2.0000", "1", "0", "0", "7"},
+          {"6", "1.0000", "2.0000", "1", "0", "0", "5"}},
+         {1, 2, 3, 4, 5, 6}},
         {"byte-order mark, blank and comment lines passed over, lone CR",
          "\xEF\xBB\xBF; TomTom points\r\n\r\n  \r\n  ; more\r1,2,a\r\n",
          {{"1", "1.0000", "2.0000", "1", "0", "0", "0"}},

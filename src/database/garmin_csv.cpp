@@ -15,11 +15,13 @@ namespace {
 
 enum CsvField : std::size_t { CSV_LONGITUDE, CSV_LATITUDE, CSV_NAME, CSV_COMMENT, CSV_FIELDS };
 
-// A line's fields, their buffers kept from line to line so that reading a file does not
-// allocate for every field.
+// A line's fields: views into the line, or into a buffer of the field's own for a quoted
+// field with doubled quotes, kept from line to line so that reading a file does not
+// allocate for every such field.
 struct CsvFields {
-    std::array<std::string, CSV_FIELDS> text;
+    std::array<std::string_view, CSV_FIELDS> text;
     std::array<bool, CSV_FIELDS> quoted{};
+    std::array<std::string, CSV_FIELDS> unquoted;
     std::size_t count = 0;
 };
 
@@ -30,20 +32,25 @@ std::size_t skipSpaces(std::string_view line, std::size_t at) {
     return at;
 }
 
-// The quoted field that starts at at (on its quote) into field; at is left past the closing
-// quote. Empty, or why the field is not well-formed.
-std::string readQuoted(std::string_view line, std::size_t& at, std::string& field) {
-    ++at;
+// The quoted field that starts at at (on its quote) into field, with buffer for its text
+// when a doubled quote is in it; at is left past the closing quote. Empty, or why the
+// field is not well-formed.
+std::string readQuoted(std::string_view line, std::size_t& at, std::string_view& field, std::string& buffer) {
+    const std::size_t start = ++at;
+    bool doubled = false;
     for (;;) {
         const std::size_t quote = line.find('"', at);
         if (quote == std::string_view::npos) return "a quote is not closed";
-        field.append(line.substr(at, quote - at));
+        if (doubled) buffer.append(line.substr(at, quote - at));
         at = quote + 1;
         if (at < line.size() && line[at] == '"') {
-            field += '"';
+            if (!doubled) buffer.assign(line.substr(start, at - start));
+            else buffer += '"';
+            doubled = true;
             ++at;
             continue;
         }
+        field = doubled ? std::string_view(buffer) : line.substr(start, quote - start);
         at = skipSpaces(line, at);
         if (at < line.size() && line[at] != ',') return "text follows a closing quote";
         return {};
@@ -58,15 +65,14 @@ std::string splitLine(std::string_view line, CsvFields& fields) {
     std::size_t at = 0;
     for (;;) {
         const std::size_t n = fields.count;
-        std::string& field = fields.text[n];
-        field.clear();
         at = skipSpaces(line, at);
         fields.quoted[n] = at < line.size() && line[at] == '"';
         if (fields.quoted[n]) {
-            if (std::string problem = readQuoted(line, at, field); !problem.empty()) return problem;
+            if (std::string problem = readQuoted(line, at, fields.text[n], fields.unquoted[n]); !problem.empty())
+                return problem;
         } else {
             const std::size_t end = n == CSV_COMMENT ? line.size() : std::min(line.find(',', at), line.size());
-            field.assign(trimBlanks(line.substr(at, end - at)));
+            fields.text[n] = trimBlanks(line.substr(at, end - at));
             at = end;
         }
         ++fields.count;
@@ -82,14 +88,16 @@ char lowerCommentByte(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a'
 // commas leave "Direction Type : 1 Direction : 90").
 std::size_t nextPiece(std::string_view comment) {
     constexpr std::string_view KEY = "direction";
-    const std::size_t separator = comment.find_first_of(",;");
-    for (std::size_t at = 1; at + KEY.size() <= comment.size() && at < separator; ++at) {
+    if (comment.starts_with(',') || comment.starts_with(';')) return 0;
+    for (std::size_t at = 1; at < comment.size(); ++at) {
+        const char c = comment[at];
+        if (c == ',' || c == ';') return at;
         if (comment[at - 1] != ' ' && comment[at - 1] != '\t') continue;
         std::size_t k = 0;
-        while (k < KEY.size() && lowerCommentByte(comment[at + k]) == KEY[k]) ++k;
+        while (k < KEY.size() && at + k < comment.size() && lowerCommentByte(comment[at + k]) == KEY[k]) ++k;
         if (k == KEY.size()) return at;
     }
-    return separator;
+    return std::string_view::npos;
 }
 
 // The comment's keys as the description reader takes them; only the direction counts,
