@@ -221,7 +221,7 @@ TEST(GarminCsvGpsbabel, ItsPoiFilesReadAndOursGiveItEveryPoint) {
         const DatabaseRow& row = UNIT_ROWS[points];
         EXPECT_DOUBLE_EQ(std::stod(latitude), std::stod(row[COL_Y])) << line;
         EXPECT_DOUBLE_EQ(std::stod(longitude), std::stod(row[COL_X])) << line;
-        // It takes the quotes as part of the text, and the comma of the comment as a field's end.
+        // It keeps the quotes in the text, and ends a field at the comma inside the comment.
         EXPECT_NE(name.find("TYPE " + row[COL_TYPE] + "@" + row[COL_SPEED]), std::string::npos) << line;
     }
     EXPECT_EQ(points, UNIT_ROWS.size());

@@ -30,15 +30,15 @@ bool endsWithWord(std::string_view text, std::string_view word) {
     return text.size() == word.size() || !isNameWordByte(text[text.size() - word.size() - 1]);
 }
 
-// A decimal point or comma between digits makes the digits after it a fraction, and the
-// ones before it the whole part of a number that is no speed.
+// A decimal point or comma between digits makes the digits on either side of it one
+// number with a fraction, which is no speed.
 bool decimalMarkAt(std::string_view name, std::size_t at, bool digitBefore) {
     if (name[at] != '.' && name[at] != ',') return false;
     return digitBefore ? at > 0 && isNameDigit(name[at - 1]) : at + 1 < name.size() && isNameDigit(name[at + 1]);
 }
 
-// The digits from begin to end stand alone: not part of a road number ("A14"), of a
-// decimal number or of a longer word; a unit of speed may follow without a blank.
+// The digits from begin to end stand alone: not inside a road number ("A14"), a decimal
+// number or a longer word; a unit of speed may follow without a blank.
 bool standsAlone(std::string_view name, std::size_t begin, std::size_t end) {
     if (begin > 0 && (isNameWordByte(name[begin - 1]) || decimalMarkAt(name, begin - 1, true))) return false;
     if (end == name.size()) return true;
