@@ -16,14 +16,10 @@
 #include "database/kml_export.h"
 #include "database/kml_import.h"
 #include "database/text_file.h"
+#include "support/camera_read_checks.h"
 #include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
-
-namespace gpsu::db {
-// Failures show a skipped line as the user sees it.
-void PrintTo(const SkippedLine& skipped, std::ostream* out) { *out << skippedLineText(skipped); }
-} // namespace gpsu::db
 
 using namespace gpsu::db;
 using gpsu::test::readAll;
@@ -273,7 +269,8 @@ TEST(CameraFile, TheContentTellsTheFormatBeforeTheName) {
          "page.xml: not a camera file: an XML document, but neither GPX nor KML (its root element is <html>)."},
         {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "picture.png", CameraFormat::Unknown, 0,
          "picture.png: not a camera file: its first line is neither the header IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION "
-         "nor X,Y,TYPE,SPEED,DIRTYPE,DIRECTION, and it is no GPX or KML document."},
+         "nor X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor a point as longitude,latitude,name, and it is no GPX, KML or "
+         "OV2 file."},
         // An empty file holds no camera, which is no error.
         {"", "cams.gpx", CameraFormat::Gpx, 0},
         {"\xEF\xBB\xBF \r\n\t\n", "cams.csv", CameraFormat::CommunityText, 0},

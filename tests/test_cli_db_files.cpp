@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "database/community_text.h"
+#include "database/garmin_csv.h"
 #include "database/gpx_file.h"
 #include "database/kml_export.h"
+#include "database/ov2_file.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "support/file_bytes.h"
@@ -118,6 +120,21 @@ TEST(CliDbImport, WritesNothingWithoutARowOrWhenAFileCannotBeRead) {
     EXPECT_NE(r.err.find("gps-update-cli: Cannot write "), std::string::npos) << r.err;
 }
 
+TEST(CliDbImport, ReadsPointsOfInterestFilesAndNamesTheRecordsAndLinesItSkips) {
+    TempDir dir;
+    const std::string ov2 = buildOv2({row({"1", "151.2153", "-33.8568", "5", "80", "0", "0"})});
+    writeAll(dir / "a.ov2", ov2 + ov2.substr(21, 10));
+    writeAll(dir / "b.csv", "-75.69,45.42,\"Speed camera@50\"\r\nnorth,45.42,\"x\"\r\n");
+    const auto out = dir / "out.txt";
+    const auto r = runCli(importArgs({(dir / "a.ov2").string(), (dir / "b.csv").string()}, out));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "added 2, duplicates 0, skipped 2\n");
+    EXPECT_EQ(r.err, (dir / "a.ov2").string() + ":3: byte 50: record runs past the end of the file\n" +
+                         (dir / "b.csv").string() + ":2: longitude is not a number\n");
+    EXPECT_EQ(readAll(out), formatDatabaseText({row({"1", "-75.6900", "45.4200", "1", "50", "0", "0"}),
+                                                row({"1", "151.2153", "-33.8568", "5", "80", "0", "0"})}));
+}
+
 TEST(CliDbExport, WritesTheCamerasOfATextFileAsTheCommunityFileOrGpx) {
     Files files;
     const std::vector<DatabaseRow> cameras{row({"17", "4.8270", "45.7752", "1", "50", "0", "90"}),
@@ -130,6 +147,8 @@ TEST(CliDbExport, WritesTheCamerasOfATextFileAsTheCommunityFileOrGpx) {
     const Case cases[] = {
         {"igo", "out.csv", formatCommunityText(cameras)},
         {"gpx", "out.gpx", buildGpxDocument(cameras)},
+        {"ov2", "out.ov2", buildOv2(cameras)},
+        {"garmin", "out-poi.csv", formatGarminCsv(cameras)},
     };
     for (const Case& c : cases) {
         const auto out = files.dir / c.file;

@@ -12,6 +12,7 @@
 #include "app/oskelt_dlg.h"
 #include "app/page_colours.h"
 #include "database/db_image.h"
+#include "database/ov2_file.h"
 #include "device/discovery.h"
 #include "gui_support/test_prompts.h"
 #include "gui_support/window_driver.h"
@@ -143,6 +144,25 @@ TEST_F(DatabaseImport, OpenTakesAnyFormatInPlaceOfTheList) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().contains("notes.dat"));
     EXPECT_EQ(places(), (Places{{"13.4050", "52.5200", "1"}}));
+}
+
+TEST_F(DatabaseImport, PointsOfInterestFilesOfNavigationDevicesAreOfferedAndRead) {
+    open(pathOf("unit.txt", UNIT_FILE));
+    // An OV2 file that ends in a record cut short, and a POI Loader file.
+    const std::string ov2 = db::buildOv2({{{"1", "-0.1276", "51.5072", "3", "30", "0", "0"}, db::RowOrigin::Camera}});
+    const QString cameras = pathOf("cams.ov2", ov2 + ov2.substr(21, 10));
+    const QString poi = pathOf("poi.csv", "5.3698,43.2965,\"TYPE 5@90\",\"Direction Type : 1, Direction : 90\"\r\n");
+    import({cameras, poi});
+    ASSERT_FALSE(TestPrompts::instance().fileDialogs.empty());
+    EXPECT_TRUE(TestPrompts::instance().fileDialogs.back().filter.contains("*.ov2 *.asc"))
+        << TestPrompts::instance().fileDialogs.back().filter.toStdString();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front().toStdString(),
+              "2 rows added, 0 duplicates left out, 1 line skipped (cams.ov2 line 3).");
+    EXPECT_EQ(places(), (Places{{"-0.1276", "51.5072", "3"},
+                                {"2.3522", "48.8566", "2"},
+                                {"4.8357", "45.7640", "1"},
+                                {"5.3698", "43.2965", "5"}}));
 }
 
 TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) {

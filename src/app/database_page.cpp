@@ -28,7 +28,7 @@ std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.
 
 // The file dialogs of Open and Import offer every format the page reads.
 const QString CAMERA_FILES_FILTER =
-    QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml);;Database text (*.txt);;All files (*)");
+    QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml *.ov2 *.asc);;Database text (*.txt);;All files (*)");
 
 struct OpenRun {
     db::CameraFileRead read;

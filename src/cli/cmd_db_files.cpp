@@ -6,7 +6,9 @@
 #include "cli/commands.h"
 #include "database/camera_import.h"
 #include "database/community_text.h"
+#include "database/garmin_csv.h"
 #include "database/gpx_file.h"
+#include "database/ov2_file.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "util/utf8_path.h"
@@ -17,7 +19,8 @@ namespace {
 
 void addImportCommand(CLI::App& group, Actions& actions) {
     CLI::App* import = group.add_subcommand(
-        "import", "Read camera files (database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX, KML) into one "
+        "import", "Read camera files (database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX, KML, TomTom OV2, "
+                  "Garmin POI CSV) into one "
                   "database text file, leaving out duplicates");
     struct Args {
         std::vector<std::string> files;
@@ -60,16 +63,23 @@ void addExportCommand(CLI::App& group, Actions& actions) {
     exporter->add_option("FILE", args->input, "Database text file (or any camera file import reads)")
         ->required()
         ->type_name("FILE");
-    exporter->add_option("--format", args->format, "igo: X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text; gpx: GPX 1.1 waypoints")
+    exporter
+        ->add_option("--format", args->format,
+                     "igo: X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text; gpx: GPX 1.1 waypoints; ov2: TomTom OV2 points of "
+                     "interest; garmin: Garmin POI Loader CSV")
         ->required()
-        ->check(CLI::IsMember({"igo", "gpx"}))
+        ->check(CLI::IsMember({"igo", "gpx", "ov2", "garmin"}))
         ->type_name("FORMAT");
     exporter->add_option("-o,--output", args->output, "File to write")->required()->type_name("FILE");
     actions[exporter] = [args] {
         std::size_t skipped = 0;
         const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);
-        const std::string error = args->format == "gpx" ? db::writeGpxFile(pathFromUtf8(args->output), rows)
-                                                        : db::exportCommunityText(pathFromUtf8(args->output), rows);
+        using Writer = std::string (*)(const std::filesystem::path&, const std::vector<db::DatabaseRow>&);
+        const Writer write = args->format == "gpx"      ? db::writeGpxFile
+                             : args->format == "ov2"    ? db::writeOv2File
+                             : args->format == "garmin" ? db::writeGarminCsvFile
+                                                        : db::exportCommunityText;
+        const std::string error = write(pathFromUtf8(args->output), rows);
         if (!error.empty()) throw CliError(error);
         return 0;
     };

@@ -31,9 +31,11 @@ constexpr Key KEYS[] = {
 DescriptionRead readCameraDescription(std::string_view text, CameraValues& values) {
     DescriptionRead read;
     while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
+        // A plain scan: find_first_of looks each byte up in the set with a call of its own.
+        std::size_t end = 0;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        text.remove_prefix(end == text.size() ? end : end + 1);
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = trimBlanks(line.substr(0, colon));

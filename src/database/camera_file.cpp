@@ -9,8 +9,10 @@
 #include "database/camera_values.h"
 #include "database/cell_text.h"
 #include "database/community_text.h"
+#include "database/garmin_csv.h"
 #include "database/gpx_file.h"
 #include "database/kml_import.h"
+#include "database/ov2_file.h"
 #include "database/text_file.h"
 #include "database/text_lines.h"
 #include "util/read_file.h"
@@ -66,6 +68,7 @@ std::string_view xmlRootName(std::string_view text) {
 bool isDatabaseTextHeader(std::string_view line) { return line.substr(0, line.find(',')) == "IDX"; }
 
 CameraFormat formatOfContent(std::string_view bytes) {
+    if (looksLikeOv2(bytes)) return CameraFormat::Ov2;
     bytes = skipBlanks(withoutByteOrderMark(bytes));
     if (bytes.starts_with("<")) {
         const std::string_view root = xmlRootName(bytes);
@@ -73,9 +76,11 @@ CameraFormat formatOfContent(std::string_view bytes) {
         if (root == "kml") return CameraFormat::Kml;
         return CameraFormat::Unknown;
     }
+    const std::string_view text = bytes;
     const std::string_view line = takeLine(bytes);
     if (isDatabaseTextHeader(line)) return CameraFormat::DatabaseText;
     if (isCommunityTextHeader(line)) return CameraFormat::CommunityText;
+    if (looksLikeGarminCsv(text)) return CameraFormat::GarminCsv;
     return CameraFormat::Unknown;
 }
 
@@ -87,6 +92,8 @@ CameraFormat formatOfName(const std::filesystem::path& name) {
     if (extension == ".csv") return CameraFormat::CommunityText;
     if (extension == ".gpx") return CameraFormat::Gpx;
     if (extension == ".kml") return CameraFormat::Kml;
+    if (extension == ".ov2") return CameraFormat::Ov2;
+    if (extension == ".asc") return CameraFormat::GarminCsv;
     return CameraFormat::Unknown;
 }
 
@@ -116,7 +123,8 @@ std::string unknownFormatReason(std::string_view bytes) {
                    textAsUtf8(root.substr(0, 64)) + ">)";
     }
     return "not a camera file: its first line is neither the header IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor "
-           "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION, and it is no GPX or KML document";
+           "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor a point as longitude,latitude,name, and it is no GPX, KML or OV2 "
+           "file";
 }
 
 } // namespace
@@ -127,6 +135,8 @@ const char* cameraFormatName(CameraFormat format) {
     case CameraFormat::CommunityText: return "camera text";
     case CameraFormat::Gpx: return "GPX";
     case CameraFormat::Kml: return "KML";
+    case CameraFormat::Ov2: return "OV2";
+    case CameraFormat::GarminCsv: return "Garmin CSV";
     case CameraFormat::Unknown: break;
     }
     return "unknown";
@@ -155,6 +165,8 @@ CameraFileRead readCameraBytes(std::string_view bytes, const std::filesystem::pa
     case CameraFormat::CommunityText: read = parseCommunityText(body); break;
     case CameraFormat::Gpx: read = parseGpx(bytes); break;
     case CameraFormat::Kml: read = parseKml(bytes); break;
+    case CameraFormat::Ov2: read = parseOv2(bytes); break;
+    case CameraFormat::GarminCsv: read = parseGarminCsv(body); break;
     case CameraFormat::Unknown: read.error = unknownFormatReason(bytes); break;
     }
     if (!read.ok()) {

@@ -1,10 +1,12 @@
 #pragma once
 // Camera files of every format the database page takes in: the unit's own text file, the
-// community speed-camera text file (X,Y,TYPE,SPEED,DIRTYPE,DIRECTION), GPX waypoints and
-// KML placemarks. The format is told by the content first: the header line of the text
-// files, the root element of the XML ones. Only a file that shows none of them falls back
-// on its extension (.txt the unit's file, .csv the community file, .gpx, .kml), so a file
-// renamed by mistake still reads as what it is.
+// community speed-camera text file (X,Y,TYPE,SPEED,DIRTYPE,DIRECTION), GPX waypoints, KML
+// placemarks, and the points of interest of navigation devices: TomTom OV2 and Garmin
+// POI Loader CSV. The format is told by the content first: the header line of the text
+// files, the root element of the XML ones, OV2's first record, a first line of two
+// coordinates and a name. Only a file that shows none of them falls back on its extension
+// (.txt the unit's file, .csv the community file, .gpx, .kml, .ov2, .asc a POI CSV), so a
+// file renamed by mistake still reads as what it is.
 
 #include <cstddef>
 #include <filesystem>
@@ -16,14 +18,16 @@
 
 namespace gpsu::db {
 
-enum class CameraFormat { Unknown, DatabaseText, CommunityText, Gpx, Kml };
+enum class CameraFormat { Unknown, DatabaseText, CommunityText, Gpx, Kml, Ov2, GarminCsv };
 
-// "database text", "camera text", "GPX", "KML", "unknown".
+// "database text", "camera text", "GPX", "KML", "OV2", "Garmin CSV", "unknown".
 const char* cameraFormatName(CameraFormat format);
 
 struct SkippedLine {
-    std::size_t line = 0; // 1-based; the line of the waypoint or placemark in XML files
-    std::string reason;   // "X is not a number"
+    // 1-based; the line of the waypoint or placemark in XML files, the record's number in
+    // OV2 files
+    std::size_t line = 0;
+    std::string reason; // "X is not a number"
     bool operator==(const SkippedLine&) const = default;
 };
 

@@ -13,8 +13,10 @@ inline std::string_view withoutByteOrderMark(std::string_view bytes) {
 
 // Takes the next line off bytes, without its ending.
 inline std::string_view takeLine(std::string_view& bytes) {
-    const std::size_t end = bytes.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
+    // A plain scan: find_first_of looks each byte up in the set with a call of its own.
+    std::size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (end == bytes.size()) {
         const std::string_view line = bytes;
         bytes = {};
         return line;

@@ -1,0 +1,27 @@
+#pragma once
+// What the tests of the camera file readers share: a skipped line printed as the user
+// sees it when an expectation fails, and the value cells of rows to compare.
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "database/camera_file.h"
+#include "database/database_row.h"
+
+namespace gpsu::db {
+inline void PrintTo(const SkippedLine& skipped, std::ostream* out) { *out << skippedLineText(skipped); }
+} // namespace gpsu::db
+
+namespace gpsu::test {
+
+using Cells = std::array<std::string, db::COLUMN_COUNT>;
+
+inline std::vector<Cells> cellsOf(const std::vector<db::DatabaseRow>& rows) {
+    std::vector<Cells> cells;
+    for (const auto& r : rows) cells.push_back(r.cells);
+    return cells;
+}
+
+} // namespace gpsu::test
