@@ -37,6 +37,9 @@ struct CameraFileRead {
     std::vector<DatabaseRow> rows;
     std::vector<std::size_t> rowLines; // the line each row came from, beside rows
     std::vector<SkippedLine> skipped;  // lines that gave no row, in line order
+    // What the reader should know of a file read all the same ("line 3 holds bytes that
+    // are not UTF-8…"), without the file's name.
+    std::vector<std::string> warnings;
     // Set when the file could not be read at all (missing, not a camera file, XML that is
     // not well-formed): then there are no rows. It names the file and says why.
     std::string error;

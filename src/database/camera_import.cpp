@@ -57,6 +57,7 @@ CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const s
         }
         rowsOfFiles.push_back(std::move(opened.rows));
         for (SkippedLine& line : opened.read.skipped) result.skipped.push_back({file, std::move(line)});
+        for (std::string& warning : opened.read.warnings) result.warnings.push_back({file, std::move(warning)});
     }
     for (std::vector<DatabaseRow>& rows : rowsOfFiles) {
         const MergeCounts counts = mergeRows(list, std::move(rows), options);
@@ -92,10 +93,17 @@ std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std
     return text + ")";
 }
 
+std::string fileWarningsText(const std::vector<FileWarning>& warnings) {
+    std::string text;
+    for (const FileWarning& warning : warnings)
+        text += "\n" + utf8Of(warning.file.filename()) + ": " + warning.text + ".";
+    return text;
+}
+
 std::string importSummary(const CameraImport& result, std::size_t shown) {
     return counted(result.counts.added, "row", "rows") + " added, " +
            counted(result.counts.duplicates, "duplicate", "duplicates") + " left out, " +
-           skippedLinesSummary(result.skipped, shown) + ".";
+           skippedLinesSummary(result.skipped, shown) + "." + fileWarningsText(result.warnings);
 }
 
 } // namespace gpsu::db

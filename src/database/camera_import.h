@@ -36,9 +36,15 @@ struct FileSkippedLine {
     SkippedLine line;
 };
 
+struct FileWarning {
+    std::filesystem::path file;
+    std::string text; // CameraFileRead::warnings
+};
+
 struct CameraImport {
     MergeCounts counts;
     std::vector<FileSkippedLine> skipped; // file by file, in line order
+    std::vector<FileWarning> warnings;    // file by file
     // Set when a file could not be read: it names the file and why. Nothing was added;
     // skipped holds the lines skipped in the files read before it.
     std::string error;
@@ -52,8 +58,11 @@ CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const s
 // "2 lines skipped (cams.csv line 4, line 9)", naming at most `shown` lines.
 std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown = 5);
 
+// Each warning on a line of its own after a line feed: "\ncams.gpx: line 3 holds …".
+std::string fileWarningsText(const std::vector<FileWarning>& warnings);
+
 // One message for the user: "3 rows added, 1 duplicate left out, 2 lines skipped
-// (cams.csv line 4, line 9)."
+// (cams.csv line 4, line 9)." and the warnings.
 std::string importSummary(const CameraImport& result, std::size_t shown = 5);
 
 } // namespace gpsu::db
