@@ -145,6 +145,25 @@ TEST_F(DatabaseImport, OpenTakesAnyFormatInPlaceOfTheList) {
     EXPECT_EQ(places(), (Places{{"13.4050", "52.5200", "1"}}));
 }
 
+// A file said to be UTF-8 that holds Latin-1 is read all the same, and Open and Import say
+// so, naming the file and its first such line.
+TEST_F(DatabaseImport, AFileReadAsLatin1IsToldByOpenAndImport) {
+    const QString gpx = pathOf("pt.gpx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx>\n"
+                                         "<wpt lat=\"41.1\" lon=\"-8.6\"><name>S\xE3o Jo\xE3o</name></wpt>\n</gpx>\n");
+    const QString warning = "pt.gpx: line 3 holds bytes that are not UTF-8, as the document says it is: they are "
+                            "read as Latin-1 (Windows-1252).";
+    open(gpx);
+    EXPECT_EQ(places(), (Places{{"-8.6000", "41.1000", "1"}}));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(), "1 row read, 0 lines skipped.\n" + warning);
+
+    messages().clear();
+    open(pathOf("unit.txt", UNIT_FILE));
+    import({gpx});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(), "1 row added, 0 duplicates left out, 0 lines skipped.\n" + warning);
+}
+
 TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) {
     std::string community = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
     const std::size_t rows = db::DB_IMAGE_MAX_ROWS + 2;
