@@ -1,11 +1,6 @@
 #include "database/text_file.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
 #include "database/bounded_read.h"
 #include "database/row_sort.h"
@@ -100,8 +95,7 @@ TextImportResult importDatabaseText(const std::filesystem::path& path, std::size
     result.rowCount = countDatabaseTextRows(bytes);
     if (result.rowCount > maxRows) {
         result.status = TextImportResult::Status::TooManyRows;
-        result.error = utf8Of(path) + " holds " + std::to_string(result.rowCount) + " rows; at most " +
-                       std::to_string(maxRows) + " are taken.";
+        result.error = utf8Of(path) + ": " + tooManyRowsReason(result.rowCount, maxRows) + ".";
         return result;
     }
     result.rows = parseDatabaseText(bytes);
