@@ -93,6 +93,35 @@ TEST(CameraFileBounds, AReadStopsOneBytePastItsLimit) {
     }
 }
 
+// A file of a million bad lines would take gigabytes for their reasons: the first thousand
+// are kept, the rest counted, whichever reader skipped them.
+TEST(CameraFileBounds, SkippedLinesPastAThousandAreCountedNotKept) {
+    TempDir dir;
+    const std::size_t bad = SKIPPED_LINES_KEPT + 500;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"bad.csv", "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n" + repeated("abc,1,1,0,0,0\n", bad) + "4.8,45.7,1,50,0,90\n"},
+        {"bad.txt", std::string(DATABASE_TEXT_HEADER) + repeated("\r\n", bad) + "1,4.8,45.7,1,50,0,90\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(dir / c.name, c.bytes);
+        std::vector<DatabaseRow> list;
+        const std::vector<fs::path> files{dir / c.name};
+        const CameraImport result = importCameraFiles(list, files);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(list.size(), 1u);
+        ASSERT_EQ(result.skipped.size(), SKIPPED_LINES_KEPT);
+        EXPECT_EQ(result.skipped.front().line.line, 2u);
+        EXPECT_EQ(result.skipped.back().line.line, SKIPPED_LINES_KEPT + 1);
+        EXPECT_EQ(result.skippedCount(), bad);
+        EXPECT_EQ(importSummary(result, 2), "1 row added, 0 duplicates left out, 1500 lines skipped (" +
+                                                std::string(c.name) + " line 2, line 3, …).");
+    }
+}
+
 TEST(TextExcerpt, AtMost64CharactersCutBetweenCharacters) {
     const std::string e64 = repeated("é", 64);
     struct Case {

@@ -166,11 +166,15 @@ std::string linesSkipped(const fs::path& file, std::size_t from, std::size_t to,
 // counted, file by file.
 TEST(CliDbFiles, SkippedLinesAreToldFiftyAFileThenCounted) {
     TempDir dir;
-    const fs::path many = dir / "many.txt", fifty = dir / "fifty.txt", two = dir / "two.csv";
+    const fs::path many = dir / "many.txt", fifty = dir / "fifty.txt", two = dir / "two.csv", lots = dir / "lots.csv";
     const std::string camera = "17,4.8270,45.7752,1,50,0,90\r\n";
     writeAll(many, std::string(DATABASE_TEXT_HEADER) + camera + std::string(51, '\n'));
     writeAll(fifty, std::string(DATABASE_TEXT_HEADER) + std::string(50, '\n') + camera);
     writeAll(two, "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n4.9,45.8,1,50,0,90\r\nabc,1,1,0,0,0\r\n1,abc,1,0,0,0\r\n");
+    // more lines than a read keeps with their reasons
+    std::string lotsBytes = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n4.9,45.8,1,50,0,90\n";
+    for (int i = 0; i < 1500; ++i) lotsBytes += "1,2\n";
+    writeAll(lots, lotsBytes);
     const std::string manyLines = linesSkipped(many, 3, 52, "X is empty");
     struct Case {
         std::vector<std::string> args;
@@ -181,6 +185,9 @@ TEST(CliDbFiles, SkippedLinesAreToldFiftyAFileThenCounted) {
          manyLines + "… and 1 more line skipped in " + many.string() + "\n"},
         {{"db", "export", fifty.string(), "--format", "gpx", "-o", (dir / "out.gpx").string()},
          linesSkipped(fifty, 2, 51, "X is empty")},
+        {{"db", "export", lots.string(), "--format", "igo", "-o", (dir / "out.csv").string()},
+         linesSkipped(lots, 3, 52, "2 fields where 6 are expected") + "… and 1450 more lines skipped in " +
+             lots.string() + "\n"},
         {importArgs({two.string(), many.string(), fifty.string()}, dir / "out.txt"),
          two.string() + ":3: X is not a number\n" + two.string() + ":4: Y is not a number\n" + manyLines +
              "… and 1 more line skipped in " + many.string() + "\n" + linesSkipped(fifty, 2, 51, "X is empty")},
@@ -190,6 +197,11 @@ TEST(CliDbFiles, SkippedLinesAreToldFiftyAFileThenCounted) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, c.err);
     }
+    const auto r = runCli(importArgs({lots.string(), two.string()}, dir / "out.txt"));
+    EXPECT_EQ(r.out, "added 1, duplicates 1, skipped 1502\n");
+    EXPECT_EQ(r.err, linesSkipped(lots, 3, 52, "2 fields where 6 are expected") + "… and 1450 more lines skipped in " +
+                         lots.string() + "\n" + two.string() + ":3: X is not a number\n" + two.string() +
+                         ":4: Y is not a number\n");
 }
 
 TEST(CliDbFiles, AFileReadAsLatin1IsToldOnce) {

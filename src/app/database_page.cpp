@@ -240,11 +240,12 @@ void DatabasePage::onOpen() {
             std::vector<db::FileWarning> warnings;
             for (const std::string& warning : open.read.warnings) warnings.push_back({path, warning});
             const std::size_t rows = cameras().size();
-            context_.message(QStringLiteral("%1 %2 read, %3.%4")
-                                 .arg(rows)
-                                 .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-                                 .arg(QString::fromStdString(db::skippedLinesSummary(skipped)),
-                                      QString::fromStdString(db::fileWarningsText(warnings))));
+            context_.message(
+                QStringLiteral("%1 %2 read, %3.%4")
+                    .arg(rows)
+                    .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                    .arg(QString::fromStdString(db::skippedLinesSummary(skipped, 5, open.read.skippedUnlisted)),
+                         QString::fromStdString(db::fileWarningsText(warnings))));
         });
 }
 

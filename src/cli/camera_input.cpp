@@ -19,15 +19,16 @@ constexpr std::size_t SKIPPED_LINES_SHOWN = 50;
 // Names at most this many files in a message, so it stays one line.
 constexpr std::size_t FILES_NAMED = 3;
 
-// lines of one file; skippedOf(line) is its db::SkippedLine.
+// lines of one file, and unlisted more it skipped; skippedOf(line) is its db::SkippedLine.
 template <class Line, class SkippedOf>
-void reportFileSkippedLines(const std::string& file, std::span<const Line> lines, SkippedOf skippedOf) {
+void reportFileSkippedLines(const std::string& file, std::span<const Line> lines, std::size_t unlisted,
+                            SkippedOf skippedOf) {
     const std::size_t shown = std::min(lines.size(), SKIPPED_LINES_SHOWN);
     for (const Line& line : lines.first(shown)) {
         const db::SkippedLine& skipped = std::invoke(skippedOf, line);
         std::cerr << file << ':' << skipped.line << ": " << skipped.reason << '\n';
     }
-    if (const std::size_t more = lines.size() - shown; more > 0)
+    if (const std::size_t more = lines.size() - shown + unlisted; more > 0)
         std::cerr << "… and " << more << (more == 1 ? " more line" : " more lines") << " skipped in " << file << '\n';
 }
 
@@ -38,16 +39,22 @@ std::vector<db::DatabaseRow> readCameraRows(const std::string& path, std::size_t
     // A file missing from the result would pass for one that held nothing new.
     if (!opened.ok()) throw CliError(opened.read.error);
     for (const std::string& warning : opened.read.warnings) std::cerr << path << ": " << warning << '\n';
-    reportFileSkippedLines(path, std::span<const db::SkippedLine>(opened.read.skipped), std::identity{});
-    skipped += opened.read.skipped.size();
+    reportFileSkippedLines(path, std::span<const db::SkippedLine>(opened.read.skipped), opened.read.skippedUnlisted,
+                           std::identity{});
+    skipped += opened.read.skippedCount();
     return std::move(opened.rows);
 }
 
-void reportSkippedLines(const std::vector<db::FileSkippedLine>& skipped) {
+void reportSkippedLines(const db::CameraImport& result) {
+    const std::vector<db::FileSkippedLine>& skipped = result.skipped;
     for (auto first = skipped.begin(); first != skipped.end();) {
         const auto end = std::find_if(first, skipped.end(),
                                       [&](const db::FileSkippedLine& line) { return line.file != first->file; });
-        reportFileSkippedLines(utf8Of(first->file), std::span(first, end), &db::FileSkippedLine::line);
+        const auto unlisted =
+            std::find_if(result.unlisted.begin(), result.unlisted.end(),
+                         [&](const db::FileUnlistedLines& lines) { return lines.file == first->file; });
+        reportFileSkippedLines(utf8Of(first->file), std::span(first, end),
+                               unlisted == result.unlisted.end() ? 0 : unlisted->lines, &db::FileSkippedLine::line);
         first = end;
     }
 }

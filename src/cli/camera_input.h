@@ -16,9 +16,9 @@ namespace gpsu::cli {
 // A file that cannot be read at all throws CliError with the reason.
 std::vector<db::DatabaseRow> readCameraRows(const std::string& path, std::size_t& skipped);
 
-// Each skipped line on stderr as FILE:LINE: reason, at most 50 of a file, then how many
-// more that file had.
-void reportSkippedLines(const std::vector<db::FileSkippedLine>& skipped);
+// The lines an import skipped on stderr as FILE:LINE: reason, at most 50 of a file, then
+// how many more that file had.
+void reportSkippedLines(const db::CameraImport& result);
 
 // Each warning on stderr as FILE: text.
 void reportWarnings(const std::vector<db::FileWarning>& warnings);

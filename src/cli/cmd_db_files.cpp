@@ -38,7 +38,7 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         std::vector<db::DatabaseRow> list;
         const db::CameraImport result = db::importCameraFiles(list, files, {!args->noDedupe});
         reportWarnings(result.warnings);
-        reportSkippedLines(result.skipped);
+        reportSkippedLines(result);
         if (!result.ok()) throw CliError(result.error);
         // An empty file would wipe the unit's database once converted and written.
         if (list.empty()) throw CliError(noCameraRowsMessage(args->files, args->output));
@@ -46,7 +46,7 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty())
             throw CliError(error);
         std::cout << "added " << result.counts.added << ", duplicates " << result.counts.duplicates << ", skipped "
-                  << result.skipped.size() << '\n';
+                  << result.skippedCount() << '\n';
         return 0;
     };
 }

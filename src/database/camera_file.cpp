@@ -162,6 +162,7 @@ CameraFileRead readCameraBytes(std::string_view bytes, const std::filesystem::pa
         read.rows.clear();
         read.rowLines.clear();
         read.skipped.clear();
+        read.skippedUnlisted = 0;
         read.warnings.clear();
     }
     return read;
