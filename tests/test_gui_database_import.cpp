@@ -164,6 +164,16 @@ TEST_F(DatabaseImport, AFileReadAsLatin1IsToldByOpenAndImport) {
     EXPECT_EQ(messages().front(), "1 row added, 0 duplicates left out, 0 lines skipped.\n" + warning);
 }
 
+// More bad lines than a read keeps with their reasons: Open counts them all.
+TEST_F(DatabaseImport, OpenCountsEveryLineItSkipped) {
+    std::string bad = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
+    for (int i = 0; i < 1500; ++i) bad += "1,2\n";
+    open(pathOf("bad.csv", bad + "4.8,45.7,1,50,0,90\n"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(),
+              "1 row read, 1500 lines skipped (bad.csv line 2, line 3, line 4, line 5, line 6, …).");
+}
+
 TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) {
     std::string community = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
     const std::size_t rows = db::DB_IMAGE_MAX_ROWS + 2;
