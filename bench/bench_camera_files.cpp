@@ -1,8 +1,9 @@
 // Camera files of other formats at the size community files reach: reading a 100,000-line
 // X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file beside the unit's own text import of the same
-// rows, each in a fresh process so that its peak memory is its own; then merging 100,000
-// rows into 20,000 with duplicate detection, beside a check of every pair on 5,000 rows
-// for scale; an import of 400 small files and a large one through one index, beside a
+// rows, each in a fresh process so that its peak memory is its own, and the refusal of a
+// unit's file of 5 MB of blank lines (a row each) within the same budgets; then merging
+// 100,000 rows into 20,000 with duplicate detection, beside a check of every pair on 5,000
+// rows for scale; an import of 400 small files and a large one through one index, beside a
 // merge of file after file with an index each; and a crowd of one-way cameras at one
 // spot facing every way.
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +183,14 @@ bool benchCrowd() {
     return counts.added > 0 && counts.added < 100;
 }
 
+// The unit's header, then 5,000,000 blank lines: each a row of empty cells, some 230
+// bytes of memory each once built.
+bool writeBlankLines(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << db::DATABASE_TEXT_HEADER << std::string(5'000'000, '\n');
+    return bool(out.flush());
+}
+
 int runStep(const std::string& step, const std::filesystem::path& folder) {
     const bench::StepMeter meter;
     bool ok = false;
@@ -190,6 +200,10 @@ int runStep(const std::string& step, const std::filesystem::path& folder) {
     } else if (step == "unit") {
         const db::TextImportResult read = db::importDatabaseText(folder / "cams.txt");
         ok = read.status == db::TextImportResult::Status::Ok && read.rows.size() == FILE_ROWS;
+    } else if (step == "blank") {
+        // Every line a row of the unit's file: refused on their count, never built.
+        const db::CameraFileRead read = db::readCameraFile(folder / "blank.txt");
+        ok = !read.ok() && read.rows.empty();
     }
     return meter.finish(ok);
 }
@@ -221,7 +235,7 @@ int main(int argc, char** argv) {
     {
         const std::vector<db::DatabaseRow> rows = rowsOf(FILE_ROWS, 0);
         if (!db::exportCommunityText(folder / "cams.csv", rows).empty() ||
-            !db::exportDatabaseText(folder / "cams.txt", rows).empty()) {
+            !db::exportDatabaseText(folder / "cams.txt", rows).empty() || !writeBlankLines(folder / "blank.txt")) {
             std::fprintf(stderr, "cannot write the files in %s\n", folder.c_str());
             return 1;
         }
@@ -230,6 +244,7 @@ int main(int argc, char** argv) {
     std::printf("reading 100,000 cameras, each in a fresh process of this run\n");
     ok &= measureStep("X,Y,TYPE,SPEED,DIRTYPE,DIRECTION file", "community", folder, true);
     ok &= measureStep("the unit's text file (read, parse, sort)", "unit", folder, false);
+    ok &= measureStep("5 MB of blank lines in the unit's file", "blank", folder, true);
 
     std::printf("merging with duplicates within %.0f m of the same TYPE, facing the same way\n",
                 db::DUPLICATE_DISTANCE_M);

@@ -233,6 +233,63 @@ TEST(KmlImport, PlacemarksWithAPointAreCamerasWhereverTheyLie) {
     for (const ReaderCase& c : cases) expectRead(parseKml(c.bytes), c);
 }
 
+// Files saved by older programs say UTF-8 (or nothing, which means the same) and hold
+// Latin-1: read all the same, and the user told where.
+TEST(XmlEncoding, ADocumentSaidToBeUtf8ThatHoldsOtherBytesIsReadAsLatin1WithOneWarning) {
+    const std::string latin1 = "line 2 holds bytes that are not UTF-8, as the document says it is: they are read as "
+                               "Latin-1 (Windows-1252)";
+    const std::string name = "<name>" + std::string(200, '\xE9') + "</name>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> warnings;
+        std::size_t skippedLine;
+    };
+    const Case cases[] = {
+        {"declared UTF-8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx><wpt lat=\"1\" lon=\"2\">" + name +
+             "</wpt>\n\n<wpt lat=\"x\" lon=\"2\"/>\n</gpx>",
+         {latin1},
+         4},
+        {"no declaration, Windows-1252 quotes, a second bad line",
+         "<gpx>\n<wpt lat=\"1\" lon=\"2\"><desc>\x93Radar\x94</desc></wpt>\n<wpt lat=\"x\" lon=\"2\">"
+         "<name>\xE9</name></wpt>\n</gpx>",
+         {latin1},
+         3},
+        {"a byte-order mark, then a cut sequence",
+         "\xEF\xBB\xBF<gpx>\n<wpt lat=\"1\" lon=\"2\"><name>\xC3</name></wpt>"
+         "\n<wpt lat=\"x\" lon=\"2\"/>\n</gpx>",
+         {latin1},
+         3},
+        {"UTF-8 as declared",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx><wpt lat=\"1\" lon=\"2\"><name>\xC3\xA9"
+         "</name></wpt>\n<wpt lat=\"x\" lon=\"2\"/>\n</gpx>",
+         {},
+         3},
+        {"Latin-1 as declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<gpx><wpt lat=\"1\" lon=\"2\">" + name +
+             "</wpt>\n<wpt lat=\"x\" lon=\"2\"/>\n</gpx>",
+         {},
+         3},
+    };
+    for (const Case& c : cases) {
+        const CameraFileRead read = readCameraBytes(c.bytes, "cams.gpx");
+        EXPECT_EQ(read.error, "") << c.what;
+        EXPECT_EQ(read.warnings, c.warnings) << c.what;
+        EXPECT_EQ(cellsOf(read.rows), (std::vector<Cells>{{"1", "2.0000", "1.0000", "1", "0", "0", "0"}})) << c.what;
+        // The lines are counted in the text as read, whose characters take more bytes.
+        EXPECT_EQ(read.skipped, (std::vector<SkippedLine>{{c.skippedLine, "lat is not a number"}})) << c.what;
+    }
+
+    const CameraFileRead kml = readCameraBytes("<kml>\n<Placemark><name>S\xE3o Jo\xE3o</name><Point><coordinates>-8.6,"
+                                               "41.1</coordinates></Point></Placemark></kml>",
+                                               "pt.kml");
+    EXPECT_EQ(kml.warnings, std::vector<std::string>{latin1});
+    EXPECT_EQ(kml.rows.size(), 1u);
+    // A file that is not read says nothing more than why.
+    EXPECT_TRUE(readCameraBytes("<gpx>\n<wpt \xE9>", "bad.gpx").warnings.empty());
+}
+
 TEST(CameraFile, TheContentTellsTheFormatBeforeTheName) {
     const std::string unitText = std::string(DATABASE_TEXT_HEADER) + "17,4.8270,45.7752,1,50,0,90\r\n";
     const std::string community = HEADER + "4.8270,45.7752,1,50,0,90\r\n";

@@ -138,6 +138,26 @@ TEST(CameraList, LoadGivesTheUnitsFileAsCamerasAndOtherFormatsAsImported) {
     }
 }
 
+// Spreadsheets put a byte-order mark first: Open and Convert both take the file as if it
+// were not there, neither as a row of its own nor inside the first cell.
+TEST(CameraList, AByteOrderMarkBeforeTheUnitsTextFileIsDropped) {
+    TempDir dir;
+    const std::vector<std::array<std::string, COLUMN_COUNT>> expected{
+        {"17", "4.8270", "45.7752", "1", "50", "0", "90"}};
+    for (const char* rows : {"IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n17,4.8270,45.7752,1,50,0,90\r\n",
+                             "17,4.8270,45.7752,1,50,0,90\r\n"}) {
+        SCOPED_TRACE(rows);
+        writeAll(dir / "db.txt", "\xEF\xBB\xBF" + std::string(rows));
+        CameraList list;
+        ASSERT_TRUE(list.load(dir / "db.txt").ok());
+        std::vector<std::array<std::string, COLUMN_COUNT>> opened, converted;
+        for (const DatabaseRow& r : list.rows()) opened.push_back(r.cells);
+        for (const DatabaseRow& r : importDatabaseText(dir / "db.txt").rows) converted.push_back(r.cells);
+        EXPECT_EQ(opened, expected);
+        EXPECT_EQ(converted, expected);
+    }
+}
+
 TEST(CameraList, SaveWritesTheRowsAsShownAndKeepsTheirOrigins) {
     TempDir dir;
     CameraList list;

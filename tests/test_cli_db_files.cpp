@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "database/bounded_read.h"
 #include "database/community_text.h"
 #include "database/garmin_csv.h"
 #include "database/gpx_file.h"
@@ -20,6 +21,7 @@
 using namespace gpsu::db;
 using gpsu::test::readAll;
 using gpsu::test::runCli;
+using gpsu::test::runCliInLittleMemory;
 using gpsu::test::TempDir;
 using gpsu::test::writeAll;
 namespace fs = std::filesystem;
@@ -96,11 +98,14 @@ TEST(CliDbImport, WritesNothingWithoutARowOrWhenAFileCannotBeRead) {
         std::vector<std::string> files;
         std::string says;
     };
-    const std::string noRows = "gps-update-cli: no camera rows were read; " + out.string() + " was not written\n";
+    const std::string empty = (files.dir / "empty.gpx").string(), bad = (files.dir / "bad.csv").string();
+    const std::string notWritten = " no camera rows; " + out.string() + " was not written\n";
     const Case cases[] = {
-        {{(files.dir / "empty.gpx").string()}, noRows},
-        {{(files.dir / "empty.gpx").string(), (files.dir / "bad.csv").string()},
-         (files.dir / "bad.csv").string() + ":2: X is not a number\n" + noRows},
+        {{empty}, "gps-update-cli: " + empty + " holds" + notWritten},
+        {{empty, bad}, bad + ":2: X is not a number\ngps-update-cli: " + empty + " and " + bad + " hold" + notWritten},
+        {{empty, empty, bad}, "gps-update-cli: " + empty + ", " + empty + " and " + bad + " hold" + notWritten},
+        {{empty, bad, empty, bad, empty},
+         "gps-update-cli: " + empty + ", " + bad + ", " + empty + " and 2 more files hold" + notWritten},
         // The lines skipped in the files read before are still told.
         {{files.unit.string(), (files.dir / "picture.png").string()},
          files.unit.string() + ":4: X is empty\ngps-update-cli: " + (files.dir / "picture.png").string() +
@@ -167,6 +172,124 @@ TEST(CliDbExport, WritesTheCamerasOfATextFileAsTheCommunityFileOrGpx) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Cannot open"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(out));
+}
+
+std::string linesSkipped(const fs::path& file, std::size_t from, std::size_t to, const char* reason) {
+    std::string text;
+    for (std::size_t line = from; line <= to; ++line)
+        text += file.string() + ":" + std::to_string(line) + ": " + reason + "\n";
+    return text;
+}
+
+// A file of blank lines skips every one: fifty of a file say what is wrong, the rest are
+// counted, file by file.
+TEST(CliDbFiles, SkippedLinesAreToldFiftyAFileThenCounted) {
+    TempDir dir;
+    const fs::path many = dir / "many.txt", fifty = dir / "fifty.txt", two = dir / "two.csv", lots = dir / "lots.csv";
+    const std::string camera = "17,4.8270,45.7752,1,50,0,90\r\n";
+    writeAll(many, std::string(DATABASE_TEXT_HEADER) + camera + std::string(51, '\n'));
+    writeAll(fifty, std::string(DATABASE_TEXT_HEADER) + std::string(50, '\n') + camera);
+    writeAll(two, "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n4.9,45.8,1,50,0,90\r\nabc,1,1,0,0,0\r\n1,abc,1,0,0,0\r\n");
+    // more lines than a read keeps with their reasons
+    std::string lotsBytes = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n4.9,45.8,1,50,0,90\n";
+    for (int i = 0; i < 1500; ++i) lotsBytes += "1,2\n";
+    writeAll(lots, lotsBytes);
+    const std::string manyLines = linesSkipped(many, 3, 52, "X is empty");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"db", "export", many.string(), "--format", "igo", "-o", (dir / "out.csv").string()},
+         manyLines + "… and 1 more line skipped in " + many.string() + "\n"},
+        {{"db", "export", fifty.string(), "--format", "gpx", "-o", (dir / "out.gpx").string()},
+         linesSkipped(fifty, 2, 51, "X is empty")},
+        {{"db", "export", lots.string(), "--format", "igo", "-o", (dir / "out.csv").string()},
+         linesSkipped(lots, 3, 52, "2 fields where 6 are expected") + "… and 1450 more lines skipped in " +
+             lots.string() + "\n"},
+        {importArgs({two.string(), many.string(), fifty.string()}, dir / "out.txt"),
+         two.string() + ":3: X is not a number\n" + two.string() + ":4: Y is not a number\n" + manyLines +
+             "… and 1 more line skipped in " + many.string() + "\n" + linesSkipped(fifty, 2, 51, "X is empty")},
+    };
+    for (const Case& c : cases) {
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+    const auto r = runCli(importArgs({lots.string(), two.string()}, dir / "out.txt"));
+    EXPECT_EQ(r.out, "added 1, duplicates 1, skipped 1502\n");
+    EXPECT_EQ(r.err, linesSkipped(lots, 3, 52, "2 fields where 6 are expected") + "… and 1450 more lines skipped in " +
+                         lots.string() + "\n" + two.string() + ":3: X is not a number\n" + two.string() +
+                         ":4: Y is not a number\n");
+}
+
+TEST(CliDbFiles, AFileReadAsLatin1IsToldOnce) {
+    TempDir dir;
+    const fs::path gpx = dir / "pt.gpx";
+    writeAll(gpx, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx>\n<wpt lat=\"41.1\" lon=\"-8.6\"><name>S\xE3o "
+                  "Jo\xE3o</name></wpt>\n<wpt lat=\"41.2\" lon=\"-8.7\"><name>Gon\xE7\x61lo</name></wpt>\n</gpx>\n");
+    const std::string warning = gpx.string() + ": line 3 holds bytes that are not UTF-8, as the document says it is: "
+                                               "they are read as Latin-1 (Windows-1252)\n";
+    const std::vector<std::string> commands[] = {
+        importArgs({gpx.string()}, dir / "out.txt"),
+        {"db", "export", gpx.string(), "--format", "igo", "-o", (dir / "out.csv").string()},
+    };
+    for (const auto& args : commands) {
+        const auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, warning);
+    }
+    EXPECT_EQ(importDatabaseText(dir / "out.txt").rows.size(), 2u);
+}
+
+// A track or a route is no list of cameras: an export of it would replace a list with nothing.
+TEST(CliDbExport, AFileWithoutCameraRowsWritesNothingAndLeavesTheOutputAsItWas) {
+    TempDir dir;
+    const fs::path out = dir / "out.gpx";
+    writeAll(out, "the list before");
+    writeAll(dir / "track.gpx", "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"/></trkseg></trk></gpx>");
+    writeAll(dir / "empty.txt", "");
+    writeAll(dir / "header.txt", std::string(DATABASE_TEXT_HEADER));
+    for (const char* name : {"track.gpx", "empty.txt", "header.txt"}) {
+        const fs::path file = dir / name;
+        const auto r = runCli({"db", "export", file.string(), "--format", "gpx", "-o", out.string()});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_EQ(r.err,
+                  "gps-update-cli: " + file.string() + " holds no camera rows; " + out.string() + " was not written\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(readAll(out), "the list before") << name;
+    }
+}
+
+// What would take gigabytes ends at once in the limit's message, in 256 MiB: a file of
+// blank lines where every line is a row, and a file larger than any camera file is read.
+TEST(CliDbFiles, HugeFilesEndInTheLimitsMessageInLittleMemory) {
+    TempDir dir;
+    const fs::path blank = dir / "blank.txt", huge = dir / "huge.gpx", out = dir / "out.txt";
+    writeAll(blank, std::string(DATABASE_TEXT_HEADER) + std::string(5'000'000, '\n'));
+    writeAll(huge, "");
+    fs::resize_file(huge, std::uintmax_t(8) << 30); // sparse: no disk is taken
+    const std::string tooMany = blank.string() + ": it holds 5000000 rows; at most 23098 are taken.";
+    const std::string tooLarge = huge.string() + " is not read: it is larger than 94609408 bytes (4096 for each of the "
+                                                 "23098 rows the unit's database holds).";
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {importArgs({blank.string()}, out), tooMany},
+        {{"db", "export", blank.string(), "--format", "igo", "-o", out.string()}, tooMany},
+        {importArgs({huge.string()}, out), tooLarge},
+        {{"db", "export", huge.string(), "--format", "gpx", "-o", out.string()}, tooLarge},
+        {{"db", "convert", huge.string(), "--kml", (dir / "huge.kml").string()}, tooLarge},
+    };
+    for (const Case& c : cases) {
+        const auto r = runCliInLittleMemory(c.args, 256 << 20);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err, "gps-update-cli: " + c.says + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    for (const char* name : {"out.txt", "huge.kml", "huge.dfu"}) EXPECT_FALSE(fs::exists(dir / name)) << name;
 }
 
 } // namespace

@@ -77,6 +77,8 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     write(dir / "rows.txt", textFile("1,4.8357,45.7640,1,50,0,0\r\n"));
     write(dir / "empty.txt", textFile(""));
     write(dir / "nowhere.txt", textFile("1,abc,,1,50,0,0\r\n2,200,10,1,50,0,0\r\n"));
+    // every line is a row of the unit's file, a blank one too: one more than the unit holds
+    write(dir / "blank.txt", textFile(std::string(23'099, '\n')));
     const std::string rows = (dir / "rows.txt").string(), out = (dir / "map.png").string();
     struct Case {
         std::vector<std::string> args;
@@ -87,6 +89,8 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
         {{(dir / "empty.txt").string()}, "gps-update-cli: no camera rows in the files given: nothing to map\n"},
         {{(dir / "nowhere.txt").string()}, "gps-update-cli: no camera rows in the files given: nothing to map\n"},
         {{(dir / "missing.txt").string()}, "gps-update-cli: Cannot open " + (dir / "missing.txt").string()},
+        {{(dir / "blank.txt").string()},
+         "gps-update-cli: " + (dir / "blank.txt").string() + ": it holds 23099 rows; at most 23098 are taken.\n"},
         {{rows, "--size", "63x800"}, badSize},
         {{rows, "--size", "1200x8193"}, badSize},
         {{rows, "--size", "0x0"}, badSize},

@@ -165,6 +165,35 @@ TEST_F(DatabaseImport, PointsOfInterestFilesOfNavigationDevicesAreOfferedAndRead
                                 {"5.3698", "43.2965", "5"}}));
 }
 
+// A file said to be UTF-8 that holds Latin-1 is read all the same, and Open and Import say
+// so, naming the file and its first such line.
+TEST_F(DatabaseImport, AFileReadAsLatin1IsToldByOpenAndImport) {
+    const QString gpx = pathOf("pt.gpx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx>\n"
+                                         "<wpt lat=\"41.1\" lon=\"-8.6\"><name>S\xE3o Jo\xE3o</name></wpt>\n</gpx>\n");
+    const QString warning = "pt.gpx: line 3 holds bytes that are not UTF-8, as the document says it is: they are "
+                            "read as Latin-1 (Windows-1252).";
+    open(gpx);
+    EXPECT_EQ(places(), (Places{{"-8.6000", "41.1000", "1"}}));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(), "1 row read, 0 lines skipped.\n" + warning);
+
+    messages().clear();
+    open(pathOf("unit.txt", UNIT_FILE));
+    import({gpx});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(), "1 row added, 0 duplicates left out, 0 lines skipped.\n" + warning);
+}
+
+// More bad lines than a read keeps with their reasons: Open counts them all.
+TEST_F(DatabaseImport, OpenCountsEveryLineItSkipped) {
+    std::string bad = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
+    for (int i = 0; i < 1500; ++i) bad += "1,2\n";
+    open(pathOf("bad.csv", bad + "4.8,45.7,1,50,0,90\n"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(),
+              "1 row read, 1500 lines skipped (bad.csv line 2, line 3, line 4, line 5, line 6, …).");
+}
+
 TEST_F(DatabaseImport, AListBeyondTheUnitsRoomIsKeptCountedAndRefusedByConvert) {
     std::string community = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
     const std::size_t rows = db::DB_IMAGE_MAX_ROWS + 2;

@@ -234,14 +234,18 @@ void DatabasePage::onOpen() {
             else textFolder_.clear();
             listChanged();
             if (!open.failure.empty()) return context_.message(open.failure);
-            if (open.read.skipped.empty()) return;
+            if (open.read.skipped.empty() && open.read.warnings.empty()) return;
             std::vector<db::FileSkippedLine> skipped;
             for (const db::SkippedLine& line : open.read.skipped) skipped.push_back({path, line});
+            std::vector<db::FileWarning> warnings;
+            for (const std::string& warning : open.read.warnings) warnings.push_back({path, warning});
             const std::size_t rows = cameras().size();
-            context_.message(QStringLiteral("%1 %2 read, %3.")
-                                 .arg(rows)
-                                 .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-                                 .arg(QString::fromStdString(db::skippedLinesSummary(skipped))));
+            context_.message(
+                QStringLiteral("%1 %2 read, %3.%4")
+                    .arg(rows)
+                    .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                    .arg(QString::fromStdString(db::skippedLinesSummary(skipped, 5, open.read.skippedUnlisted)),
+                         QString::fromStdString(db::fileWarningsText(warnings))));
         });
 }
 

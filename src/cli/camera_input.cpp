@@ -1,5 +1,7 @@
 #include "cli/camera_input.h"
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "cli/cli_context.h"
@@ -8,19 +10,68 @@
 
 namespace gpsu::cli {
 
+namespace {
+
+// A file of blank lines skips every one of them: the first few say what is wrong, and
+// thousands more would only bury the rest of the output.
+constexpr std::size_t SKIPPED_LINES_SHOWN = 50;
+
+// Names at most this many files in a message, so it stays one line.
+constexpr std::size_t FILES_NAMED = 3;
+
+// lines of one file, and unlisted more it skipped; skippedOf(line) is its db::SkippedLine.
+template <class Line, class SkippedOf>
+void reportFileSkippedLines(const std::string& file, std::span<const Line> lines, std::size_t unlisted,
+                            SkippedOf skippedOf) {
+    const std::size_t shown = std::min(lines.size(), SKIPPED_LINES_SHOWN);
+    for (const Line& line : lines.first(shown)) {
+        const db::SkippedLine& skipped = std::invoke(skippedOf, line);
+        std::cerr << file << ':' << skipped.line << ": " << skipped.reason << '\n';
+    }
+    if (const std::size_t more = lines.size() - shown + unlisted; more > 0)
+        std::cerr << "… and " << more << (more == 1 ? " more line" : " more lines") << " skipped in " << file << '\n';
+}
+
+} // namespace
+
 std::vector<db::DatabaseRow> readCameraRows(const std::string& path, std::size_t& skipped) {
     db::OpenedCameraFile opened = db::openCameraFile(pathFromUtf8(path), db::TextFileRows::CamerasOnly);
     // A file missing from the result would pass for one that held nothing new.
     if (!opened.ok()) throw CliError(opened.read.error);
-    for (const db::SkippedLine& line : opened.read.skipped)
-        std::cerr << path << ':' << line.line << ": " << line.reason << '\n';
-    skipped += opened.read.skipped.size();
+    for (const std::string& warning : opened.read.warnings) std::cerr << path << ": " << warning << '\n';
+    reportFileSkippedLines(path, std::span<const db::SkippedLine>(opened.read.skipped), opened.read.skippedUnlisted,
+                           std::identity{});
+    skipped += opened.read.skippedCount();
     return std::move(opened.rows);
 }
 
-void reportSkippedLines(const std::vector<db::FileSkippedLine>& skipped) {
-    for (const db::FileSkippedLine& line : skipped)
-        std::cerr << utf8Of(line.file) << ':' << line.line.line << ": " << line.line.reason << '\n';
+void reportSkippedLines(const db::CameraImport& result) {
+    const std::vector<db::FileSkippedLine>& skipped = result.skipped;
+    for (auto first = skipped.begin(); first != skipped.end();) {
+        const auto end = std::find_if(first, skipped.end(),
+                                      [&](const db::FileSkippedLine& line) { return line.file != first->file; });
+        const auto unlisted =
+            std::find_if(result.unlisted.begin(), result.unlisted.end(),
+                         [&](const db::FileUnlistedLines& lines) { return lines.file == first->file; });
+        reportFileSkippedLines(utf8Of(first->file), std::span(first, end),
+                               unlisted == result.unlisted.end() ? 0 : unlisted->lines, &db::FileSkippedLine::line);
+        first = end;
+    }
+}
+
+void reportWarnings(const std::vector<db::FileWarning>& warnings) {
+    for (const db::FileWarning& warning : warnings) std::cerr << utf8Of(warning.file) << ": " << warning.text << '\n';
+}
+
+std::string noCameraRowsMessage(std::span<const std::string> files, const std::string& output) {
+    const std::size_t named = files.size() > FILES_NAMED ? FILES_NAMED : files.size();
+    std::string names;
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) names += i + 1 == named && named == files.size() ? " and " : ", ";
+        names += files[i];
+    }
+    if (named < files.size()) names += " and " + std::to_string(files.size() - named) + " more files";
+    return names + (files.size() == 1 ? " holds" : " hold") + " no camera rows; " + output + " was not written";
 }
 
 } // namespace gpsu::cli

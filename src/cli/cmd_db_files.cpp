@@ -41,15 +41,16 @@ void addImportCommand(CLI::App& group, Actions& actions) {
         for (const std::string& file : args->files) files.push_back(pathFromUtf8(file));
         std::vector<db::DatabaseRow> list;
         const db::CameraImport result = db::importCameraFiles(list, files, {!args->noDedupe});
-        reportSkippedLines(result.skipped);
+        reportWarnings(result.warnings);
+        reportSkippedLines(result);
         if (!result.ok()) throw CliError(result.error);
         // An empty file would wipe the unit's database once converted and written.
-        if (list.empty()) throw CliError("no camera rows were read; " + args->output + " was not written");
+        if (list.empty()) throw CliError(noCameraRowsMessage(args->files, args->output));
         db::sortRowsByY(list);
         if (const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), list); !error.empty())
             throw CliError(error);
         std::cout << "added " << result.counts.added << ", duplicates " << result.counts.duplicates << ", skipped "
-                  << result.skipped.size() << '\n';
+                  << result.skippedCount() << '\n';
         return 0;
     };
 }
@@ -74,6 +75,8 @@ void addExportCommand(CLI::App& group, Actions& actions) {
     actions[exporter] = [args] {
         std::size_t skipped = 0;
         const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);
+        // An empty file in place of the one asked for would pass for a list of no cameras.
+        if (rows.empty()) throw CliError(noCameraRowsMessage(std::span(&args->input, 1), args->output));
         using Writer = std::string (*)(const std::filesystem::path&, const std::vector<db::DatabaseRow>&);
         const Writer write = args->format == "gpx"      ? db::writeGpxFile
                              : args->format == "ov2"    ? db::writeOv2File

@@ -1,21 +1,15 @@
 #include "database/camera_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <system_error>
-
+#include "database/bounded_read.h"
 #include "database/camera_values.h"
-#include "database/cell_text.h"
 #include "database/community_text.h"
 #include "database/garmin_csv.h"
 #include "database/gpx_file.h"
 #include "database/kml_import.h"
 #include "database/ov2_file.h"
+#include "database/text_excerpt.h"
 #include "database/text_file.h"
 #include "database/text_lines.h"
-#include "util/read_file.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::db {
@@ -102,6 +96,12 @@ CameraFormat formatOfName(const std::filesystem::path& name) {
 CameraFileRead readDatabaseText(std::string_view bytes) {
     CameraFileRead read;
     read.format = CameraFormat::DatabaseText;
+    // Every line is a row here, a blank one too: counted before any is built, a file of
+    // blank lines would otherwise take some 230 bytes of memory for each of its bytes.
+    if (const std::size_t rows = countDatabaseTextRows(bytes); rows > TEXT_FILE_MAX_ROWS) {
+        read.error = tooManyRowsReason(rows, TEXT_FILE_MAX_ROWS);
+        return read;
+    }
     read.rows = parseDatabaseText(bytes);
     read.rowLines.reserve(read.rows.size());
     for (std::size_t line = 1; !bytes.empty(); ++line) {
@@ -120,7 +120,7 @@ std::string unknownFormatReason(std::string_view bytes) {
         const std::string_view root = xmlRootName(body);
         if (!root.empty())
             return "not a camera file: an XML document, but neither GPX nor KML (its root element is <" +
-                   textAsUtf8(root.substr(0, 64)) + ">)";
+                   textExcerpt(root) + ">)";
     }
     return "not a camera file: its first line is neither the header IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor "
            "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor a point as longitude,latitude,name, and it is no GPX, KML or OV2 "
@@ -174,23 +174,20 @@ CameraFileRead readCameraBytes(std::string_view bytes, const std::filesystem::pa
         read.rows.clear();
         read.rowLines.clear();
         read.skipped.clear();
+        read.skippedUnlisted = 0;
+        read.warnings.clear();
     }
     return read;
 }
 
 CameraFileRead readCameraFile(const std::filesystem::path& path) {
-    const ReadFile file = openForReading(path);
-    CameraFileRead read;
-    if (!file) {
-        read.error = "Cannot open " + utf8Of(path) + ": " + std::strerror(errno) + ".";
+    BoundedRead file = readBoundedFile(path);
+    if (file.status != BoundedRead::Status::Ok) {
+        CameraFileRead read;
+        read.error = std::move(file.error);
         return read;
     }
-    std::string bytes;
-    if (!readToEnd(file.get(), path, bytes)) {
-        read.error = "Cannot read " + utf8Of(path) + ": " + std::strerror(errno) + ".";
-        return read;
-    }
-    return readCameraBytes(bytes, path);
+    return readCameraBytes(file.bytes, path);
 }
 
 } // namespace gpsu::db

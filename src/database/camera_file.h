@@ -34,17 +34,30 @@ struct SkippedLine {
 // "line 12: X is not a number"
 std::string skippedLineText(const SkippedLine& skipped);
 
+// The skipped lines a read keeps with their reasons: more than anyone reads, and a file of
+// millions of bad lines would otherwise take gigabytes for them. The rest are counted.
+inline constexpr std::size_t SKIPPED_LINES_KEPT = 1000;
+
 struct CameraFileRead {
     CameraFormat format = CameraFormat::Unknown;
     // In file order, all camera rows. The unit's text file keeps its own IDX and every line
     // as it stands (as the Open command loads it); the other formats number theirs 1, 2, …
     std::vector<DatabaseRow> rows;
     std::vector<std::size_t> rowLines; // the line each row came from, beside rows
-    std::vector<SkippedLine> skipped;  // lines that gave no row, in line order
+    std::vector<SkippedLine> skipped;  // lines that gave no row, in line order, the first SKIPPED_LINES_KEPT
+    std::size_t skippedUnlisted = 0;   // the lines skipped after those
+    // What the reader should know of a file read all the same ("line 3 holds bytes that
+    // are not UTF-8…"), without the file's name.
+    std::vector<std::string> warnings;
     // Set when the file could not be read at all (missing, not a camera file, XML that is
     // not well-formed): then there are no rows. It names the file and says why.
     std::string error;
     bool ok() const { return error.empty(); }
+    void skip(std::size_t line, std::string reason) {
+        if (skipped.size() < SKIPPED_LINES_KEPT) skipped.push_back({line, std::move(reason)});
+        else ++skippedUnlisted;
+    }
+    std::size_t skippedCount() const { return skipped.size() + skippedUnlisted; }
 };
 
 // The format bytes hold, else the one name's extension stands for, else Unknown.

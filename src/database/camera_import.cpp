@@ -39,6 +39,10 @@ std::vector<DatabaseRow> cameraRowsOf(CameraFileRead& read) {
         all.reserve(read.skipped.size() + refused.size());
         std::merge(read.skipped.begin(), read.skipped.end(), refused.begin(), refused.end(), std::back_inserter(all),
                    [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+        if (all.size() > SKIPPED_LINES_KEPT) {
+            read.skippedUnlisted += all.size() - SKIPPED_LINES_KEPT;
+            all.resize(SKIPPED_LINES_KEPT);
+        }
         read.skipped = std::move(all);
     }
     return rows;
@@ -71,6 +75,8 @@ CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const s
         }
         rowsOfFiles.push_back(std::move(opened.rows));
         for (SkippedLine& line : opened.read.skipped) result.skipped.push_back({file, std::move(line)});
+        if (opened.read.skippedUnlisted) result.unlisted.push_back({file, opened.read.skippedUnlisted});
+        for (std::string& warning : opened.read.warnings) result.warnings.push_back({file, std::move(warning)});
     }
     std::size_t rowCount = 0;
     for (const std::vector<DatabaseRow>& rows : rowsOfFiles) rowCount += rows.size();
@@ -93,8 +99,9 @@ std::string counted(std::size_t n, const char* one, const char* many) {
 
 } // namespace
 
-std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown) {
-    std::string text = counted(skipped.size(), "line", "lines") + " skipped";
+std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown, std::size_t unlisted) {
+    const std::size_t total = skipped.size() + unlisted;
+    std::string text = counted(total, "line", "lines") + " skipped";
     if (skipped.empty() || shown == 0) return text;
     text += " (";
     const std::filesystem::path* file = nullptr;
@@ -107,14 +114,21 @@ std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std
         }
         text += "line " + std::to_string(skipped[i].line.line);
     }
-    if (listed < skipped.size()) text += ", …";
+    if (listed < total) text += ", …";
     return text + ")";
+}
+
+std::string fileWarningsText(const std::vector<FileWarning>& warnings) {
+    std::string text;
+    for (const FileWarning& warning : warnings)
+        text += "\n" + utf8Of(warning.file.filename()) + ": " + warning.text + ".";
+    return text;
 }
 
 std::string importSummary(const CameraImport& result, std::size_t shown) {
     return counted(result.counts.added, "row", "rows") + " added, " +
            counted(result.counts.duplicates, "duplicate", "duplicates") + " left out, " +
-           skippedLinesSummary(result.skipped, shown) + ".";
+           skippedLinesSummary(result.skipped, shown, result.unlistedCount()) + "." + fileWarningsText(result.warnings);
 }
 
 } // namespace gpsu::db

@@ -37,24 +37,48 @@ struct FileSkippedLine {
     SkippedLine line;
 };
 
+struct FileWarning {
+    std::filesystem::path file;
+    std::string text; // CameraFileRead::warnings
+};
+
+// The lines of a file skipped beyond those its read kept (CameraFileRead::skippedUnlisted).
+struct FileUnlistedLines {
+    std::filesystem::path file;
+    std::size_t lines = 0;
+};
+
 struct CameraImport {
     MergeCounts counts;
-    std::vector<FileSkippedLine> skipped; // file by file, in line order
+    std::vector<FileSkippedLine> skipped;    // file by file, in line order
+    std::vector<FileUnlistedLines> unlisted; // the files that skipped more lines than they kept
+    std::vector<FileWarning> warnings;       // file by file
     // Set when a file could not be read: it names the file and why. Nothing was added;
     // skipped holds the lines skipped in the files read before it.
     std::string error;
     bool ok() const { return error.empty(); }
+    std::size_t unlistedCount() const {
+        std::size_t lines = 0;
+        for (const FileUnlistedLines& file : unlisted) lines += file.lines;
+        return lines;
+    }
+    std::size_t skippedCount() const { return skipped.size() + unlistedCount(); }
 };
 
 // Reads files in order and merges their rows into list (one Merger; the caller sorts).
 CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const std::filesystem::path> files,
                                const MergeOptions& options = {});
 
-// "2 lines skipped (cams.csv line 4, line 9)", naming at most `shown` lines.
-std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown = 5);
+// "2 lines skipped (cams.csv line 4, line 9)", naming at most `shown` lines; unlisted
+// more were skipped beyond those listed.
+std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown = 5,
+                                std::size_t unlisted = 0);
+
+// Each warning on a line of its own after a line feed: "\ncams.gpx: line 3 holds …".
+std::string fileWarningsText(const std::vector<FileWarning>& warnings);
 
 // One message for the user: "3 rows added, 1 duplicate left out, 2 lines skipped
-// (cams.csv line 4, line 9)."
+// (cams.csv line 4, line 9)." and the warnings.
 std::string importSummary(const CameraImport& result, std::size_t shown = 5);
 
 } // namespace gpsu::db

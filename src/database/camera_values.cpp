@@ -128,7 +128,7 @@ std::vector<DatabaseRow> cameraRows(const std::vector<CameraValues>& values) {
 
 void CameraGathering::take(std::size_t line, const CameraValues& values, std::string reason) {
     if (!reason.empty()) {
-        read_.skipped.push_back({line, std::move(reason)});
+        read_.skip(line, std::move(reason));
         return;
     }
     cameras_.push_back(values);

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "database/cell_text.h"
+#include "database/text_excerpt.h"
+#include "util/utf8.h"
 
 namespace gpsu::db {
 
@@ -75,19 +77,47 @@ std::string toUtf8(std::string_view bytes, pugi::xml_encoding encoding) {
     return out;
 }
 
+// Where bytes stop being well-formed UTF-8; bytes.size() when they never do.
+std::size_t firstNonUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = decodeUtf8(bytes.substr(at)).length;
+        if (!length) return at;
+        at += length;
+    }
+    return at;
+}
+
 } // namespace
 
 std::string XmlFile::loadDocument(std::string_view bytes, std::string_view rootName, std::string_view format) {
     if (std::string error = load(bytes); !error.empty()) return error;
     if (localName(root()) == rootName) return {};
-    return "the document is not " + std::string(format) + ": its root element is <" + textAsUtf8(root().name()) + ">";
+    return "the document is not " + std::string(format) + ": its root element is <" + textExcerpt(root().name()) + ">";
 }
 
 std::string XmlFile::load(std::string_view bytes) {
     text_ = bytes;
+    warning_.clear();
     pugi::xml_parse_result result = doc_.load_buffer(bytes.data(), bytes.size());
     if (result.encoding != pugi::encoding_utf8) {
         converted_ = toUtf8(bytes, result.encoding);
+        text_ = converted_;
+        result = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    } else if (const std::size_t bad = firstNonUtf8(bytes); bad < bytes.size()) {
+        // pugixml would keep such bytes as they stand, and what leaves here must be UTF-8.
+        // Files saved by older Windows programs say UTF-8 (or nothing, which means the
+        // same) and hold Latin-1: Windows-1252, its superset that gives 0x80 to 0x9F the
+        // letters and signs such programs put there, reads them as they were meant. Well-
+        // formed sequences stay, as textAsUtf8 keeps them in a cell.
+        warning_ = "line " + std::to_string(lineAt(bytes, bad)) +
+                   " holds bytes that are not UTF-8, as the document says it is: they are read as Latin-1 "
+                   "(Windows-1252)";
+        converted_ = textAsUtf8(bytes);
         text_ = converted_;
         result = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     }

@@ -14,12 +14,16 @@
 namespace gpsu::db {
 
 // A parsed document and the lines of its text. pugixml counts its offsets in the UTF-8
-// text it converts other encodings to; a file in UTF-16, UTF-32 or Latin-1 is converted
-// here first, so that the lines are counted in the same text.
+// text it converts other encodings to; a file in UTF-16, UTF-32 or Latin-1, or one said
+// to be UTF-8 that is not, is converted here first, so that the lines are counted in the
+// same text.
 class XmlFile {
 public:
     // Empty when bytes parsed, else "line N: the XML is not well-formed (reason)".
     std::string load(std::string_view bytes);
+    // What the reader of the file should know of a load that went well: a document said
+    // to be UTF-8 that held other bytes. Empty when there is nothing to say.
+    const std::string& warning() const { return warning_; }
     // load, then the root element's local name checked against rootName: when it is
     // another, "the document is not FORMAT: its root element is <name>".
     std::string loadDocument(std::string_view bytes, std::string_view rootName, std::string_view format);
@@ -33,6 +37,7 @@ public:
 private:
     pugi::xml_document doc_;
     std::string converted_;
+    std::string warning_;
     std::string_view text_;
     std::size_t offset_ = 0;
     std::size_t line_ = 1;
@@ -58,6 +63,7 @@ CameraFileRead readXmlCameras(std::string_view bytes, CameraFormat format, std::
     read.format = format;
     XmlFile xml;
     if (read.error = xml.loadDocument(bytes, rootName, formatName); !read.error.empty()) return read;
+    if (!xml.warning().empty()) read.warnings.push_back(xml.warning());
     CameraGathering cameras(read);
     gather(xml, cameras);
     cameras.finish();

@@ -1,15 +1,11 @@
 #include "database/text_file.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
+#include "database/bounded_read.h"
 #include "database/row_sort.h"
+#include "database/text_lines.h"
 #include "util/atomic_file.h"
-#include "util/read_file.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::db {
@@ -81,26 +77,25 @@ std::string exportDatabaseText(const std::filesystem::path& path, const std::vec
 
 TextImportResult importDatabaseText(const std::filesystem::path& path, std::size_t maxRows) {
     TextImportResult result;
-    const ReadFile file = openForReading(path);
-    if (!file) {
-        result.status = TextImportResult::Status::CannotOpen;
-        result.error = "Cannot open " + utf8Of(path) + ": " + std::strerror(errno) + ".";
+    BoundedRead file = readBoundedFile(path);
+    switch (file.status) {
+    case BoundedRead::Status::Ok: break;
+    case BoundedRead::Status::CannotOpen: result.status = TextImportResult::Status::CannotOpen; break;
+    case BoundedRead::Status::ReadError: result.status = TextImportResult::Status::ReadError; break;
+    case BoundedRead::Status::TooLarge: result.status = TextImportResult::Status::TooLarge; break;
+    }
+    if (result.status != TextImportResult::Status::Ok) {
+        result.error = std::move(file.error);
         return result;
     }
-    std::string bytes;
-    if (!readToEnd(file.get(), path, bytes)) {
-        // Half a file would pass for a whole database: take none of it.
-        result.status = TextImportResult::Status::ReadError;
-        result.error = "Cannot read " + utf8Of(path) + ": " + std::strerror(errno) + ".";
-        return result;
-    }
+    // Spreadsheets put a byte-order mark first; it would hide the header and make a row.
+    const std::string_view bytes = withoutByteOrderMark(file.bytes);
     // Every line is a row, a blank one too, and a row takes some 230 bytes against a blank
     // line's one: rows beyond what the caller takes are counted, never built.
     result.rowCount = countDatabaseTextRows(bytes);
     if (result.rowCount > maxRows) {
         result.status = TextImportResult::Status::TooManyRows;
-        result.error = utf8Of(path) + " holds " + std::to_string(result.rowCount) + " rows; at most " +
-                       std::to_string(maxRows) + " are taken.";
+        result.error = utf8Of(path) + ": " + tooManyRowsReason(result.rowCount, maxRows) + ".";
         return result;
     }
     result.rows = parseDatabaseText(bytes);

@@ -33,6 +33,7 @@ struct TextImportResult {
         Ok,
         CannotOpen,  // the Open command ignores this silently; the list keeps its rows
         ReadError,   // opened, but reading failed part way: no rows are taken
+        TooLarge,    // larger than CAMERA_FILE_MAX_BYTES: not read at all
         TooManyRows, // more rows than the caller takes: none are built
     };
     Status status = Status::Ok;
