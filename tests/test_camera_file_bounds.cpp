@@ -10,6 +10,7 @@
 #include "database/bounded_read.h"
 #include "database/camera_file.h"
 #include "database/camera_import.h"
+#include "database/camera_values.h"
 #include "database/text_excerpt.h"
 #include "database/text_file.h"
 #include "support/file_bytes.h"
@@ -169,6 +170,33 @@ TEST(CameraImportSummary, EachWarningFollowsOnALineOfItsOwn) {
     result.warnings = {{"/data/pt.gpx", "line 3 holds bytes that are not UTF-8"}, {"/data/es.kml", "line 9 …"}};
     EXPECT_EQ(importSummary(result), "2 rows added, 0 duplicates left out, 0 lines skipped.\n"
                                      "pt.gpx: line 3 holds bytes that are not UTF-8.\nes.kml: line 9 ….");
+}
+
+} // namespace
+
+namespace {
+
+// Short lines within the byte limit could give millions of cameras: past the most one file
+// gives, they are counted, not kept, and the file is refused saying how many it holds.
+TEST(CameraFileBounds, AReaderRefusesAFileOfMoreCamerasThanAreTaken) {
+    for (const std::size_t cameras : {CAMERA_FILE_MAX_CAMERAS, CAMERA_FILE_MAX_CAMERAS + 2}) {
+        CameraFileRead read;
+        CameraGathering gathering(read);
+        gathering.reserve(CAMERA_FILE_MAX_CAMERAS * 4);
+        gathering.add(1, [](CameraValues&) { return std::string("X is not a number"); });
+        for (std::size_t line = 2; line < cameras + 2; ++line)
+            gathering.add(line, [](CameraValues&) { return std::string(); });
+        gathering.finish();
+        if (cameras == CAMERA_FILE_MAX_CAMERAS) {
+            EXPECT_TRUE(read.ok()) << read.error;
+            EXPECT_EQ(read.rows.size(), cameras);
+            EXPECT_EQ(read.skipped.size(), 1u);
+        } else {
+            EXPECT_EQ(read.error, "it holds 1000002 cameras; at most 1000000 are taken");
+            EXPECT_TRUE(read.rows.empty());
+            EXPECT_TRUE(read.rowLines.empty());
+        }
+    }
 }
 
 } // namespace

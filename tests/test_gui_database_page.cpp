@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "app/page_colours.h"
 #include "app/upload_sel_dlg.h"
 #include "database/db_date.h"
+#include "database/db_image.h"
 #include "database/kml_export.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
@@ -186,6 +188,39 @@ TEST_F(DatabasePageTest, AUnitThatGoesAwayDuringTheReadIsSaid) {
     ASSERT_EQ(TestPrompts::instance().messages.size(), 1);
     EXPECT_TRUE(TestPrompts::instance().messages[0].startsWith("The unit could not be read"));
     EXPECT_FALSE(w.unit().busy());
+}
+
+// Open takes no more rows of a text file than the unit holds: Save asks before it makes a
+// file Open would refuse, and writes nothing on a No.
+TEST_F(DatabasePageTest, SaveOfAListBeyondTheUnitsRoomAsksFirst) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    upload(true, false);
+    std::string community = "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\n";
+    // 0.001 degrees apart along a parallel south of the unit's cameras: no duplicates.
+    for (std::size_t i = 0; i < db::DB_IMAGE_MAX_ROWS; ++i)
+        community +=
+            std::to_string(i / 1000) + "." + std::to_string(1000 + i % 1000).substr(1) + ",-10.0000,1,50,0,0\n";
+    std::ofstream(files / "country.csv", std::ios::binary) << community;
+    auto& prompts = TestPrompts::instance();
+    prompts.fileListAnswers.push_back({QString::fromStdString((files / "country.csv").string())});
+    click(IDC_IMPORT);
+    const std::size_t over = w.cameraList().size() - db::DB_IMAGE_MAX_ROWS;
+    ASSERT_GT(over, 0u);
+
+    const std::filesystem::path saved = files / "country.txt";
+    for (const bool yes : {false, true}) {
+        prompts.questions.clear();
+        prompts.fileAnswers.push_back(QString::fromStdString(saved.string()));
+        prompts.confirmAnswers.push_back(yes);
+        click(IDC_SAVE);
+        ASSERT_EQ(prompts.questions.size(), 1);
+        EXPECT_TRUE(prompts.questions.front().startsWith(
+            QStringLiteral(
+                "The list holds %1 rows, %2 more than the unit holds. Open and Import take at most 23,098 rows")
+                .arg(QLocale().toString(qsizetype(w.cameraList().size())), QString::number(over))))
+            << prompts.questions.front().toStdString();
+        EXPECT_EQ(std::filesystem::exists(saved), yes);
+    }
 }
 
 TEST_F(DatabasePageTest, SaveWritesTheListAsShownAndOpenLoadsItBack) {

@@ -193,6 +193,17 @@ void DatabasePage::onSave() {
     const QString chosen = ui::prompts().saveFile(&context_.window(), QStringLiteral("Save the database as text"),
                                                   QString(), QStringLiteral("TEXT file(*.txt)"), QStringLiteral("txt"));
     if (chosen.isEmpty()) return;
+    // Open and Import take no more rows of this file than the unit holds: a larger list
+    // would make a file they refuse.
+    if (const std::size_t over = cameras().overCapacity(); over > 0) {
+        const QLocale locale;
+        const QString ask =
+            QStringLiteral("The list holds %1 rows, %2 more than the unit holds. Open and Import take at most %3 "
+                           "rows of a database text file, so this file could not be opened again. Save it anyway?")
+                .arg(locale.toString(qsizetype(cameras().size())), locale.toString(qsizetype(over)),
+                     locale.toString(qsizetype(db::CameraList::capacity())));
+        if (!ui::prompts().confirm(&context_.window(), ask)) return;
+    }
     const std::filesystem::path path = localPath(chosen);
     context_.runJob(
         [cameras = cameras(), path] { return cameras.save(path); },

@@ -131,8 +131,23 @@ void CameraGathering::take(std::size_t line, const CameraValues& values, std::st
         read_.skip(line, std::move(reason));
         return;
     }
+    if (cameras_.size() == CAMERA_FILE_MAX_CAMERAS) {
+        ++beyond_;
+        return;
+    }
     cameras_.push_back(values);
     read_.rowLines.push_back(line);
+}
+
+void CameraGathering::finish() {
+    if (beyond_ > 0) {
+        read_.error = "it holds " + std::to_string(cameras_.size() + beyond_) + " cameras; at most " +
+                      std::to_string(CAMERA_FILE_MAX_CAMERAS) + " are taken";
+        read_.rowLines.clear();
+        read_.skipped.clear();
+        return;
+    }
+    read_.rows = cameraRows(cameras_);
 }
 
 std::string cameraRowProblem(const DatabaseRow& row, CameraValues* values) {

@@ -5,6 +5,7 @@
 // decimals, whole numbers without sign or leading zeros), so imported rows look, sort and
 // convert like uploaded ones.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -57,13 +58,19 @@ DatabaseRow cameraRow(std::size_t idx, const CameraValues& values);
 // the rows once they know how many: a row's seven strings take ten times the room.
 std::vector<DatabaseRow> cameraRows(const std::vector<CameraValues>& values);
 
+// The most cameras one file gives: some four times the largest lists handed out, and a
+// quarter of a gigabyte once they are rows. A file of short lines within the byte limit
+// could otherwise ask for gigabytes.
+inline constexpr std::size_t CAMERA_FILE_MAX_CAMERAS = 1'000'000;
+
 // What a reader gathers into read, line by line: the values of each camera beside the
-// line it came from, and each line it skips with why.
+// line it came from, and each line it skips with why. Past CAMERA_FILE_MAX_CAMERAS the
+// cameras are only counted, and finish refuses the file.
 class CameraGathering {
 public:
     explicit CameraGathering(CameraFileRead& read) : read_(read) {}
     void reserve(std::size_t cameras) {
-        cameras_.reserve(cameras);
+        cameras_.reserve(std::min(cameras, CAMERA_FILE_MAX_CAMERAS));
         read_.rowLines.reserve(cameras_.capacity());
     }
     // The camera of line, its values set by read, which returns why the line is no camera
@@ -73,14 +80,16 @@ public:
         CameraValues values;
         take(line, values, read(values));
     }
-    // The rows of all the cameras added, into read.rows.
-    void finish() { read_.rows = cameraRows(cameras_); }
+    // The rows of all the cameras added, into read.rows; or read.error when there were
+    // more than CAMERA_FILE_MAX_CAMERAS.
+    void finish();
 
 private:
     void take(std::size_t line, const CameraValues& values, std::string reason);
 
     CameraFileRead& read_;
     std::vector<CameraValues> cameras_;
+    std::size_t beyond_ = 0; // cameras past the most taken, counted only
 };
 
 // Why row cannot stand for a camera, by the rules the readers apply to its six value
