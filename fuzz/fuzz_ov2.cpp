@@ -7,31 +7,16 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "camera_read_check.h"
 #include "database/camera_file.h"
 #include "database/camera_values.h"
 #include "database/ov2_file.h"
-
-namespace {
-
-void checkRead(const gpsu::db::CameraFileRead& read, bool renumbered) {
-    if (read.rows.size() != read.rowLines.size()) std::abort();
-    if (!read.ok() && (!read.rows.empty() || !read.skipped.empty())) std::abort();
-    for (std::size_t i = 1; i < read.rowLines.size(); ++i)
-        if (read.rowLines[i] <= read.rowLines[i - 1]) std::abort();
-    if (!renumbered) return;
-    for (std::size_t i = 0; i < read.rows.size(); ++i)
-        if (read.rows[i][gpsu::db::COL_IDX] != std::to_string(i + 1) ||
-            !gpsu::db::cameraRowProblem(read.rows[i]).empty())
-            std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gpsu::db;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const CameraFileRead read = parseOv2(bytes);
-    checkRead(read, true);
+    gpsu::fuzz::checkCameraRead(read, true);
 
     // OV2 keeps no direction: the rows read from one have none to lose.
     const CameraFileRead back = parseOv2(buildOv2(read.rows));
@@ -39,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const char* name : {"f.ov2", "f.asc", "f"}) {
         const CameraFileRead any = readCameraBytes(bytes, name);
-        checkRead(any, any.format != CameraFormat::DatabaseText);
+        gpsu::fuzz::checkCameraRead(any, any.format != CameraFormat::DatabaseText);
     }
     return 0;
 }

@@ -150,14 +150,6 @@ const std::vector<DatabaseRow> UNIT_ROWS{
     {{"7", "-0.0005", "0.0000", "13", "110", "1", "359"}, RowOrigin::Imported},
 };
 
-std::vector<DatabaseRow> renumbered(std::vector<DatabaseRow> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i][COL_IDX] = std::to_string(i + 1);
-        rows[i].origin = RowOrigin::Camera;
-    }
-    return rows;
-}
-
 TEST(GarminCsv, RowsWrittenAndReadBackAreTheSameRowsWhateverTheFileIsCalled) {
     TempDir dir;
     for (const char* name : {"cams.csv", "cams.asc", "cams.txt"}) {
@@ -165,7 +157,7 @@ TEST(GarminCsv, RowsWrittenAndReadBackAreTheSameRowsWhateverTheFileIsCalled) {
         const CameraFileRead back = readCameraFile(dir / name);
         EXPECT_EQ(back.format, CameraFormat::GarminCsv) << name;
         EXPECT_TRUE(back.skipped.empty()) << name;
-        EXPECT_EQ(back.rows, renumbered(UNIT_ROWS)) << name;
+        EXPECT_EQ(back.rows, gpsu::test::renumbered(UNIT_ROWS)) << name;
     }
 }
 

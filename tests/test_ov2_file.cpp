@@ -300,14 +300,6 @@ const std::vector<DatabaseRow> UNIT_ROWS{
     {{"7", "-0.0005", "0.0000", "13", "110", "0", "0"}, RowOrigin::Imported},
 };
 
-std::vector<DatabaseRow> renumbered(std::vector<DatabaseRow> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i][COL_IDX] = std::to_string(i + 1);
-        rows[i].origin = RowOrigin::Camera;
-    }
-    return rows;
-}
-
 TEST(Ov2File, RowsWrittenAndReadBackAreTheSameRowsAndTheContentTellsTheFormat) {
     TempDir dir;
     ASSERT_EQ(writeOv2File(dir / "cams.ov2", UNIT_ROWS), "");
@@ -316,7 +308,7 @@ TEST(Ov2File, RowsWrittenAndReadBackAreTheSameRowsAndTheContentTellsTheFormat) {
         const CameraFileRead back = readCameraFile(dir / name);
         EXPECT_EQ(back.format, CameraFormat::Ov2) << name;
         EXPECT_TRUE(back.skipped.empty()) << name;
-        EXPECT_EQ(back.rows, renumbered(UNIT_ROWS)) << name;
+        EXPECT_EQ(back.rows, gpsu::test::renumbered(UNIT_ROWS)) << name;
     }
     // An OV2 file may start with a deleted record, and its first records must all fit.
     EXPECT_EQ(detectCameraFormat(deleted(20) + poi(0, 0, "x"), "cams"), CameraFormat::Ov2);
