@@ -135,6 +135,8 @@ TEST(BackupManifestText, AManifestThatIsNotQuiteRightIsRefusedSayingWhy) {
         {replaced("\"data\": [\n        [\n          0,\n          4096\n        ]\n      ]", "\"data\": [[0]]"),
          "holds something other than [offset, length] pairs"},
         {replaced("\"serial\"", "\"serial number\""), "\"unit\" has no \"serial\""},
+        // Well-formed, but a number no double holds.
+        {replaced("\"format\": 1", "\"format\": 9309e885"), "a number is out of range"},
     };
     for (const Case& c : cases) {
         const auto read = parseManifest(c.text);

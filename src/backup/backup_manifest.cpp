@@ -170,11 +170,16 @@ Result<BackupManifest> parseManifest(std::string_view text) {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         return Failure{BACKUP_ERR_DAMAGED, "it is not valid JSON (byte " + std::to_string(e.byte) + ")"};
+    } catch (const json::exception&) {
+        // Well-formed but beyond what the parser holds: a number such as 1e999.
+        return Failure{BACKUP_ERR_DAMAGED, "it is not valid JSON (a number is out of range)"};
     }
     try {
         return manifestFrom(root);
     } catch (const Malformed& e) {
         return Failure{BACKUP_ERR_DAMAGED, e.what()};
+    } catch (const json::exception&) {
+        return Failure{BACKUP_ERR_DAMAGED, "it does not hold what a backup manifest holds"};
     }
 }
 
