@@ -7,11 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "database/kml_export.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "support/unicsv_points.h"
 
 using namespace gpsu::db;
 using gpsu::test::TempDir;
@@ -193,21 +193,12 @@ TEST(DatabaseKmlFile, AMapToolReadsTheCoordinates) {
     const auto r = gpsu::test::runProcess(
         gpsbabel, {"-i", "kml", "-f", (dir / "db.kml").string(), "-o", "unicsv", "-F", (dir / "db.csv").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::istringstream csv(readAll(dir / "db.csv"));
-    std::string line;
-    std::getline(csv, line);
-    EXPECT_EQ(line.rfind("No,Latitude,Longitude,Name", 0), 0u) << line;
-    for (const DatabaseRow& expected : rows) {
-        ASSERT_TRUE(std::getline(csv, line));
-        std::istringstream fields(line);
-        std::string no, latitude, longitude, name;
-        std::getline(fields, no, ',');
-        std::getline(fields, latitude, ',');
-        std::getline(fields, longitude, ',');
-        std::getline(fields, name, ',');
-        EXPECT_DOUBLE_EQ(std::stod(latitude), std::stod(expected[COL_Y])) << line;
-        EXPECT_DOUBLE_EQ(std::stod(longitude), std::stod(expected[COL_X])) << line;
-        EXPECT_EQ(name, "\"" + expected[COL_IDX] + "\"");
+    const std::vector<gpsu::test::UnicsvPoint> points = gpsu::test::unicsvPoints(dir / "db.csv");
+    ASSERT_GE(points.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(points[i].latitude, std::stod(rows[i][COL_Y])) << points[i].line;
+        EXPECT_DOUBLE_EQ(points[i].longitude, std::stod(rows[i][COL_X])) << points[i].line;
+        EXPECT_EQ(points[i].name, "\"" + rows[i][COL_IDX] + "\"");
     }
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "database/camera_file.h"
 #include "database/community_text.h"
@@ -15,6 +14,7 @@
 #include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "support/unicsv_points.h"
 
 using namespace gpsu::db;
 using gpsu::test::Cells;
@@ -197,26 +197,16 @@ TEST(GarminCsvGpsbabel, ItsPoiFilesReadAndOursGiveItEveryPoint) {
     // Ours read by it: every point at its place, under its name.
     ASSERT_EQ(writeGarminCsvFile(dir / "ours.csv", UNIT_ROWS), "");
     run({"-i", "garmin_poi", "-f", (dir / "ours.csv").string(), "-o", "unicsv", "-F", (dir / "back.csv").string()});
-    std::istringstream csv(readAll(dir / "back.csv"));
-    std::string line;
-    std::getline(csv, line);
-    EXPECT_EQ(line.rfind("No,Latitude,Longitude,Name", 0), 0u) << line;
-    std::size_t points = 0;
-    for (; std::getline(csv, line); ++points) {
-        ASSERT_LT(points, UNIT_ROWS.size()) << line;
-        std::istringstream fields(line);
-        std::string no, latitude, longitude, name;
-        std::getline(fields, no, ',');
-        std::getline(fields, latitude, ',');
-        std::getline(fields, longitude, ',');
-        std::getline(fields, name, ',');
-        const DatabaseRow& row = UNIT_ROWS[points];
-        EXPECT_DOUBLE_EQ(std::stod(latitude), std::stod(row[COL_Y])) << line;
-        EXPECT_DOUBLE_EQ(std::stod(longitude), std::stod(row[COL_X])) << line;
+    const std::vector<gpsu::test::UnicsvPoint> points = gpsu::test::unicsvPoints(dir / "back.csv");
+    ASSERT_EQ(points.size(), UNIT_ROWS.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const DatabaseRow& row = UNIT_ROWS[i];
+        EXPECT_DOUBLE_EQ(points[i].latitude, std::stod(row[COL_Y])) << points[i].line;
+        EXPECT_DOUBLE_EQ(points[i].longitude, std::stod(row[COL_X])) << points[i].line;
         // It keeps the quotes in the text, and ends a field at the comma inside the comment.
-        EXPECT_NE(name.find("TYPE " + row[COL_TYPE] + "@" + row[COL_SPEED]), std::string::npos) << line;
+        EXPECT_NE(points[i].name.find("TYPE " + row[COL_TYPE] + "@" + row[COL_SPEED]), std::string::npos)
+            << points[i].line;
     }
-    EXPECT_EQ(points, UNIT_ROWS.size());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <sstream>
 
 #include "database/camera_file.h"
 #include "database/ov2_file.h"
@@ -18,6 +17,7 @@
 #include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "support/unicsv_points.h"
 
 using namespace gpsu::db;
 using gpsu::test::Cells;
@@ -353,26 +353,14 @@ TEST(Ov2Gpsbabel, ItsOv2ReadsAndOursGivesItEveryPoint) {
     for (int i = 0; i < 45; ++i) many.push_back(UNIT_ROWS[std::size_t(i) % UNIT_ROWS.size()]);
     ASSERT_EQ(writeOv2File(dir / "ours.ov2", many), "");
     run({"-i", "tomtom", "-f", (dir / "ours.ov2").string(), "-o", "unicsv", "-F", (dir / "ours.csv").string()});
-    std::istringstream csv(readAll(dir / "ours.csv"));
-    std::string line;
-    std::getline(csv, line);
-    EXPECT_EQ(line.rfind("No,Latitude,Longitude,Name", 0), 0u) << line;
-    std::size_t points = 0;
-    for (; std::getline(csv, line); ++points) {
-        ASSERT_LT(points, many.size()) << line;
-        std::istringstream fields(line);
-        std::string no, latitude, longitude, name;
-        std::getline(fields, no, ',');
-        std::getline(fields, latitude, ',');
-        std::getline(fields, longitude, ',');
-        std::getline(fields, name, ',');
-        if (name.ends_with('\r')) name.pop_back();
-        const DatabaseRow& row = many[points];
-        EXPECT_DOUBLE_EQ(std::stod(latitude), std::stod(row[COL_Y])) << line;
-        EXPECT_DOUBLE_EQ(std::stod(longitude), std::stod(row[COL_X])) << line;
-        EXPECT_EQ(name, "\"TYPE " + row[COL_TYPE] + " SPEED " + row[COL_SPEED] + "\"") << line;
+    const std::vector<gpsu::test::UnicsvPoint> points = gpsu::test::unicsvPoints(dir / "ours.csv");
+    ASSERT_EQ(points.size(), many.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const DatabaseRow& row = many[i];
+        EXPECT_DOUBLE_EQ(points[i].latitude, std::stod(row[COL_Y])) << points[i].line;
+        EXPECT_DOUBLE_EQ(points[i].longitude, std::stod(row[COL_X])) << points[i].line;
+        EXPECT_EQ(points[i].name, "\"TYPE " + row[COL_TYPE] + " SPEED " + row[COL_SPEED] + "\"") << points[i].line;
     }
-    EXPECT_EQ(points, many.size());
 }
 
 } // namespace
