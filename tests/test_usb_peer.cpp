@@ -129,6 +129,27 @@ TEST(UsbRunner, OurCommandLineToolFindsTheUnitByItsUsbPath) {
     EXPECT_NE(r.err.find("No DFU device found."), std::string::npos) << r.err;
 }
 
+// A read asks for each string it needs once, and for the device's language list once in
+// all: the listing's serial and the opened unit's memory description share it. (Asked
+// before every string, as libusb's own reader does, it costs a request per string.)
+TEST(UsbRunner, AReadAsksTheLanguageListOnce) {
+    GPSU_NEED_PROGRAM(runner, runnerProgram);
+    GPSU_NEED_PROGRAM(cli, cliProgram);
+    test::TempDir dir;
+    const ProcessResult r = test::runOnOwnBus({"--trace", "--sim", (dir / "unit").string()},
+                                              {cli, "memory", "read", "--alt", "1", "--address", "0x100000", "--length",
+                                               "4096", "-o", (dir / "read.bin").string()});
+    ASSERT_EQ(r.exitCode, 0) << shown(r);
+    auto count = [&](const std::string& request) {
+        std::size_t n = 0;
+        for (std::size_t at = r.err.find(request); at != std::string::npos; at = r.err.find(request, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(": 80 06 0300 "), 1u) << r.err;      // the language list
+    EXPECT_EQ(count(": 80 06 0303 0409 "), 1u) << r.err; // the serial
+    EXPECT_EQ(count(": 80 06 0305 0409 "), 1u) << r.err; // alternate setting 1's memory
+}
+
 // The port paths dfu-util lists ("path=\"1-2\""), once each however many alternate
 // settings the unit has.
 std::set<std::string> dfuUtilPorts(const std::string& listing) {

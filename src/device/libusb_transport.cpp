@@ -9,6 +9,7 @@
 
 #include "device/dfu_failure.h"
 #include "device/functional_descriptor.h"
+#include "device/usb_string_reader.h"
 
 namespace gpsu {
 
@@ -99,11 +100,7 @@ DeviceStrings deviceStrings(libusb_device* device, const libusb_device_descripto
     if ((stDfu || dd.iProduct == 0) && dd.iSerialNumber == 0) return strings;
     libusb_device_handle* handle = nullptr;
     if (libusb_open(device, &handle) != 0) return strings;
-    auto read = [handle](std::uint8_t index) {
-        unsigned char text[256] = {};
-        const int n = index ? libusb_get_string_descriptor_ascii(handle, index, text, sizeof text - 1) : 0;
-        return n > 0 ? std::string(reinterpret_cast<char*>(text), std::size_t(n)) : std::string();
-    };
+    auto read = [handle](std::uint8_t index) { return readUsbString(handle, index).value_or(std::string()); };
     if (!stDfu && dd.iProduct != 0) {
         std::string name = read(dd.iProduct);
         if (!name.empty()) strings.name = std::move(name);
@@ -186,11 +183,8 @@ public:
     std::uint8_t alternateCount() const override { return std::uint8_t(strings_.size()); }
 
     std::optional<std::string> alternateName(std::uint8_t alternate) override {
-        if (alternate >= strings_.size() || strings_[alternate] == 0) return std::nullopt;
-        unsigned char text[256] = {};
-        int n = libusb_get_string_descriptor_ascii(handle_, strings_[alternate], text, sizeof text - 1);
-        if (n < 0) return std::nullopt;
-        return std::string(reinterpret_cast<char*>(text), std::size_t(n));
+        if (alternate >= strings_.size()) return std::nullopt;
+        return readUsbString(handle_, strings_[alternate]);
     }
 
     DfuFunctionalDescriptor functionalDescriptor() const override { return functional_; }
