@@ -1,6 +1,7 @@
 #include "backup/erased_extents.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "backup/backup_failure.h"
@@ -19,7 +20,9 @@ std::vector<Extent> dataExtents(std::span<const std::uint8_t> bytes, std::uint32
     for (std::size_t at = 0; at < bytes.size(); at += step) {
         const std::size_t length = std::min(step, bytes.size() - at);
         const auto piece = bytes.subspan(at, length);
-        if (std::all_of(piece.begin(), piece.end(), [](std::uint8_t b) { return b == ERASED; })) continue;
+        // Every byte equal to its neighbour and the first one erased: one memcmp, which
+        // the library does a word at a time, rather than a test per byte.
+        if (piece[0] == ERASED && std::memcmp(piece.data(), piece.data() + 1, length - 1) == 0) continue;
         if (!extents.empty() && extents.back().offset + extents.back().length == at)
             extents.back().length += std::uint32_t(length);
         else extents.push_back({std::uint32_t(at), std::uint32_t(length)});

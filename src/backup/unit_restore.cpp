@@ -1,6 +1,7 @@
 #include "backup/unit_restore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "backup/area_reader.h"
@@ -72,10 +73,11 @@ Status compareArea(DfuDevice& device, const RestoreArea& area, StageProgress& st
         if (Status read = reader.read(s.address, sector, [&](std::uint64_t bytes) { stage.advance(bytes); }); !read)
             return read;
         const auto kept = area.bytes.subspan(s.address - area.plan.start, s.size);
+        // Most sectors match: a memcmp says so at the speed of memory; only a sector that
+        // differs is searched for where.
+        if (std::memcmp(kept.data(), sector.data(), s.size) == 0) continue;
         const auto differ = std::mismatch(kept.begin(), kept.end(), sector.begin());
-        if (differ.first != kept.end()) {
-            if (Status taken = differs(s, s.address + std::uint32_t(differ.first - kept.begin())); !taken) return taken;
-        }
+        if (Status taken = differs(s, s.address + std::uint32_t(differ.first - kept.begin())); !taken) return taken;
     }
     return reader.finish();
 }
