@@ -194,8 +194,10 @@ TileLoader::MemoryTile* TileLoader::tileFor(TileId tile) {
     if (MemoryTile* found = memory_.object(tile.key())) return found;
     std::optional<CachedTile> cached = disk_.load(tile);
     if (!cached) return nullptr;
-    // Kept by a version that took a server's word for any length of time.
-    cached->expires = std::min(cached->expires, clock_().addSecs(MAX_EXPIRY_SECONDS));
+    // Fresh for longer than any answer makes a tile now: kept by a version that took a
+    // server's word for any length of time (or the clock went back). Asked for again.
+    const QDateTime now = clock_();
+    if (cached->expires > now.addSecs(MAX_EXPIRY_SECONDS)) cached->expires = now;
     MemoryTile* found = remember(tile, cached->data, *cached, QDateTime());
     if (found && writer_) writer_->used(disk_.relativePathOf(tile));
     return found;
