@@ -102,7 +102,6 @@ TEST(TileCacheLinks, ALinkInTheCacheIsNeitherFollowedNorReplaced) {
     for (const fs::path& folder : {cacheDir, root / "linked"}) {
         TileSettings settings(server.urlTemplate(), qpath(folder));
         settings.cacheRoot = qpath(root);
-        settings.cacheMaxBytes = 1; // pruning walks everything, and must leave the links be
         TileLoader loader(settings, time.clock());
         // The tiles are shown all the same.
         EXPECT_TRUE(paintUntilComplete(loader, view).complete) << folder;
@@ -114,14 +113,15 @@ TEST(TileCacheLinks, ALinkInTheCacheIsNeitherFollowedNorReplaced) {
 
     // Nor is a tile read through a link: a tile file outside, linked in.
     TileCache cache(qpath(cacheDir), qpath(root));
-    const TileId elsewhere{7, 64, 45};
+    const TileId elsewhere{7, 10, 10};
     TileCache outside(qpath(dir / "outside"));
     ASSERT_TRUE(outside.store(elsewhere, CachedTile{QByteArray(100, 'x'), START, {}, {}}));
-    fs::create_directories(cacheDir / "7" / "64");
-    fs::create_symlink(outside.pathOf(elsewhere).toStdString(), cacheDir / "7" / "64" / "45.tile");
+    fs::create_directories(cacheDir / "7" / "10");
+    fs::create_symlink(outside.pathOf(elsewhere).toStdString(), cacheDir / "7" / "10" / "10.tile");
     EXPECT_FALSE(cache.load(elsewhere));
     EXPECT_FALSE(cache.store(elsewhere, CachedTile{QByteArray(100, 'y'), START, {}, {}}));
     EXPECT_FALSE(cache.store(TileId{7, 66, 1}, CachedTile{QByteArray(100, 'y'), START, {}, {}}));
+    // Pruning walks everything, and leaves the links be.
     cache.remove(elsewhere);
     cache.prune(0);
     EXPECT_TRUE(outside.load(elsewhere));
