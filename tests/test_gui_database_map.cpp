@@ -205,4 +205,22 @@ TEST_F(DatabaseMap, TilesComeFromTheServerAndTilesOffDrawsTheGraticule) {
     EXPECT_EQ(server.requests().size(), asked);
 }
 
+TEST_F(DatabaseMap, TilesOffAndOnKeepTheLoaderAndWhatItKnows) {
+    showMap(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedWithTiles(); }, 20000)) << "the tiles never covered the map";
+    const map::TileLayer* layer = map().tileLayer();
+    ASSERT_NE(layer, nullptr);
+    const std::size_t asked = server.requests().size();
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(checkBox(IDC_TILES), Qt::LeftButton, {}, QPoint(6, 6));
+        EXPECT_FALSE(paintedWithTiles());
+        QTest::mouseClick(checkBox(IDC_TILES), Qt::LeftButton, {}, QPoint(6, 6));
+        // The same loader, its tiles still in memory: shown at once, nothing asked again.
+        EXPECT_EQ(map().tileLayer(), layer);
+        EXPECT_TRUE(paintedWithTiles());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include "map/map_viewport.h"
 #include "map/painting_app.h"
+#include "map_support/tile_loading.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/tile_server.h"
@@ -28,87 +29,10 @@
 #include "tiles/tile_url.h"
 
 using namespace gpsu::tiles;
-using gpsu::map::GeoPoint;
+using namespace gpsu::test;
 using gpsu::map::MapViewport;
-using gpsu::test::TempDir;
-using gpsu::test::TileServer;
 
 namespace {
-
-const QDateTime START = QDateTime(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
-
-struct FakeClock {
-    QDateTime now = START;
-    Clock clock() {
-        return [this] { return now; };
-    }
-};
-
-// Runs the event loop until done() holds: woken by events (the server's and the
-// network's), never by polling; false after timeoutMs.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 20'000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;
-    wake.start(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-// Whatever events are waiting now, without waiting for more.
-void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-TileSettings settingsFor(const QString& urlTemplate, const TempDir& dir) {
-    return TileSettings(urlTemplate, QString::fromStdString((dir / "tiles").string()));
-}
-
-MapViewport viewAt(double lon, double lat, double zoom, QSize size = QSize(512, 384)) {
-    MapViewport view(size);
-    view.setZoom(zoom);
-    view.setCentre(GeoPoint{lon, lat});
-    return view;
-}
-
-struct Painted {
-    QImage image;
-    bool complete = false;
-};
-
-Painted paint(TileLoader& loader, const MapViewport& view) {
-    Painted out{QImage(view.size(), QImage::Format_ARGB32_Premultiplied)};
-    out.image.fill(Qt::transparent);
-    QPainter painter(&out.image);
-    out.complete = loader.paint(painter, view);
-    return out;
-}
-
-// Paints until the tiles cover the view, repainting at each event.
-Painted paintUntilComplete(TileLoader& loader, const MapViewport& view) {
-    Painted last;
-    waitFor([&] {
-        last = paint(loader, view);
-        return last.complete;
-    });
-    return last;
-}
-
-// The tiles (as server paths) a view shows at tile zoom z.
-std::set<QString> pathsInView(const MapViewport& view, int z) {
-    const int n = 1 << z;
-    const auto topLeft = view.pixelToWorldUnwrapped(QPointF(0, 0));
-    const auto bottomRight = view.pixelToWorldUnwrapped(QPointF(view.size().width(), view.size().height()));
-    std::set<QString> paths;
-    for (int ty = std::max(0, int(std::floor(topLeft.y * n))); ty < std::min(n, int(std::ceil(bottomRight.y * n)));
-         ++ty)
-        for (int tx = int(std::floor(topLeft.x * n)); tx < int(std::ceil(bottomRight.x * n)); ++tx)
-            paths.insert(QStringLiteral("/%1/%2/%3.png").arg(z).arg(((tx % n) + n) % n).arg(ty));
-    return paths;
-}
 
 // Every 23rd pixel shows the colour of the z-tile under it, away from tile edges (where
 // scaling blends neighbours); north and south of the world, nothing is drawn.
@@ -179,6 +103,7 @@ TEST(TileSettingsFile, TilesAreOnByDefaultAndOffWithoutAnAddress) {
         const char* ini;
         bool enabled;
         QString urlTemplate;
+        qint64 cacheMiB = DEFAULT_TILE_CACHE_MIB;
     };
     const Case cases[] = {
         {"", true, QString::fromLatin1(OSM_TILE_URL)},
@@ -186,6 +111,11 @@ TEST(TileSettingsFile, TilesAreOnByDefaultAndOffWithoutAnAddress) {
         {"[map]\ntileUrl=\n", false, QString()},
         {"[map]\ntileUrl=http://127.0.0.1:1/{z}/{x}/{y}.png\n", true,
          QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png")},
+        {"[map]\ntileCacheMiB=64\n", true, QString::fromLatin1(OSM_TILE_URL), 64},
+        {"[map]\ntileCacheMiB=0\n", true, QString::fromLatin1(OSM_TILE_URL), 0},
+        {"[map]\ntileCacheMiB=-5\n", true, QString::fromLatin1(OSM_TILE_URL)},
+        {"[map]\ntileCacheMiB=lots\n", true, QString::fromLatin1(OSM_TILE_URL)},
+        {"[map]\ntileCacheMiB=99999999999999\n", true, QString::fromLatin1(OSM_TILE_URL)},
     };
     std::set<QString> cacheDirs;
     for (const Case& c : cases) {
@@ -195,6 +125,11 @@ TEST(TileSettingsFile, TilesAreOnByDefaultAndOffWithoutAnAddress) {
             loadTileSettings(QSettings(QString::fromStdString(path.string()), QSettings::IniFormat));
         EXPECT_EQ(settings.enabled, c.enabled) << c.ini;
         EXPECT_EQ(settings.urlTemplate, c.urlTemplate) << c.ini;
+        EXPECT_EQ(settings.cacheMaxBytes, c.cacheMiB << 20) << c.ini;
+        // Every server's folder lies in the one the limit bounds.
+        if (!settings.cacheDir.isEmpty()) {
+            EXPECT_TRUE(settings.cacheDir.startsWith(settings.cacheRoot + QLatin1Char('/'))) << c.ini;
+        }
         EXPECT_TRUE(settings.userAgent.startsWith(QStringLiteral("gps-update/"))) << settings.userAgent.toStdString();
         if (c.enabled) cacheDirs.insert(settings.cacheDir);
     }
@@ -225,6 +160,11 @@ TEST(TileCache, ATileIsKeptAsLongAsItsHeadersSay) {
         {{{"Expires", twoHoursOn}}, 7200, true},
         {{{"Expires", "0"}}, 0, true},
         {{{"Cache-Control", "max-age=soon"}}, DEFAULT_EXPIRY_SECONDS, true},
+        // A server's mistake is not kept for ever.
+        {{{"Cache-Control", "max-age=999999999999"}}, MAX_EXPIRY_SECONDS, true},
+        {{{"Cache-Control", "max-age=99999999999999999999999"}}, DEFAULT_EXPIRY_SECONDS, true},
+        {{{"Expires", "Sat, 01 Jan 2050 00:00:00 GMT"}}, MAX_EXPIRY_SECONDS, true},
+        {{{"Date", date}, {"Expires", "Fri, 31 Dec 9999 23:59:59 GMT"}}, MAX_EXPIRY_SECONDS, true},
     };
     for (const Case& c : cases) {
         const Freshness freshness = freshnessOf(c.headers, now);

@@ -49,11 +49,11 @@ void DatabasePage::onMapToggled(bool shown) {
 }
 
 void DatabasePage::onTilesToggled(bool on) {
-    if (!tileSettings_) return;
+    if (!tileSettings_ || !tiles_) return;
     tileSettings_->enabled = on;
-    map_.setTileLayer(nullptr);
-    tiles_ = std::make_unique<tiles::TileLoader>(*tileSettings_);
-    map_.setTileLayer(tiles_.get());
+    // The same loader: what it learnt of failing tiles and the server still holds.
+    tiles_->setEnabled(on);
+    map_.update();
     tiles::saveTilesEnabled(on);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,8 +9,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
-#include "util/atomic_file.h"
-#include "util/read_file.h"
+#include "tiles/cache_files.h"
 
 namespace gpsu::tiles {
 
@@ -66,10 +64,11 @@ Freshness freshnessOf(const HeaderList& headers, const QDateTime& now) {
         else if (directive.startsWith("max-age=")) {
             bool ok = false;
             const qint64 seconds = directive.mid(8).replace('"', "").toLongLong(&ok);
-            if (ok) maxAge = std::max<qint64>(0, seconds);
+            if (ok) maxAge = std::clamp<qint64>(seconds, 0, MAX_EXPIRY_SECONDS);
         }
     }
     if (noStore || noCache) return {now, !noStore};
+    const QDateTime latest = now.addSecs(MAX_EXPIRY_SECONDS);
     if (maxAge) {
         bool ok = false;
         const qint64 age = header(headers, "Age").trimmed().toLongLong(&ok);
@@ -81,27 +80,42 @@ Freshness freshnessOf(const HeaderList& headers, const QDateTime& now) {
         const QDateTime at = parseHttpDate(expires);
         if (!at.isValid()) return {now, true};
         const QDateTime served = parseHttpDate(header(headers, "Date"));
-        return {served.isValid() ? now.addSecs(served.secsTo(at)) : at, true};
+        const QDateTime until = served.isValid() ? now.addSecs(served.secsTo(at)) : at;
+        return {std::min(until, latest), true};
     }
     return {now.addSecs(DEFAULT_EXPIRY_SECONDS), true};
 }
 
-TileCache::TileCache(QString dir) : dir_(std::move(dir)) {}
+TileCache::TileCache(QString dir, QString root) : dir_(std::move(dir)) {
+    if (dir_.isEmpty()) return;
+    const fs::path folder = toPath(dir_).lexically_normal();
+    const fs::path top = root.isEmpty() ? fs::path() : toPath(root).lexically_normal();
+    const fs::path below = top.empty() ? fs::path() : folder.lexically_relative(top);
+    if (!below.empty() && plainRelativePath(below)) {
+        root_ = top;
+        relativeDir_ = below;
+    } else {
+        root_ = folder;
+    }
+}
 
 QString TileCache::pathOf(TileId tile) const {
     if (dir_.isEmpty()) return {};
     return QStringLiteral("%1/%2/%3/%4.tile").arg(dir_).arg(tile.z).arg(tile.x).arg(tile.y);
 }
 
+fs::path TileCache::relativePathOf(TileId tile) const {
+    if (dir_.isEmpty() || !tile.valid()) return {};
+    return relativeDir_ / std::to_string(tile.z) / std::to_string(tile.x) / (std::to_string(tile.y) + TILE_FILE_SUFFIX);
+}
+
 std::optional<CachedTile> TileCache::load(TileId tile) const {
-    if (dir_.isEmpty() || !tile.valid()) return std::nullopt;
-    const fs::path path = toPath(pathOf(tile));
-    std::string bytes;
-    {
-        const ReadFile file = openForReading(path);
-        if (!file || !readToEnd(file.get(), path, bytes)) return std::nullopt;
-    }
-    const QByteArray all = QByteArray::fromStdString(bytes);
+    const fs::path relative = relativePathOf(tile);
+    if (relative.empty()) return std::nullopt;
+    // The header is a few hundred bytes at most.
+    const std::optional<std::string> bytes = readCacheFile(root_, relative, MAX_TILE_BYTES + 4096);
+    if (!bytes) return std::nullopt;
+    const QByteArray all = QByteArray::fromStdString(*bytes);
     const qsizetype end = all.indexOf("\n\n");
     if (end < 0) return std::nullopt;
     const QList<QByteArray> lines = all.left(end).split('\n');
@@ -127,54 +141,40 @@ std::optional<CachedTile> TileCache::load(TileId tile) const {
     return cached;
 }
 
-bool TileCache::store(TileId tile, const CachedTile& cached) {
-    if (dir_.isEmpty() || !tile.valid()) return false;
-    const fs::path path = toPath(pathOf(tile));
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) return false;
+QByteArray TileCache::encode(const CachedTile& cached) {
     QByteArray bytes = MAGIC;
     bytes += "\nexpires " + QByteArray::number(cached.expires.toMSecsSinceEpoch());
     if (!cached.etag.isEmpty()) bytes += "\netag " + oneLine(cached.etag);
     if (!cached.lastModified.isEmpty()) bytes += "\nlast-modified " + oneLine(cached.lastModified);
     bytes += "\nlength " + QByteArray::number(cached.data.size()) + "\n\n";
     bytes += cached.data;
-    return writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    return bytes;
+}
+
+bool TileCache::store(TileId tile, const CachedTile& cached) {
+    const fs::path relative = relativePathOf(tile);
+    if (relative.empty() || cached.data.size() > MAX_TILE_BYTES) return false;
+    const QByteArray bytes = encode(cached);
+    return writeCacheFile(root_, relative, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void TileCache::remove(TileId tile) {
-    if (dir_.isEmpty() || !tile.valid()) return;
-    std::error_code error;
-    fs::remove(toPath(pathOf(tile)), error);
+    const fs::path relative = relativePathOf(tile);
+    if (!relative.empty()) removeCacheFile(root_, relative);
 }
 
 void TileCache::prune(qint64 maxBytes) {
     if (dir_.isEmpty()) return;
-    struct Entry {
-        fs::file_time_type written;
-        std::uintmax_t size;
-        fs::path path;
-    };
-    std::vector<Entry> entries;
+    std::vector<CacheFile> files = listCacheFiles(root_, {TILE_FILE_SUFFIX});
     std::uintmax_t total = 0;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(toPath(dir_), error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error) || it->path().extension() != ".tile") continue;
-        const auto size = it->file_size(error);
-        const auto written = it->last_write_time(error);
-        if (error) {
-            error.clear();
-            continue;
-        }
-        entries.push_back({written, size, it->path()});
-        total += size;
-    }
-    if (total <= std::uintmax_t(std::max<qint64>(0, maxBytes))) return;
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.written < b.written; });
-    for (const Entry& entry : entries) {
-        if (total <= std::uintmax_t(maxBytes)) break;
-        if (fs::remove(entry.path, error)) total -= entry.size;
+    for (const CacheFile& file : files) total += file.size;
+    const std::uintmax_t limit = std::uintmax_t(std::max<qint64>(0, maxBytes));
+    if (total <= limit) return;
+    std::sort(files.begin(), files.end(), [](const CacheFile& a, const CacheFile& b) { return a.used < b.used; });
+    for (const CacheFile& file : files) {
+        if (total <= limit) break;
+        removeCacheFile(root_, file.relative);
+        total -= file.size;
     }
 }
 

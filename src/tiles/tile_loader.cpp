@@ -4,24 +4,24 @@
 #include <cmath>
 #include <vector>
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QtGlobal>
 
+#include "tiles/tile_image.h"
+
 namespace gpsu::tiles {
 
 namespace {
 
 constexpr int TILE_SIZE = 256;
-// Servers for high-density screens send 512 pixels a side; nothing sends more.
-constexpr int MAX_TILE_SIDE = 1024;
 // Decoded tiles kept, in KiB: a few screens' worth; a larger view raises it (paint).
 constexpr int MEMORY_KIB = 96 * 1024;
-constexpr qint64 DISK_BYTES = 512LL << 20;
+// What Qt holds of a reply before the loader reads it: the network is throttled beyond.
+constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
+constexpr int MAX_REDIRECTS = 5;
 // The deepest ancestor that stands in for a missing tile: beyond, a tile's share of it
 // is a pixel or less.
 constexpr int PLACEHOLDER_LEVELS = 8;
@@ -43,28 +43,57 @@ bool isOsmServer(const QString& host) {
     return host == QLatin1String("openstreetmap.org") || host.endsWith(QLatin1String(".openstreetmap.org"));
 }
 
+bool sameServer(const QUrl& a, const QUrl& b) {
+    const auto defaultPort = [](const QUrl& url) { return url.scheme() == QLatin1String("https") ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
 } // namespace
 
 TileLoader::TileLoader(TileSettings settings, Clock clock, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), clock_(clock ? std::move(clock) : Clock(systemNow)),
-      disk_(settings_.cacheDir), memory_(MEMORY_KIB) {
-    if (settings_.enabled) {
-        url_ = TileUrlTemplate::parse(settings_.urlTemplate);
-        if (!url_)
-            qWarning("gps-update: map tiles are off: the tile address is not an http(s) address with {z}, {x} and {y}");
-    }
-    active_ = url_.has_value();
+      disk_(settings_.cacheDir, settings_.cacheRoot), memory_(MEMORY_KIB) {
+    // Parsed even when off, for setEnabled(true).
+    url_ = TileUrlTemplate::parse(settings_.urlTemplate);
+    if (settings_.enabled && !url_)
+        qWarning("gps-update: map tiles are off: the tile address is not an http(s) address with {z}, {x} and {y}");
     if (settings_.userAgent.isEmpty()) settings_.userAgent = tileUserAgent();
     settings_.maxConnections = std::max(1, settings_.maxConnections);
     retryTimer_.setSingleShot(true);
     connect(&retryTimer_, &QTimer::timeout, this, [this] { requestRepaint(); });
-    // Once a run, after the window is up; tiles seldom come in faster than this trims them.
-    if (active_ && !disk_.dir().isEmpty()) QTimer::singleShot(0, this, [this] { disk_.prune(DISK_BYTES); });
+    setEnabled(settings_.enabled);
 }
 
-TileLoader::~TileLoader() {
-    // The replies' finished() must not reach a loader whose members are gone.
-    for (QNetworkReply* reply : inFlight_.keys()) {
+TileLoader::~TileLoader() { dropRequests(); }
+
+void TileLoader::setEnabled(bool on) {
+    settings_.enabled = on;
+    active_ = on && url_.has_value();
+    if (active_) {
+        startCache();
+    } else {
+        dropRequests();
+        wanted_.clear();
+    }
+}
+
+void TileLoader::startCache() {
+    if (writer_ || disk_.dir().isEmpty()) return;
+    writer_ = std::make_unique<CacheWriter>(disk_.root(), std::uint64_t(std::max<qint64>(0, settings_.cacheMaxBytes)),
+                                            TILE_FILE_SUFFIX);
+}
+
+void TileLoader::waitForCacheWrites() {
+    if (writer_) writer_->waitUntilIdle();
+}
+
+void TileLoader::dropRequests() {
+    // Their finished() must not reach a loader that is off, or whose members are gone.
+    const auto replies = inFlight_.keys();
+    inFlight_.clear();
+    inFlightTiles_.clear();
+    for (QNetworkReply* reply : replies) {
         reply->disconnect(this);
         reply->abort();
         delete reply;
@@ -163,22 +192,20 @@ void TileLoader::want(std::vector<WantedTile> wants) {
 
 TileLoader::MemoryTile* TileLoader::tileFor(TileId tile) {
     if (MemoryTile* found = memory_.object(tile.key())) return found;
-    const std::optional<CachedTile> cached = disk_.load(tile);
+    std::optional<CachedTile> cached = disk_.load(tile);
     if (!cached) return nullptr;
-    return remember(tile, cached->data, *cached, QDateTime());
+    // Fresh for longer than any answer makes a tile now: kept by a version that took a
+    // server's word for any length of time (or the clock went back). Asked for again.
+    const QDateTime now = clock_();
+    if (cached->expires > now.addSecs(MAX_EXPIRY_SECONDS)) cached->expires = now;
+    MemoryTile* found = remember(tile, cached->data, *cached, QDateTime());
+    if (found && writer_) writer_->used(disk_.relativePathOf(tile));
+    return found;
 }
 
 TileLoader::MemoryTile* TileLoader::remember(TileId tile, const QByteArray& data, const CachedTile& meta,
                                              const QDateTime& checked) {
-    // The server is whatever the settings name: a picture it claims to be huge is
-    // refused before anything is allocated for it.
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MAX_TILE_SIDE || size.height() > MAX_TILE_SIDE) return nullptr;
-    QImage image = reader.read();
+    QImage image = decodeTileImage(data);
     if (image.isNull()) return nullptr;
     // Palette PNGs would be converted at every paint otherwise.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -235,24 +262,63 @@ void TileLoader::send(TileId tile) {
     QNetworkRequest request(url_->url(tile));
     request.setHeader(QNetworkRequest::UserAgentHeader, settings_.userAgent);
     request.setTransferTimeout(TRANSFER_TIMEOUT_MS);
+    // Each redirect is looked at (redirected()): the settings promise one server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     if (const MemoryTile* stored = memory_.object(tile.key())) {
         if (!stored->etag.isEmpty()) request.setRawHeader("If-None-Match", stored->etag);
         if (!stored->lastModified.isEmpty()) request.setRawHeader("If-Modified-Since", stored->lastModified);
     }
     QNetworkReply* reply = network_->get(request);
-    inFlight_.insert(reply, tile);
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    inFlight_.insert(reply, Transfer{tile, {}, false});
     inFlightTiles_.insert(tile.key());
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { received(reply); });
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& target) { redirected(reply, target); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }
 
+void TileLoader::received(QNetworkReply* reply) {
+    const auto found = inFlight_.find(reply);
+    if (found == inFlight_.end() || found->refused) return;
+    QByteArray& body = found->body;
+    // A length announced beyond the limit is refused before its body comes.
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if (announced && length > MAX_TILE_BYTES) return refuse(reply);
+    // One byte past the limit tells a body too long.
+    body += reply->read(MAX_TILE_BYTES + 1 - body.size());
+    largestReplyHeld_ = std::max<qint64>(largestReplyHeld_, body.size());
+    if (body.size() > MAX_TILE_BYTES) refuse(reply);
+}
+
+void TileLoader::redirected(QNetworkReply* reply, const QUrl& target) {
+    if (!inFlight_.contains(reply)) return;
+    if (!sameServer(reply->url().resolved(target), reply->request().url())) return refuse(reply);
+    inFlight_[reply].body.clear();
+    emit reply->redirectAllowed();
+}
+
+void TileLoader::refuse(QNetworkReply* reply) {
+    const auto found = inFlight_.find(reply);
+    if (found == inFlight_.end()) return;
+    found->refused = true;
+    found->body.clear();
+    // finished() follows, perhaps at once: nothing of this reply is used after the abort.
+    reply->abort();
+}
+
 void TileLoader::finished(QNetworkReply* reply) {
-    const TileId tile = inFlight_.take(reply);
+    Transfer transfer = inFlight_.take(reply);
+    const TileId tile = transfer.tile;
     inFlightTiles_.remove(tile.key());
     reply->deleteLater();
     const QDateTime now = clock_();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
-    if (status == 0 || status == 429 || status == 503) {
+    if (transfer.refused) {
+        tileFailed(tile, now);
+    } else if (status == 0 || status == 429 || status == 503) {
         // No answer at all, or a server asking to be left alone: nothing is asked of it
         // for a while, whichever tile.
         serverUnreachable(now);
@@ -271,32 +337,46 @@ void TileLoader::finished(QNetworkReply* reply) {
                 if (!etag.isEmpty()) stored->etag = etag;
                 if (!lastModified.isEmpty()) stored->lastModified = lastModified;
                 failures_.remove(tile.key());
+            } else {
+                // Unchanged from nothing: asking again would get the same answer.
+                tileFailed(tile, now);
             }
             if (std::optional<CachedTile> cached = disk_.load(tile)) {
                 if (!freshness.storable) {
-                    disk_.remove(tile);
+                    removeFromDisk(tile);
                 } else {
                     cached->expires = freshness.expires;
                     if (!etag.isEmpty()) cached->etag = etag;
                     if (!lastModified.isEmpty()) cached->lastModified = lastModified;
-                    disk_.store(tile, *cached);
+                    storeOnDisk(tile, *cached);
                 }
             }
         } else if (status >= 200 && status < 300 && reply->error() == QNetworkReply::NoError) {
-            const CachedTile fetched{reply->readAll(), freshness.expires, etag, lastModified};
-            if (remember(tile, fetched.data, fetched, now)) {
+            transfer.body += reply->read(MAX_TILE_BYTES + 1 - transfer.body.size());
+            largestReplyHeld_ = std::max<qint64>(largestReplyHeld_, transfer.body.size());
+            const CachedTile fetched{std::move(transfer.body), freshness.expires, etag, lastModified};
+            if (fetched.data.size() <= MAX_TILE_BYTES && remember(tile, fetched.data, fetched, now)) {
                 failures_.remove(tile.key());
-                if (freshness.storable) disk_.store(tile, fetched);
-                else disk_.remove(tile);
+                if (freshness.storable) storeOnDisk(tile, fetched);
+                else removeFromDisk(tile);
                 requestRepaint();
             } else {
-                tileFailed(tile, now); // not an image
+                tileFailed(tile, now); // too long, or not a PNG or JPEG
             }
         } else {
             tileFailed(tile, now);
         }
     }
     pump();
+}
+
+void TileLoader::storeOnDisk(TileId tile, const CachedTile& cached) {
+    if (!writer_) return;
+    writer_->write(disk_.relativePathOf(tile), TileCache::encode(cached).toStdString());
+}
+
+void TileLoader::removeFromDisk(TileId tile) {
+    if (writer_) writer_->remove(disk_.relativePathOf(tile));
 }
 
 void TileLoader::tileFailed(TileId tile, const QDateTime& now) {

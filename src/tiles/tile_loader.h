@@ -9,8 +9,15 @@
 // a server that does not answer at all, or says it is overloaded, stops all requests for
 // 15 seconds, doubling to 10 minutes.
 //
+// Guarded against what a server may send: a reply is read as it arrives and cut off past
+// MAX_TILE_BYTES; only PNG and JPEG are decoded (tile_image.h); a redirect is followed only
+// to the same scheme, host and port; a 304 for a tile not kept is a failure. Each counts as
+// a failed tile, with its back-off.
+//
 // Everything runs on the thread that paints (the GUI thread); the network requests are
-// asynchronous, and the repaint request tells the view when tiles arrive.
+// asynchronous, and the repaint request tells the view when tiles arrive. The disk cache is
+// written and pruned on a thread of its own (cache_writer.h); tiles are read from it while
+// painting, as they are small.
 
 #include <deque>
 #include <functional>
@@ -27,12 +34,14 @@
 #include <QTimer>
 
 #include "map/tile_layer.h"
+#include "tiles/cache_writer.h"
 #include "tiles/tile_cache.h"
 #include "tiles/tile_settings.h"
 #include "tiles/tile_url.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 namespace gpsu::tiles {
 
@@ -59,6 +68,16 @@ public:
     // Requests sent and not yet answered.
     int requestsInFlight() const { return int(inFlight_.size()); }
 
+    // Tiles on or off (the window's Tiles box) without losing what the loader knows: the
+    // tiles in memory, and the back-off of failed tiles and of the server. Off drops the
+    // requests in flight and touches the network no more.
+    void setEnabled(bool on);
+    // Blocks until the tiles received so far are on disk: for tests and tools that read
+    // the cache folder next.
+    void waitForCacheWrites();
+    // The most bytes of one reply held at once in this run (at most MAX_TILE_BYTES + 1).
+    qint64 largestReplyHeld() const { return largestReplyHeld_; }
+
     static int tileZoomFor(double viewZoom);
 
 private:
@@ -68,6 +87,11 @@ private:
         QByteArray etag;
         QByteArray lastModified;
         QDateTime checked; // when the server last confirmed it; invalid: not in this run
+    };
+    struct Transfer {
+        TileId tile;
+        QByteArray body;
+        bool refused = false; // too long, or redirected elsewhere: a failure whatever its status
     };
     struct Failure {
         int count = 0;
@@ -89,7 +113,14 @@ private:
     void want(std::vector<WantedTile> wants);
     void pump();
     void send(TileId tile);
+    void received(QNetworkReply* reply);
+    void redirected(QNetworkReply* reply, const QUrl& target);
+    void refuse(QNetworkReply* reply);
     void finished(QNetworkReply* reply);
+    void dropRequests();
+    void startCache();
+    void storeOnDisk(TileId tile, const CachedTile& cached);
+    void removeFromDisk(TileId tile);
     void tileFailed(TileId tile, const QDateTime& now);
     void serverUnreachable(const QDateTime& now);
     void requestRepaint();
@@ -101,13 +132,15 @@ private:
     TileCache disk_;
     QCache<quint64, MemoryTile> memory_;
     QHash<quint64, Failure> failures_;
-    QHash<QNetworkReply*, TileId> inFlight_;
+    QHash<QNetworkReply*, Transfer> inFlight_;
     QSet<quint64> inFlightTiles_;
     std::deque<TileId> wanted_; // of the latest paint, the most wanted first
     QDateTime unreachableUntil_;
     int unreachableCount_ = 0;
     QTimer retryTimer_;
     std::unique_ptr<QNetworkAccessManager> network_; // made on the first request
+    std::unique_ptr<CacheWriter> writer_;            // made when tiles are first on
+    qint64 largestReplyHeld_ = 0;
     std::function<void()> repaint_;
     bool repaintPending_ = false;
 };

@@ -39,6 +39,11 @@ TileSettings loadTileSettings(const QSettings& settings) {
         settings.value(QStringLiteral("map/tileUrl"), QString::fromLatin1(OSM_TILE_URL)).toString().trimmed();
     if (tiles.urlTemplate.isEmpty()) tiles.enabled = false;
     tiles.cacheDir = tileCacheDir(tiles.urlTemplate);
+    tiles.cacheRoot = tileCacheRoot();
+    bool ok = false;
+    const qint64 mib = settings.value(QStringLiteral("map/tileCacheMiB"), DEFAULT_TILE_CACHE_MIB).toLongLong(&ok);
+    // A number out of reason is a typing slip: the default rather than a cache without bound.
+    tiles.cacheMaxBytes = (ok && mib >= 0 && mib <= (qint64(1) << 24) ? mib : DEFAULT_TILE_CACHE_MIB) << 20;
     tiles.userAgent = tileUserAgent();
     tiles.attribution = settings.value(QStringLiteral("map/tileAttribution")).toString().trimmed();
     return tiles;
@@ -51,9 +56,14 @@ QString tileUserAgent() {
     return agent;
 }
 
-QString tileCacheDir(const QString& urlTemplate) {
+QString tileCacheRoot() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty()) return {};
+    return base.isEmpty() ? QString() : base + QStringLiteral("/tiles");
+}
+
+QString tileCacheDir(const QString& urlTemplate) {
+    const QString root = tileCacheRoot();
+    if (root.isEmpty()) return {};
     // The host keeps the folder recognisable; the hash keeps two styles of one server in two folders.
     QString host = QUrl(urlTemplate).host();
     for (QChar& c : host) {
@@ -62,7 +72,7 @@ QString tileCacheDir(const QString& urlTemplate) {
     const QByteArray hash = QCryptographicHash::hash(urlTemplate.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
     const QString name =
         (host.isEmpty() ? QStringLiteral("server") : host) + QLatin1Char('-') + QString::fromLatin1(hash);
-    return base + QStringLiteral("/tiles/") + name;
+    return root + QLatin1Char('/') + name;
 }
 
 } // namespace gpsu::tiles

@@ -10,6 +10,8 @@
 //                default the public OpenStreetMap server; empty: no tiles
 //   map/tileAttribution  the credit another server asks for (OpenStreetMap's own
 //                servers get theirs without it)
+//   map/tileCacheMiB  the most the tile cache folder holds on disk, all servers' tiles
+//                together, in MiB (default 512; 0: no tiles kept on disk)
 
 #include <utility>
 
@@ -20,6 +22,7 @@ namespace gpsu::tiles {
 
 inline constexpr char OSM_TILE_URL[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 inline constexpr char OSM_ATTRIBUTION[] = "\u00A9 OpenStreetMap contributors";
+inline constexpr int DEFAULT_TILE_CACHE_MIB = 512;
 
 struct TileSettings {
     TileSettings() = default;
@@ -31,6 +34,10 @@ struct TileSettings {
     QString urlTemplate = QString::fromLatin1(OSM_TILE_URL);
     // The folder of this server's tiles on disk; empty: tiles are kept in memory only.
     QString cacheDir;
+    // The folder of every server's tile folders, which cacheMaxBytes bounds as a whole;
+    // empty (or not above cacheDir): cacheDir alone.
+    QString cacheRoot;
+    qint64 cacheMaxBytes = qint64(DEFAULT_TILE_CACHE_MIB) << 20;
     // Empty: tileUserAgent(). Tile servers block programs that do not say who they are.
     QString userAgent;
     // The most requests in flight at once; the OpenStreetMap servers ask for 2.
@@ -48,9 +55,10 @@ void saveTilesEnabled(bool enabled);
 
 // "gps-update/VERSION", with the project's web address when the build has one.
 QString tileUserAgent();
-// A folder of its own per server address below the user's cache folder
-// (QStandardPaths::CacheLocation + "/tiles"), so that tiles of two servers never mix;
-// empty when the system has no cache folder.
+// A folder of its own per server address in tileCacheRoot(), so that tiles of two servers
+// never mix; empty when the system has no cache folder.
 QString tileCacheDir(const QString& urlTemplate);
+// QStandardPaths::CacheLocation + "/tiles"; empty when the system has no cache folder.
+QString tileCacheRoot();
 
 } // namespace gpsu::tiles

@@ -1,8 +1,10 @@
 #include "support/tile_server.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 
 #include <QBuffer>
 #include <QHostAddress>
@@ -19,6 +21,8 @@ struct TileServer::State {
     Answer answer = Answer::Tile;
     QByteArray cacheControl;
     QByteArray etagVersion;
+    QByteArray redirectBase;
+    qint64 bodySent = 0;
     bool holding = false;
     std::vector<Request> requests;
     struct Held {
@@ -32,6 +36,10 @@ struct TileServer::State {
     void accept();
     void readFrom(QTcpSocket* socket);
     void answer_(QTcpSocket* socket, std::size_t index);
+    QByteArray ownBase() const { return "http://127.0.0.1:" + QByteArray::number(listener.serverPort()); }
+    // Sends head and first, then filler as fast as the client reads, up to total body
+    // bytes (-1: until the client goes), closing the connection at the end.
+    void stream(QTcpSocket* socket, const QByteArray& head, const QByteArray& first, qint64 total);
     QByteArray etagOf(const QString& path) const {
         return '"' + etagVersion + '-' + path.mid(1).chopped(4).replace('/', '-').toLatin1() + '"';
     }
@@ -107,9 +115,53 @@ void TileServer::State::answer_(QTcpSocket* socket, std::size_t index) {
         socket->disconnectFromHost();
         return;
     }
-    static const QRegularExpression tilePath(QStringLiteral("^/(\\d+)/(\\d+)/(\\d+)\\.png$"));
+    static const QRegularExpression tilePath(QStringLiteral("^/(\\d+)/(\\d+)/(\\d+)\\.png(\\?moved)?$"));
     const QRegularExpressionMatch tile = tilePath.match(request.path);
+    const bool moved = !tile.captured(4).isEmpty();
+    const auto tilePng = [&] {
+        return png(tileColour(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
+    };
+    constexpr qint64 HUNDRED_MB = 100'000'000;
     QByteArray status, body, headers;
+    if (tile.hasMatch() && !moved) {
+        switch (answer) {
+        case Answer::Huge:
+            request.status = 200;
+            return stream(socket,
+                          "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                              QByteArray::number(HUNDRED_MB) + "\r\n\r\n",
+                          {}, HUNDRED_MB);
+        case Answer::Endless:
+            request.status = 200;
+            return stream(socket, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n", {}, -1);
+        case Answer::TileAndJunk: {
+            request.status = 200;
+            const QByteArray first = tilePng();
+            return stream(socket, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n", first,
+                          first.size() + HUNDRED_MB);
+        }
+        case Answer::NotModified:
+            request.status = 304;
+            socket->write("HTTP/1.1 304 Not Modified\r\nContent-Length: 0\r\n\r\n");
+            return;
+        case Answer::Svg: {
+            request.status = 200;
+            const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                   "width='256' height='256'><rect width='256' height='256' fill='#ff0000'/>"
+                                   "<image xlink:href='file:///etc/hostname' width='256' height='256'/></svg>";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/svg+xml\r\nContent-Length: " +
+                          QByteArray::number(svg.size()) + "\r\n\r\n" + svg);
+            bodySent += svg.size();
+            return;
+        }
+        case Answer::Redirect:
+            request.status = 302;
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + (redirectBase.isEmpty() ? ownBase() : redirectBase) +
+                          request.path.toLatin1() + "?moved\r\nContent-Length: 0\r\n\r\n");
+            return;
+        default: break;
+        }
+    }
     if (answer == Answer::ServerError) {
         request.status = 500;
         status = "500 Internal Server Error";
@@ -127,11 +179,32 @@ void TileServer::State::answer_(QTcpSocket* socket, std::size_t index) {
             request.status = 200;
             status = "200 OK";
             headers += "Content-Type: image/png\r\n";
-            body = png(tileColour(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
+            body = tilePng();
         }
     }
+    bodySent += body.size();
     socket->write("HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
                   "\r\n\r\n" + body);
+}
+
+void TileServer::State::stream(QTcpSocket* socket, const QByteArray& head, const QByteArray& first, qint64 total) {
+    socket->write(head + first);
+    bodySent += first.size();
+    auto left = std::make_shared<qint64>(total < 0 ? -1 : total - first.size());
+    const auto more = [this, socket, left] {
+        static const QByteArray filler(64 * 1024, 'j');
+        // A little ahead of the client, never the whole body at once.
+        while (*left != 0 && socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 256 * 1024) {
+            const qint64 n = *left < 0 ? filler.size() : std::min<qint64>(*left, filler.size());
+            socket->write(filler.constData(), n);
+            bodySent += n;
+            if (*left > 0) *left -= n;
+        }
+        if (*left == 0) socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 TileServer::TileServer() : state_(std::make_unique<State>()) {
@@ -161,6 +234,9 @@ QColor TileServer::tileColour(int z, int x, int y) {
 }
 
 void TileServer::setAnswer(Answer answer) { state_->answer = answer; }
+void TileServer::setRedirectBase(const QByteArray& base) { state_->redirectBase = base; }
+QByteArray TileServer::ownBase() const { return state_->ownBase(); }
+qint64 TileServer::bodyBytesSent() const { return state_->bodySent; }
 void TileServer::setCacheControl(const QByteArray& value) { state_->cacheControl = value; }
 void TileServer::setETagVersion(const QByteArray& version) { state_->etagVersion = version; }
 

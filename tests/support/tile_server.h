@@ -26,6 +26,13 @@ public:
         NotFound,    // 404
         ServerError, // 500
         HangUp,      // closes the connection without a word
+        // What a broken or hostile server might send:
+        NotModified, // 304 whatever the request
+        Huge,        // 200 with a body of 100 MB (announced by Content-Length)
+        Endless,     // 200 with a body that never ends (no Content-Length)
+        TileAndJunk, // the tile, then 100 MB more (no Content-Length)
+        Svg,         // 200, an SVG picture that draws a local file
+        Redirect,    // 302 to redirectBase() + the path + "?moved"; "?moved" requests get the tile
     };
     struct Request {
         QString path; // "/3/4/2.png"
@@ -55,6 +62,11 @@ public:
     void setETagVersion(const QByteArray& version);
     // While holding, requests wait unanswered; setHolding(false) answers those waiting.
     void setHolding(bool holding);
+    // Where Answer::Redirect sends: "http://HOST:PORT", this server's own by default.
+    void setRedirectBase(const QByteArray& base);
+    QByteArray ownBase() const;
+    // Bytes of bodies written so far: a body cut off by the client stops short of its length.
+    qint64 bodyBytesSent() const;
 
     const std::vector<Request>& requests() const;
     // Requests received and not yet answered (held ones), and the most there ever were.
