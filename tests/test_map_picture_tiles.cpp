@@ -212,18 +212,21 @@ TEST_F(PictureTilesTest, TilesThatCouldNotBeHadLeaveTheGraticuleInTheirPlace) {
     EXPECT_GT(checked.graticule, 100);
 }
 
-TEST_F(PictureTilesTest, TheWaitEndsAtItsBoundWithWhatHasCome) {
+TEST_F(PictureTilesTest, TheWaitEndsAtItsBoundThoughNothingCame) {
     server.setHolding(true);
-    TileLoader loader(settings());
     const MapViewport view = viewAt(4.85, 45.76, 8, QSize(400, 300));
-    const FetchedTiles fetched = fetchPictureTiles(loader, view, 0ms);
-    EXPECT_TRUE(fetched.timedOut);
-    EXPECT_EQ(fetched.shown, 0);
-    EXPECT_GT(fetched.missing, 1);
-    // No tile of the server shows: nothing to credit.
-    EXPECT_EQ(fetched.tiles.attribution, QString());
-    const std::string warning = missingTilesWarning(fetched, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(warning, std::to_string(fetched.missing) + " of " + std::to_string(fetched.missing) +
-                           " map tiles did not come from 127.0.0.1 within 0 s: the degree grid is drawn in their "
-                           "place");
+    // Over before it starts, and one that must wake up by itself: nothing else will.
+    for (const std::chrono::milliseconds wait : {0ms, 20ms}) {
+        SCOPED_TRACE(wait.count());
+        TileLoader loader(settings());
+        const FetchedTiles fetched = fetchPictureTiles(loader, view, wait);
+        EXPECT_TRUE(fetched.timedOut);
+        EXPECT_EQ(fetched.shown, 0);
+        EXPECT_GT(fetched.missing, 1);
+        // No tile of the server shows: nothing to credit.
+        EXPECT_EQ(fetched.tiles.attribution, QString());
+        EXPECT_EQ(missingTilesWarning(fetched, QStringLiteral("127.0.0.1")),
+                  std::to_string(fetched.missing) + " of " + std::to_string(fetched.missing) +
+                      " map tiles did not come from 127.0.0.1 within 0 s: the degree grid is drawn in their place");
+    }
 }

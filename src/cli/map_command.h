@@ -21,10 +21,10 @@ struct MapArguments {
     std::optional<std::string> tileUrl; // none: the window's tile server
 };
 
-// How long db map --tiles waits for its tiles, all of them together: the tile loader's limit
-// for one transfer, so that a server slow to answer still gets its chance, and a picture
-// never takes much longer than that.
-inline constexpr std::chrono::seconds MAP_TILE_WAIT{30};
+// How long db map --tiles waits for its tiles, all of them together: long enough for a slow
+// server, and short of the tile loader's own limit for one transfer (30 s), so that a server
+// that takes the requests and never answers is told as that, not as one that refused them.
+inline constexpr std::chrono::seconds MAP_TILE_WAIT{25};
 
 struct MapSize {
     int width = 0, height = 0;

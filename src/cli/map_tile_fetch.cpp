@@ -66,6 +66,7 @@ FetchedTiles fetchPictureTiles(tiles::TileLoader& loader, const map::MapViewport
         // Wakes the wait when the time is up; every answer from the server wakes it too.
         QTimer timeUp;
         timeUp.setSingleShot(true);
+        timeUp.setTimerType(Qt::PreciseTimer);
         timeUp.start(wait);
         QEventLoop events;
         while (loader.requestsInFlight() > 0 && !deadline.hasExpired())
