@@ -225,6 +225,8 @@ double shareIn(const QImage& image, const std::set<QRgb>& colours) {
 TEST_F(CliDbMapTiles, TheServersTilesAreDrawnAndKeptInTheWindowsCache) {
     TileServerThread server;
     const std::string url = server.urlTemplate().toStdString();
+    // --tile-url wins over the settings file's server, whose credit is not this server's.
+    writeSettings("tileUrl=http://127.0.0.1:1/{z}/{x}/{y}.png\ntileAttribution=Tiles: Elsewhere\n");
     auto r = map("fetched.png", {"--tiles", "--tile-url", url});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
@@ -234,7 +236,7 @@ TEST_F(CliDbMapTiles, TheServersTilesAreDrawnAndKeptInTheWindowsCache) {
     const QImage fetched = picture("fetched.png");
     // All but the frame, the cameras and the legend: no degree grid over them.
     EXPECT_GT(shareIn(fetched, colours), 0.9);
-    // The loopback server asks for no credit.
+    // No credit: the loopback server asks for none.
     const QPoint corner(fetched.width() - 3, fetched.height() - 3);
     EXPECT_TRUE(colours.count(fetched.pixel(corner) | 0xFF000000u));
 
