@@ -1,16 +1,23 @@
 // gps-update-cli db map: a PNG of the rows of text files, of the size asked, and a clear
-// refusal, leaving no file behind, when there is nothing to draw or the size is wrong.
+// refusal, leaving no file behind, when there is nothing to draw or the size is wrong;
+// with --tiles, over a tile server's tiles, or the graticule where they cannot be had.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
+#include <set>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "support/tile_server.h"
+#include "support/tile_server_thread.h"
 
 using gpsu::test::runCli;
 using gpsu::test::TempDir;
@@ -127,3 +134,178 @@ TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(readAll(out), "an older picture");
 }
+
+#ifndef _WIN32
+// db map --tiles against a tile server on the loopback address. The settings file and the
+// tile cache are the test's own (XDG_CONFIG_HOME, XDG_CACHE_HOME), never the user's.
+
+extern char** environ;
+
+using gpsu::test::TileServer;
+using gpsu::test::TileServerThread;
+
+namespace {
+
+class CliDbMapTiles : public ::testing::Test {
+protected:
+    // The server's thread runs an event loop, which wants an application object.
+    int argc = 1;
+    char name[16] = "tests_cli";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+    TempDir dir;
+    std::string rows = (dir / "rows.txt").string();
+
+    void SetUp() override { write(rows, textFile("1,4.8357,45.7640,1,50,0,0\r\n2,4.9000,45.8000,2,70,1,90\r\n")); }
+
+    // The window's settings file as XDG_CONFIG_HOME puts it; no lines: no file.
+    void writeSettings(const std::string& lines) {
+        const fs::path file = dir / "config" / "gps-update" / "gps-update.conf";
+        fs::remove(file);
+        if (lines.empty()) return;
+        fs::create_directories(file.parent_path());
+        write(file, "[map]\n" + lines);
+    }
+
+    // This process's environment with the test's own folders, and no proxy between the
+    // command and the loopback server.
+    std::vector<std::string> environment() const {
+        std::vector<std::string> kept;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            std::string name = text.substr(0, text.find('='));
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (name == "xdg_config_home" || name == "xdg_cache_home" || name.ends_with("_proxy")) continue;
+            kept.push_back(text);
+        }
+        kept.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
+        kept.push_back("XDG_CACHE_HOME=" + (dir / "cache").string());
+        return kept;
+    }
+
+    gpsu::test::ProcessResult map(const std::string& out, const std::vector<std::string>& options) const {
+        std::vector<std::string> args{"db", "map", rows, "-o", (dir / out).string(), "--size", "600x400"};
+        args.insert(args.end(), options.begin(), options.end());
+        return gpsu::test::runProcessWithEnvironment(std::getenv("GPSU_CLI"), args, environment());
+    }
+
+    QImage picture(const std::string& out) const {
+        QImage image;
+        EXPECT_TRUE(image.load(QString::fromStdString((dir / out).string()), "PNG")) << out;
+        return image;
+    }
+};
+
+// The colours of the tiles the server sent.
+std::set<QRgb> servedColours(TileServerThread& server) {
+    static const std::regex tilePath(R"(^/(\d+)/(\d+)/(\d+)\.png$)");
+    std::set<QRgb> colours;
+    for (const auto& request : server.requests()) {
+        std::smatch numbers;
+        const std::string path = request.path.toStdString();
+        EXPECT_TRUE(std::regex_match(path, numbers, tilePath)) << path;
+        EXPECT_EQ(request.status, 200) << path;
+        colours.insert(
+            TileServer::tileColour(std::stoi(numbers[1]), std::stoi(numbers[2]), std::stoi(numbers[3])).rgb());
+    }
+    return colours;
+}
+
+// The share of the picture in those colours, every 5th pixel.
+double shareIn(const QImage& image, const std::set<QRgb>& colours) {
+    int in = 0, all = 0;
+    for (int y = 0; y < image.height(); y += 5)
+        for (int x = 0; x < image.width(); x += 5, ++all) in += colours.count(image.pixel(x, y) | 0xFF000000u);
+    return all ? double(in) / all : 0;
+}
+
+} // namespace
+
+TEST_F(CliDbMapTiles, TheServersTilesAreDrawnAndKeptInTheWindowsCache) {
+    TileServerThread server;
+    const std::string url = server.urlTemplate().toStdString();
+    // --tile-url wins over the settings file's server, whose credit is not this server's.
+    writeSettings("tileUrl=http://127.0.0.1:1/{z}/{x}/{y}.png\ntileAttribution=Tiles: Elsewhere\n");
+    auto r = map("fetched.png", {"--tiles", "--tile-url", url});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    const std::set<QRgb> colours = servedColours(server);
+    ASSERT_FALSE(colours.empty());
+    const QImage fetched = picture("fetched.png");
+    // All but the frame, the cameras and the legend: no degree grid over them.
+    EXPECT_GT(shareIn(fetched, colours), 0.9);
+    // No credit: the loopback server asks for none.
+    const QPoint corner(fetched.width() - 3, fetched.height() - 3);
+    EXPECT_TRUE(colours.count(fetched.pixel(corner) | 0xFF000000u));
+
+    // The server gone, the settings file naming it (as the window's Tiles box would have it
+    // off): the tiles come from the cache, with the credit the file gives.
+    server.stop();
+    writeSettings("tiles=false\ntileUrl=" + url + "\ntileAttribution=Tiles: Example\n");
+    r = map("cached.png", {"--tiles"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QImage cached = picture("cached.png");
+    EXPECT_GT(shareIn(cached, colours), 0.9);
+    EXPECT_FALSE(colours.count(cached.pixel(corner) | 0xFF000000u));
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "cache" / "gps-update" / "tiles"))
+        files += entry.is_regular_file();
+    EXPECT_GE(files, 1u);
+}
+
+TEST_F(CliDbMapTiles, WithoutTheServerTheGraticuleIsDrawnAndTheMissingTilesAreSaid) {
+    std::string url;
+    {
+        TileServerThread server;
+        url = server.urlTemplate().toStdString();
+    }
+    const auto r = map("grid.png", {"--tiles", "--tile-url", url});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("gps-update-cli: warning: ([0-9]+) of \\1 map tiles could not be "
+                                                   "had from 127\\.0\\.0\\.1 \\(it could not be reached, or refused "
+                                                   "them\\): the degree grid is drawn in their place\n")))
+        << r.err;
+    ASSERT_EQ(map("plain.png", {}).exitCode, 0);
+    EXPECT_EQ(picture("grid.png"), picture("plain.png"));
+}
+
+TEST_F(CliDbMapTiles, ATileAddressTheWindowWouldNotTakeIsRefusedAndNothingIsWritten) {
+    struct Case {
+        std::string settings; // the settings file's [map] lines
+        std::vector<std::string> options;
+        std::optional<int> exitCode; // none: the parser's own for a usage error
+        std::string says;            // the start of stderr
+    };
+    const Case cases[] = {
+        {"",
+         {"--tiles", "--tile-url", "ftp://h/{z}/{x}/{y}.png"},
+         1,
+         "gps-update-cli: --tile-url: the tile address is not an http(s) address\n"},
+        {"",
+         {"--tiles", "--tile-url", "http://h/{z}/{x}.png"},
+         1,
+         "gps-update-cli: --tile-url: the tile address has no {y}\n"},
+        {"", {"--tiles", "--tile-url", ""}, 1, "gps-update-cli: --tile-url: the tile address is empty\n"},
+        {"tileUrl=http://{z}.h/{x}/{y}.png\n",
+         {"--tiles"},
+         1,
+         "gps-update-cli: map/tileUrl in the settings file: the tile address has a placeholder in its host (give "
+         "another with --tile-url)\n"},
+        {"", {"--tile-url", "http://h/{z}/{x}/{y}.png"}, std::nullopt, "--tile-url requires --tiles\n"},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        const auto r = map("refused.png", c.options);
+        if (c.exitCode) {
+            EXPECT_EQ(r.exitCode, *c.exitCode) << c.options.back();
+        } else {
+            EXPECT_GT(r.exitCode, 1) << c.options.back();
+        }
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "refused.png"));
+    }
+}
+#endif

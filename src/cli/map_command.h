@@ -4,6 +4,8 @@
 // would cost every other command its start-up time; on systems where it can, it hands the
 // drawing to a program of its own (gps-update-map-picture) that has them.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,14 @@ struct MapArguments {
     std::vector<std::string> files;
     std::string output;
     std::string size = "1200x800";
+    bool tiles = false;
+    std::optional<std::string> tileUrl; // none: the window's tile server
 };
+
+// How long db map --tiles waits for its tiles, all of them together: long enough for a slow
+// server, and short of the tile loader's own limit for one transfer (30 s), so that a server
+// that takes the requests and never answers is told as that, not as one that refused them.
+inline constexpr std::chrono::seconds MAP_TILE_WAIT{25};
 
 struct MapSize {
     int width = 0, height = 0;

@@ -37,7 +37,10 @@ std::vector<fs::path> drawingProgramPlaces() {
 
 int runMapDrawing(const MapArguments& args) {
     // The files come after "--", so that one whose name starts with a dash is still a file.
-    std::vector<std::string> texts{DRAWING_PROGRAM, "map", "--output", args.output, "--size", args.size, "--"};
+    std::vector<std::string> texts{DRAWING_PROGRAM, "map", "--output", args.output, "--size", args.size};
+    if (args.tiles) texts.push_back("--tiles");
+    if (args.tileUrl) texts.insert(texts.end(), {"--tile-url", *args.tileUrl});
+    texts.push_back("--");
     texts.insert(texts.end(), args.files.begin(), args.files.end());
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());

@@ -28,6 +28,17 @@ CLI::App* addMapOptions(CLI::App& group, MapArguments& args) {
         ->type_name("FILE");
     map->add_option("-o,--output", args.output, "PNG file to write")->required()->type_name("OUT.png");
     map->add_option("--size", args.size, "Picture size in pixels")->type_name("WxH")->capture_default_str();
+    CLI::Option* tiles =
+        map->add_flag("--tiles", args.tiles,
+                      "Draw a tile server's map under the cameras, with its credit: the window's server and tile "
+                      "cache; waits up to " +
+                          std::to_string(MAP_TILE_WAIT.count()) +
+                          " s for the tiles, then draws the degree grid where one is missing");
+    map->add_option("--tile-url", args.tileUrl,
+                    "The tile server for --tiles: an http(s) address with {z}, {x} and {y} (default: the "
+                    "window's map/tileUrl setting, else https://tile.openstreetmap.org/{z}/{x}/{y}.png)")
+        ->type_name("TEMPLATE")
+        ->needs(tiles);
     return map;
 }
 

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "map/map_attribution.h"
+
 namespace gpsu::map {
 
 MapViewport fittedViewport(const MapPoints& points, QSize size, const MapPainter& painter) {
@@ -31,6 +33,16 @@ MapViewport fittedViewport(const MapPoints& points, QSize size, const MapPainter
     return view;
 }
 
+namespace {
+
+void paintFrame(QPainter& p, QSize size, const MapStyle& style) {
+    p.setPen(QPen(style.gridAxis, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
 QImage renderMapPicture(const MapPoints& points, QSize size, const MapStyle& style) {
     MapPainter painter(style);
     const MapViewport view = fittedViewport(points, size, painter);
@@ -38,9 +50,35 @@ QImage renderMapPicture(const MapPoints& points, QSize size, const MapStyle& sty
     if (image.isNull()) return image;
     QPainter p(&image);
     painter.paint(p, view, points);
-    p.setPen(QPen(style.gridAxis, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(0, 0), view.size()).adjusted(0, 0, -1, -1));
+    paintFrame(p, view.size(), style);
+    return image;
+}
+
+PictureTiles paintPictureTiles(TileLayer& layer, const MapViewport& view) {
+    PictureTiles tiles{QImage(view.size(), QImage::Format_ARGB32_Premultiplied), false, layer.attribution()};
+    if (tiles.image.isNull()) return tiles;
+    tiles.image.fill(Qt::transparent);
+    QPainter p(&tiles.image);
+    tiles.covered = layer.paint(p, view);
+    return tiles;
+}
+
+QImage renderMapPicture(const MapPoints& points, const MapViewport& view, const PictureTiles& tiles,
+                        const MapStyle& style) {
+    MapPainter painter(style);
+    QImage image(view.size(), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    QPainter p(&image);
+    // The graticule under the tiles, not over them as in the window, which soon has the
+    // rest: a picture keeps what it has, and the lines show only where a tile is missing.
+    painter.paintBackground(p, view);
+    if (!tiles.covered) painter.paintGraticule(p, view);
+    if (!tiles.image.isNull()) p.drawImage(QPoint(0, 0), tiles.image);
+    painter.paintPoints(p, view, points);
+    if (!tiles.covered) painter.paintGraticuleLabels(p, view);
+    painter.paintLegend(p, view.size(), points);
+    paintAttribution(p, view.size(), tiles.attribution);
+    paintFrame(p, view.size(), style);
     return image;
 }
 

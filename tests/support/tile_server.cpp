@@ -17,7 +17,6 @@
 namespace gpsu::test {
 
 struct TileServer::State {
-    QTcpServer listener;
     Answer answer = Answer::Tile;
     QByteArray cacheControl;
     QByteArray etagVersion;
@@ -32,6 +31,9 @@ struct TileServer::State {
     std::deque<Held> held;
     int open = 0;
     int maxOpen = 0;
+    // Last, so that it goes first: its sockets go with it, and as they close their handlers
+    // still reach the members above (a held request's socket closes on a client's abort).
+    QTcpServer listener;
 
     void accept();
     void readFrom(QTcpSocket* socket);
