@@ -277,6 +277,35 @@ TEST_F(DatabasePageTest, OpenThatYieldsNothingOrCannotOpen) {
     EXPECT_TRUE(TestPrompts::instance().messages.isEmpty());
 }
 
+// An Open that fails keeps the list, and with it the folder its rows came from: Convert
+// still names its files there, asking nothing.
+TEST_F(DatabasePageTest, AFailedOpenKeepsTheFolderConvertUses) {
+    writeFile(files / "list.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n1,4.8357,45.7640,1,50,0,90\r\n");
+    TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "list.txt").string()));
+    click(IDC_OPEN);
+    const std::string folder = files.path().string() + "/";
+    ASSERT_EQ(w.databasePage().textFolder(), folder);
+    const Texts before = listTexts();
+
+    std::filesystem::create_directory(files / "elsewhere");
+    writeFile(files / "elsewhere" / "cut.gpx", "<?xml version=\"1.0\"?><gpx><wpt lat=\"45.1\" lon=\"4.8\">");
+    for (const auto& failing : {files / "elsewhere" / "cut.gpx", files / "elsewhere" / "missing.txt"}) {
+        SCOPED_TRACE(failing.string());
+        TestPrompts::instance().fileAnswers.push_back(QString::fromStdString(failing.string()));
+        click(IDC_OPEN);
+        EXPECT_EQ(listTexts(), before);
+        EXPECT_EQ(w.databasePage().textFolder(), folder);
+        EXPECT_TRUE(enabled(IDC_CONVERT));
+    }
+    EXPECT_EQ(TestPrompts::instance().messages.size(), 1); // the cut file's; the missing one is passed over
+    const db::DbDate today = db::localToday();
+    const auto dated = db::kmlNameForDate(files.path(), today);
+    click(IDC_CONVERT);
+    if (!(db::localToday() == today)) GTEST_SKIP() << "the date changed during the test";
+    EXPECT_TRUE(std::filesystem::exists(dated));
+    EXPECT_EQ(TestPrompts::instance().fileDialogs.size(), 3u); // the three Opens, no Save
+}
+
 TEST_F(DatabasePageTest, ConvertAfterAnOpenNamesItsFilesInTheTextFilesFolder) {
     writeFile(files / "list.txt", "IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION\r\n1,4.8357,45.7640,1,50,0,90\r\n");
     TestPrompts::instance().fileAnswers.push_back(QString::fromStdString((files / "list.txt").string()));

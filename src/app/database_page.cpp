@@ -215,11 +215,11 @@ void DatabasePage::onOpen() {
     const QString chosen = ui::prompts().openFile(&context_.window(), QStringLiteral("Open a database text file"),
                                                   QStringLiteral("*.txt"), CAMERA_FILES_FILTER);
     if (chosen.isEmpty()) return;
-    textFolder_.clear();
     const std::filesystem::path path = localPath(chosen);
-    // A file that cannot be opened is passed over: the list keeps its rows.
+    // A file that cannot be opened is passed over: the list keeps its rows, and with them
+    // the folder Convert puts their KML in.
     if (!std::ifstream(path, std::ios::binary).is_open()) return;
-    textFolder_ = QFileInfo(chosen).absolutePath().toStdString() + "/";
+    const std::string folder = QFileInfo(chosen).absolutePath().toStdString() + "/";
     convert_.setEnabled(false);
     if (onListChanged_) onListChanged_(false);
 
@@ -238,11 +238,13 @@ void DatabasePage::onOpen() {
             open.failure = utf8Of(path) + " could not be read (" + failure + ").";
             return open;
         },
-        [this, path](OpenRun open) {
+        [this, path, folder](OpenRun open) {
             // A file that is no camera file, or could not be read to its end, leaves the
-            // list as it was.
-            if (open.failure.empty()) fillList(std::move(open.cameras), std::move(open.rows));
-            else textFolder_.clear();
+            // list as it was, and the folder its rows came from.
+            if (open.failure.empty()) {
+                fillList(std::move(open.cameras), std::move(open.rows));
+                textFolder_ = folder;
+            }
             listChanged();
             if (!open.failure.empty()) return context_.message(open.failure);
             if (open.read.skipped.empty() && open.read.warnings.empty()) return;
