@@ -28,6 +28,24 @@ TEST(CliDevices, ListsTheSimulatedUnit) {
     EXPECT_NE(r.out.find("SIM:1\tSTM Device in DFU Mode\t"), std::string::npos) << r.out;
 }
 
+// A command line that must be put right exits 2 with CLI11's reason, whatever kind of
+// mistake it is; asking for help or the version is no mistake.
+TEST(CliUsage, AMistakenCommandLineExitsTwo) {
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"--bogus"},
+        {"memory", "read", "--alt", "1", "--address", "0"},
+        {"memory", "read", "--alt", "x", "--address", "0", "--length", "4"},
+        {"db", "map", "a.txt", "-o", "a.png", "--tile-url", "http://h/{z}/{x}/{y}.png"},
+        {"backup"},
+    };
+    for (const auto& args : mistakes) {
+        const auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.err;
+        EXPECT_FALSE(r.err.empty()) << args[0];
+    }
+    for (const char* asking : {"--help", "--version"}) EXPECT_EQ(runCli({asking}).exitCode, 0) << asking;
+}
+
 TEST(CliMemory, ReadsWhatTheFolderHolds) {
     TempDir dir;
     const auto unit = (dir / "unit").string();

@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
         app.parse(arguments.count(), arguments.values());
         global.collectSimArguments(app);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // CLI11 gives each kind of mistake a number of its own (106, 109, ...); a command
+        // line that must be put right is exit 2 here, as every other "tell me more" is.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     try {
         context.prepare();
