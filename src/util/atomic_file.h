@@ -5,6 +5,8 @@
 //   the link stays a link;
 // - a path naming something other than a regular file (a device such as /dev/null, a FIFO)
 //   is written in place, never replaced: no temporary file, nothing renamed over it;
+//   on Windows such a path (NUL, COM1 or "nul.txt", a "\\.\" name, a link to a device) is
+//   refused instead, with nothing written or made;
 // - a regular file is replaced by a temporary file (".gpsu-XXXXXX" beside it, short so
 //   that names up to the file system's limit work) renamed over it once complete and
 //   synced. The new file keeps the old one's permission bits (and, where the system lets

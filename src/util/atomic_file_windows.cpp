@@ -1,9 +1,16 @@
 // writeOutputFile on Windows: a complete temporary file beside the target, flushed to the
 // disk, then moved over it in one step. Windows keeps no owner or mode bits of ours to
-// carry over; the new file takes the folder's inherited permissions.
+// carry over; the new file takes the folder's inherited permissions. Links are followed as
+// on POSIX systems; devices are refused, as a rename cannot reach them and writing one
+// (NUL, a port) is never what writing an output file means here.
 #include "util/atomic_file.h"
+#include "util/device_name_windows.h"
+#include "util/link_target_windows.h"
 #include "util/utf8_path.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <random>
@@ -15,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As many links as Windows itself follows before it gives up with ERROR_CANT_RESOLVE_FILENAME.
+constexpr int MAX_LINKS_FOLLOWED = 63;
 constexpr int TEMPORARY_NAME_TRIES = 100;
 
 // The system's own words for code, without the full stop and line end it ends with.
@@ -37,10 +46,23 @@ std::string reason(DWORD code) {
 
 struct Writer {
     const fs::path& path;
-    FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const {
-        return {failure, "Cannot write " + utf8Of(path) + ": " + reason(code) + "."};
+    FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const { return refuse(failure, reason(code)); }
+    FileWriteResult refuse(FileWriteResult::Failure failure, const std::string& why) const {
+        return {failure, "Cannot write " + utf8Of(path) + ": " + why + "."};
     }
 };
+
+struct OwnedHandle {
+    HANDLE handle;
+    explicit OwnedHandle(HANDLE opened) : handle(opened) {}
+    ~OwnedHandle() {
+        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+};
+
+bool isMissing(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
 
 bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -54,20 +76,6 @@ bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
         bytes = bytes.subspan(written);
     }
     return true;
-}
-
-// Devices (NUL, CON) and the like are written as they are: there is nothing to replace.
-FileWriteResult writeInPlace(const Writer& writer, const fs::path& target, std::span<const std::uint8_t> bytes) {
-    const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return writer.fail(FileWriteResult::Failure::Create, GetLastError());
-    if (!writeAll(file, bytes)) {
-        const DWORD code = GetLastError();
-        CloseHandle(file);
-        return writer.fail(FileWriteResult::Failure::Write, code);
-    }
-    CloseHandle(file);
-    return {};
 }
 
 HANDLE createTemporary(const fs::path& folder, fs::path& name) {
@@ -105,18 +113,95 @@ FileWriteResult replaceRegular(const Writer& writer, const fs::path& target, std
     return {};
 }
 
+// The name of the file an open handle reaches, every link on the way followed ("\\?\C:\x"),
+// or empty.
+fs::path finalPathOf(HANDLE file) {
+    for (const DWORD flags : {DWORD(FILE_NAME_NORMALIZED), DWORD(FILE_NAME_OPENED)}) {
+        std::wstring name(MAX_PATH, L'\0');
+        DWORD length = GetFinalPathNameByHandleW(file, name.data(), DWORD(name.size()), flags);
+        if (length >= name.size()) { // too small: the length asked for counts the terminating zero
+            name.resize(length);
+            length = GetFinalPathNameByHandleW(file, name.data(), DWORD(name.size()), flags);
+        }
+        if (length > 0 && length < name.size()) return fs::path(name.substr(0, length));
+    }
+    return {};
+}
+
+// What a link that leads nowhere names, the links after it followed too: the file to make.
+// A path that is no link is its own.
+fs::path danglingTarget(const fs::path& path, DWORD& code) {
+    fs::path target = path;
+    for (int followed = 0;; ++followed) {
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            code = GetLastError();
+            return isMissing(code) ? target : fs::path();
+        }
+        if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return target;
+        if (followed == MAX_LINKS_FOLLOWED) {
+            code = ERROR_CANT_RESOLVE_FILENAME;
+            return {};
+        }
+        std::uint32_t error = 0;
+        target = readLinkTarget(target, error);
+        if (target.empty()) {
+            code = error;
+            return {};
+        }
+    }
+}
+
+// The file path leads to, every link followed, in target; a failure when there is none to
+// write. Opening follows every link, Windows' own and, under Wine, the POSIX links of the
+// files it shows; the handle then names the file they lead to. It is closed on return:
+// Windows renames nothing over a file that is open.
+FileWriteResult findTarget(const Writer& writer, fs::path& target) {
+    const fs::path& path = writer.path;
+    const OwnedHandle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (file.handle == INVALID_HANDLE_VALUE) {
+        DWORD code = GetLastError();
+        if (!isMissing(code)) return writer.fail(FileWriteResult::Failure::Create, code);
+        // Nothing there, or a link that leads nowhere: the name it holds is made.
+        target = danglingTarget(path, code);
+        if (target.empty()) return writer.fail(FileWriteResult::Failure::Create, code);
+        return {};
+    }
+    if (GetFileType(file.handle) != FILE_TYPE_DISK)
+        return writer.refuse(FileWriteResult::Failure::Create, "it is a device or a pipe, not a file");
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file.handle, &information))
+        return writer.fail(FileWriteResult::Failure::Create, GetLastError());
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return writer.refuse(FileWriteResult::Failure::Create, "it is a folder, not a file");
+    target = finalPathOf(file.handle);
+    if (target.empty()) {
+        // Some file systems keep no final name; the path itself then does, unless it is a
+        // link, whose target would be lost.
+        const DWORD code = GetLastError();
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return writer.fail(FileWriteResult::Failure::Create, code);
+        target = path;
+    }
+    return {};
+}
+
 } // namespace
 
 FileWriteResult writeOutputFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const Writer writer{path};
-    // A link is followed to the file it leads to, which is replaced in its own folder.
-    std::error_code error;
-    fs::path target = fs::is_symlink(fs::symlink_status(path, error)) ? fs::canonical(path, error) : path;
-    if (error) target = path;
-    const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status) || fs::is_regular_file(status)) return replaceRegular(writer, target, bytes);
-    if (fs::is_directory(status)) return writer.fail(FileWriteResult::Failure::Create, ERROR_ACCESS_DENIED);
-    return writeInPlace(writer, target, bytes);
+    if (const std::string device = windowsDeviceReason(path); !device.empty())
+        return writer.refuse(FileWriteResult::Failure::Create, device);
+    fs::path target;
+    if (FileWriteResult found = findTarget(writer, target); !found.ok()) return found;
+    // A link may name a device too.
+    if (target != path) {
+        if (const std::string device = windowsDeviceReason(target); !device.empty())
+            return writer.refuse(FileWriteResult::Failure::Create, "it leads to " + utf8Of(target) + ": " + device);
+    }
+    return replaceRegular(writer, target, bytes);
 }
 
 } // namespace gpsu
