@@ -14,6 +14,7 @@ public:
     Utf8Arguments(const Utf8Arguments&) = delete;
     Utf8Arguments& operator=(const Utf8Arguments&) = delete;
     int count() const { return int(texts_.size()); }
+    const std::string& value(int index) const { return texts_[std::size_t(index)]; }
     // argv-style pointers into this object's own copies, for parsers that want them.
     char** values() { return pointers_.data(); }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/arguments.h"
+#include "cli/command_set.h"
 #include "cli/commands.h"
 #include "cli/global_options.h"
 #include "cli/terminal.h"
@@ -26,18 +27,11 @@ int main(int argc, char** argv) {
     CliContext context;
     const GlobalOptions global(app, context.options);
 
+    Utf8Arguments arguments(argc, argv);
     Actions actions;
-    addDevicesCommand(app, context, actions);
-    addMemoryCommand(app, context, actions);
-    addDfuCommand(app, context, actions);
-    addSettingsCommand(app, context, actions);
-    addModelCommand(app, context, actions);
-    addUpdateCommand(app, context, actions);
-    addDbCommand(app, context, actions);
-    addBackupCommands(app, context, actions);
+    addCommandsFor(arguments, app, context, actions);
 
     try {
-        Utf8Arguments arguments(argc, argv);
         app.parse(arguments.count(), arguments.values());
         global.collectSimArguments(app);
     } catch (const CLI::ParseError& e) {
