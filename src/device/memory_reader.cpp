@@ -13,6 +13,9 @@ namespace gpsu {
 
 namespace {
 
+// The most room taken before the bytes arrive (a whole unit is 9 MiB).
+constexpr std::uint32_t MEMORY_RESERVED_UP_FRONT = 16u << 20;
+
 // A memory's name without the blanks that pad it in the layout string.
 std::string trimmed(const std::string& name) {
     const auto end = name.find_last_not_of(' ');
@@ -120,14 +123,14 @@ Status UploadCursor::finish() {
     return idle;
 }
 
-Status checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
-                          std::uint32_t length) {
+Result<bool> checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
+                                std::uint32_t length) {
     const auto text = transport.alternateName(alternate);
     const auto mapping = text ? parseMemoryLayout(*text, alternate) : std::nullopt;
-    if (!mapping) return {};
+    if (!mapping) return false;
     const std::uint64_t end = std::uint64_t(address) + length;
     const std::uint64_t readable = mapping->readableEnd(address);
-    if (readable >= end) return {};
+    if (readable >= end) return true;
     const std::string name = trimmed(mapping->name);
     const std::string memory = name.empty() ? "The unit's memory" : "The unit's " + name;
     if (readable == address)
@@ -142,7 +145,12 @@ Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uin
     auto transport = openDfuInterface(path);
     if (!transport) return transport.status();
     // Before anything is read, so a range the unit cannot hold is refused at once.
-    if (Status readable = checkReadableRange(**transport, alternate, address, length); !readable) return readable;
+    const Result<bool> described = checkReadableRange(**transport, alternate, address, length);
+    if (!described) return described.failure();
+    // A range the unit's own description says it holds gets its room at once: grown a
+    // block at a time, the vector would fill and copy twice the bytes it ends with, each
+    // new page a fault for the system.
+    if (*described) out.reserve(std::min(length, MEMORY_RESERVED_UP_FRONT));
     DfuDevice device(std::move(*transport));
     return readMemoryRange(device, alternate, address, length, out, progress);
 }

@@ -54,8 +54,10 @@ private:
 
 // Refuses (DFU_ERR_OUT_OF_RANGE, saying where the memory ends) a range the alternate
 // setting's own memory description says is not all readable memory. A unit that does not
-// describe its memory readably is not refused here: its answers to the read decide.
-Status checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address, std::uint32_t length);
+// describe its memory readably is not refused here: its answers to the read decide. True
+// when the description says the whole range is readable, false when there is none.
+Result<bool> checkReadableRange(UsbTransport& transport, std::uint8_t alternate, std::uint32_t address,
+                                std::uint32_t length);
 
 // The same on the interface at path, opened and closed for the read, with the range
 // checked against the unit's memory description first.
