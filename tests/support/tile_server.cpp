@@ -31,9 +31,14 @@ struct TileServer::State {
     std::deque<Held> held;
     int open = 0;
     int maxOpen = 0;
+    bool closing = false;
     // Last, so that it goes first: its sockets go with it, and as they close their handlers
     // still reach the members above (a held request's socket closes on a client's abort).
     QTcpServer listener;
+
+    // A socket the listener destroys says it disconnected from its own destructor, when it
+    // is no longer a QTcpSocket: its handler must not so much as compare it then.
+    ~State() { closing = true; }
 
     void accept();
     void readFrom(QTcpSocket* socket);
@@ -72,8 +77,11 @@ QByteArray headerOf(const QByteArray& head, const char* name) {
 
 void TileServer::State::accept() {
     while (QTcpSocket* socket = listener.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { readFrom(socket); });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (!closing) readFrom(socket);
+        });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+            if (closing) return;
             // What was held for a connection the client gave up on is no longer open.
             for (auto it = held.begin(); it != held.end();) {
                 if (it->socket == socket) {
