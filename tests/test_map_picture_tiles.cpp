@@ -9,8 +9,6 @@
 #include <optional>
 #include <set>
 
-#include <QBuffer>
-
 #include "cli/map_tile_fetch.h"
 #include "map/map_painter.h"
 #include "map/map_picture.h"
@@ -68,16 +66,6 @@ std::set<QString> requestedPaths(const TileServer& server, std::size_t first = 0
     std::set<QString> paths;
     for (std::size_t i = first; i < server.requests().size(); ++i) paths.insert(server.requests()[i].path);
     return paths;
-}
-
-QByteArray pngOf(const QColor& colour) {
-    QImage image(256, 256, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 struct Checked {
@@ -184,7 +172,8 @@ TEST_F(PictureTilesTest, TilesThatCouldNotBeHadLeaveTheGraticuleInTheirPlace) {
             const std::optional<TileId> tile = tileAt(view, 10, {x, y});
             if (!tile || !cached.insert({tile->x, tile->y}).second) continue;
             const QColor colour = TileServer::tileColour(tile->z, tile->x, tile->y);
-            ASSERT_TRUE(cache.store(*tile, {pngOf(colour), QDateTime::currentDateTimeUtc().addDays(30), {}, {}}));
+            ASSERT_TRUE(
+                cache.store(*tile, {TileServer::tilePng(colour), QDateTime::currentDateTimeUtc().addDays(30), {}, {}}));
         }
     }
     ASSERT_GT(cached.size(), 1u);

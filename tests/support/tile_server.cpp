@@ -54,16 +54,6 @@ struct TileServer::State {
 
 namespace {
 
-QByteArray png(const QColor& colour) {
-    QImage image(256, 256, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray headerOf(const QByteArray& head, const char* name) {
     for (const QByteArray& line : head.split('\n')) {
         const qsizetype colon = line.indexOf(':');
@@ -129,7 +119,8 @@ void TileServer::State::answer_(QTcpSocket* socket, std::size_t index) {
     const QRegularExpressionMatch tile = tilePath.match(request.path);
     const bool moved = !tile.captured(4).isEmpty();
     const auto tilePng = [&] {
-        return png(tileColour(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
+        return TileServer::tilePng(
+            tileColour(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
     };
     constexpr qint64 HUNDRED_MB = 100'000'000;
     QByteArray status, body, headers;
@@ -263,5 +254,15 @@ void TileServer::setHolding(bool holding) {
 const std::vector<TileServer::Request>& TileServer::requests() const { return state_->requests; }
 int TileServer::openRequests() const { return state_->open; }
 int TileServer::maxOpenRequests() const { return state_->maxOpen; }
+
+QByteArray TileServer::tilePng(const QColor& colour) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace gpsu::test

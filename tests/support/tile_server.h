@@ -52,6 +52,8 @@ public:
     // An opaque colour of its own for each tile (a collision between two tiles of one
     // test is possible but would need bad luck; tests use few tiles).
     static QColor tileColour(int z, int x, int y);
+    // The PNG the server sends for a tile of that colour.
+    static QByteArray tilePng(const QColor& colour);
 
     // For the requests from now on.
     void setAnswer(Answer answer);
