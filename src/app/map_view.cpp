@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
@@ -16,6 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "map/map_attribution.h"
 #include "map/map_picture.h"
 #include "map/tile_layer.h"
 #include "ui/focus_frame.h"
@@ -36,9 +36,6 @@ constexpr double PLACE_UNITS = 1e4;
 
 const QColor RING(0x1E, 0x1E, 0x1E);
 const QColor RING_HALO(255, 255, 255, 230);
-const QColor ATTRIBUTION_BOX(255, 255, 255, 200);
-const QColor ATTRIBUTION_TEXT(0x33, 0x33, 0x33);
-constexpr int ATTRIBUTION_PIXELS = 10;
 
 // Half away from zero, and never a negative zero: "-0.0000" in a cell would read as a
 // different place to whoever compares the text.
@@ -382,7 +379,8 @@ void MapView::paintEvent(QPaintEvent*) {
     painter_.paintLegend(painter, size(), points_);
     paintSelection(painter);
     // Tiles may show though they did not cover everything: their credit is due all the same.
-    if (tiles_) paintAttribution(painter);
+    // Inside the frame drawn round the map.
+    if (tiles_) map::paintAttribution(painter, size(), tiles_->attribution(), font());
     if (hasFocus()) {
         ui::drawFocusFrame(painter, rect());
     } else {
@@ -407,25 +405,6 @@ void MapView::paintSelection(QPainter& painter) {
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(QPen(RING, 2));
     painter.drawEllipse(centre, radius, radius);
-    painter.restore();
-}
-
-void MapView::paintAttribution(QPainter& painter) {
-    const QString text = tiles_->attribution();
-    if (text.isEmpty()) return;
-    QFont font = this->font();
-    font.setPixelSize(ATTRIBUTION_PIXELS);
-    const QFontMetricsF metrics(font);
-    const double pad = 4;
-    const QString shown = metrics.elidedText(text, Qt::ElideLeft, std::max(0.0, width() - 2 * pad - 2));
-    const QSizeF box(metrics.horizontalAdvance(shown) + 2 * pad, metrics.height() + 2);
-    // Inside the frame drawn round the map.
-    const QRectF area(QPointF(width() - 1 - box.width(), height() - 1 - box.height()), box);
-    painter.save();
-    painter.fillRect(area, ATTRIBUTION_BOX);
-    painter.setFont(font);
-    painter.setPen(ATTRIBUTION_TEXT);
-    painter.drawText(area, Qt::AlignCenter, shown);
     painter.restore();
 }
 

@@ -102,7 +102,6 @@ private:
     void viewChanged();
     void updateCursor(QPointF pixel);
     void paintSelection(QPainter& painter);
-    void paintAttribution(QPainter& painter);
 
     std::vector<db::DatabaseRow> rows_;
     map::MapPoints points_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
@@ -16,10 +15,9 @@ constexpr int ATTRIBUTION_PIXELS = 10;
 
 } // namespace
 
-void paintAttribution(QPainter& painter, QSize picture, const QString& text) {
+void paintAttribution(QPainter& painter, QSize picture, const QString& text, QFont font) {
     // Fonts exist only with a QGuiApplication; asking for one without it aborts the program.
     if (text.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    QFont font;
     font.setPixelSize(ATTRIBUTION_PIXELS);
     const QFontMetricsF metrics(font);
     const double pad = 4;
