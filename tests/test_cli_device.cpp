@@ -8,11 +8,13 @@
 #include <iterator>
 
 #include "device/dfu_file.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
 using gpsu::test::runCli;
 using gpsu::test::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -128,6 +130,34 @@ TEST(CliMemory, ALengthBeyondTheMemoryIsRefusedBeforeAnythingIsSetAside) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto flash = readFile(dir / "unit" / "alt1.bin");
     EXPECT_EQ(readFile(out), std::vector<std::uint8_t>(flash.begin() + 0x7F0000, flash.end()));
+}
+
+// The file takes the blocks as they come: a read cut short leaves whatever the path held
+// as it was, and nothing of the half-read bytes beside it.
+TEST(CliMemory, AReadCutShortLeavesTheFileItWouldHaveReplacedAsItWas) {
+    TempDir dir;
+    const auto unit = (dir / "unit").string();
+    const fs::path folder = dir / "out";
+    fs::create_directories(folder);
+    const fs::path out = folder / "x.bin";
+    gpsu::test::writeAll(out, "old");
+    auto r = runCli({"--sim", unit, "--sim-fault", "vanish:upload:9", "memory", "read", "--address", "0", "--length",
+                     "0x8000", "-o", out.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Reading 2048 bytes at 0x00004000 failed"), std::string::npos) << r.err;
+    EXPECT_EQ(gpsu::test::readAll(out), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A file that cannot be made is said before the unit is asked for anything.
+TEST(CliMemory, AnOutputThatCannotBeMadeIsRefusedBeforeTheRead) {
+    TempDir dir;
+    const auto unit = (dir / "unit").string();
+    auto r = runCli({"--sim", unit, "--sim-fault", "vanish:upload:1", "memory", "read", "--address", "0", "--length",
+                     "0x800", "-o", (dir / "no folder" / "x.bin").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Cannot write"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Reading"), std::string::npos) << r.err;
 }
 
 TEST(CliDfuInfo, DescribesImagesAndElements) {

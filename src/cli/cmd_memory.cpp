@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/progress.h"
+#include "device/dfu_types.h"
 #include "device/memory_reader.h"
 #include "util/atomic_file.h"
 #include "util/utf8_path.h"
@@ -27,17 +28,25 @@ void addMemoryCommand(CLI::App& app, CliContext& context, Actions& actions) {
         const std::uint32_t address = parseNumber(args->address, "address");
         const std::uint32_t length = parseNumber(args->length, "length");
         UnitSession& unit = context.unit("No unit found: connect the unit in DFU mode, or use --sim DIR.");
-        std::vector<std::uint8_t> bytes;
+        // The file takes the blocks as they come, so the writing overlaps the waits for the
+        // unit; it is put in place only once the whole range is read.
+        OutputFile file;
+        if (FileWriteResult opened = file.open(pathFromUtf8(args->output)); !opened.ok())
+            throw CliError(opened.error);
         Progress progress("read");
         const Status read = unit.run(UnitJob::MemoryRead, [&](UnitAccess& device) {
             return readMemoryRange(
-                device.devicePath(), std::uint8_t(args->alternate), address, length, bytes,
+                device.devicePath(), std::uint8_t(args->alternate), address, length,
+                [&](std::span<const std::uint8_t> block) {
+                    FileWriteResult written = file.append(block);
+                    return written.ok() ? Status() : Status(Failure{DFU_ERR_FILE_WRITE, std::move(written.error)});
+                },
                 [&](std::uint64_t done, std::uint64_t total) { progress.update(unsigned(done * 100 / total)); });
         });
-        progress.finish(read.ok());
+        FileWriteResult committed = read ? file.commit() : FileWriteResult{};
+        progress.finish(read.ok() && committed.ok());
         if (!read) throw CliError(read.text());
-        std::string error;
-        if (!writeFileAtomically(pathFromUtf8(args->output), bytes, &error)) throw CliError(error);
+        if (!committed.ok()) throw CliError(committed.error);
         return 0;
     };
 }

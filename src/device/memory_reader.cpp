@@ -25,32 +25,28 @@ std::string trimmed(const std::string& name) {
 } // namespace
 
 Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
-                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
-    out.clear();
+                       const BlockSink& sink, const ReadProgress& progress) {
     if (std::uint64_t(address) + length > 0x100000000ull)
         return dfuFailure(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
     if (Status selected = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
         !selected)
         return selected;
     if (length == 0) return device.toIdle();
-    const std::uint32_t blockSize = device.transferSize();
+    std::vector<std::uint8_t> block(std::min<std::uint32_t>(device.transferSize(), length));
     // The cursor clears whatever state the unit starts in and sets the pointer once; the
     // blocks then follow one another with no status asked between them.
     UploadCursor cursor(device);
     if (Status pointed = cursor.pointAt(address); !pointed) return pointed;
     std::uint32_t done = 0;
     while (done < length) {
-        const std::uint32_t want = std::min(blockSize, length - done);
-        // Grown a block at a time (the vector doubles its room as it must), so memory
-        // follows what the unit gives rather than what was asked for.
-        out.resize(std::size_t(done) + want);
-        const Result<std::size_t> received = cursor.next(std::span(out).subspan(done, want));
-        if (!received) {
-            out.resize(done);
-            return received.failure();
+        const std::uint32_t want = std::min(std::uint32_t(block.size()), length - done);
+        const Result<std::size_t> received = cursor.next(std::span(block).first(want));
+        if (!received) return received.failure();
+        if (Status taken = sink(std::span(block).first(*received)); !taken) {
+            static_cast<void>(cursor.finish());
+            return taken;
         }
         if (*received < want) {
-            out.resize(done + *received);
             // The short answer is what is reported, whatever the way back to dfuIDLE meets.
             static_cast<void>(cursor.finish());
             return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
@@ -64,6 +60,20 @@ Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t 
     // after it is the proof that the unit is back in dfuIDLE.
     if (Status finished = cursor.finish(); !finished) return finished;
     return device.toIdle();
+}
+
+Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       std::vector<std::uint8_t>& out, const ReadProgress& progress) {
+    out.clear();
+    // Grown a block at a time (the vector doubles its room as it must), so memory follows
+    // what the unit gives rather than what was asked for.
+    return readMemoryRange(
+        device, alternate, address, length,
+        [&out](std::span<const std::uint8_t> block) {
+            out.insert(out.end(), block.begin(), block.end());
+            return Status();
+        },
+        progress);
 }
 
 Status UploadCursor::pointAt(std::uint32_t address) {
@@ -139,20 +149,39 @@ Result<bool> checkReadableRange(UsbTransport& transport, std::uint8_t alternate,
                                                 "; the range asked for goes on to " + hexNumber(end) + ".");
 }
 
+namespace {
+
+// The interface at path, opened, with the range checked against the unit's memory
+// description before anything is read, so a range the unit cannot hold is refused at
+// once; and whether the description says the unit holds it all.
+Result<std::pair<DfuDevice, bool>> openForRange(const std::string& path, std::uint8_t alternate,
+                                                std::uint32_t address, std::uint32_t length) {
+    auto transport = openDfuInterface(path);
+    if (!transport) return transport.failure();
+    const Result<bool> described = checkReadableRange(**transport, alternate, address, length);
+    if (!described) return described.failure();
+    return std::pair<DfuDevice, bool>(DfuDevice(std::move(*transport)), *described);
+}
+
+} // namespace
+
 Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                        std::vector<std::uint8_t>& out, const ReadProgress& progress) {
     out.clear();
-    auto transport = openDfuInterface(path);
-    if (!transport) return transport.status();
-    // Before anything is read, so a range the unit cannot hold is refused at once.
-    const Result<bool> described = checkReadableRange(**transport, alternate, address, length);
-    if (!described) return described.failure();
+    auto opened = openForRange(path, alternate, address, length);
+    if (!opened) return opened.failure();
     // A range the unit's own description says it holds gets its room at once: grown a
     // block at a time, the vector would fill and copy twice the bytes it ends with, each
     // new page a fault for the system.
-    if (*described) out.reserve(std::min(length, MEMORY_RESERVED_UP_FRONT));
-    DfuDevice device(std::move(*transport));
-    return readMemoryRange(device, alternate, address, length, out, progress);
+    if (opened->second) out.reserve(std::min(length, MEMORY_RESERVED_UP_FRONT));
+    return readMemoryRange(opened->first, alternate, address, length, out, progress);
+}
+
+Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       const BlockSink& sink, const ReadProgress& progress) {
+    auto opened = openForRange(path, alternate, address, length);
+    if (!opened) return opened.failure();
+    return readMemoryRange(opened->first, alternate, address, length, sink, progress);
 }
 
 } // namespace gpsu

@@ -17,6 +17,8 @@ class DfuDevice;
 class UsbTransport;
 
 using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+// Takes each block as it comes; a failure it gives ends the read with it.
+using BlockSink = std::function<Status(std::span<const std::uint8_t> block)>;
 
 // On an opened device: selects the alternate setting, brings the unit to dfuIDLE, reads
 // length bytes at address into out. A unit that answers short before the end is a
@@ -24,6 +26,9 @@ using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)
 // cannot give costs no memory up front; on failure it holds the bytes read before it.
 Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                        std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
+// The same handing each block to sink as it comes, the bytes of a short answer too.
+Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       const BlockSink& sink, const ReadProgress& progress = {});
 
 // Reads stretches of the selected memory transfer after transfer with no request the
 // unit does not need: the pointer is set once per stretch, then each upload counts the
@@ -63,5 +68,7 @@ Result<bool> checkReadableRange(UsbTransport& transport, std::uint8_t alternate,
 // checked against the unit's memory description first.
 Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                        std::vector<std::uint8_t>& out, const ReadProgress& progress = {});
+Status readMemoryRange(const std::string& path, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
+                       const BlockSink& sink, const ReadProgress& progress = {});
 
 } // namespace gpsu

@@ -1,8 +1,15 @@
 #include "util/atomic_file.h"
 
-// writeOutputFile itself is the system's: atomic_file_posix.cpp, atomic_file_windows.cpp.
+// OutputFile itself is the system's: atomic_file_posix.cpp, atomic_file_windows.cpp.
 
 namespace gpsu {
+
+FileWriteResult writeOutputFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    OutputFile file;
+    if (FileWriteResult opened = file.open(path); !opened.ok()) return opened;
+    if (FileWriteResult written = file.append(bytes); !written.ok()) return written;
+    return file.commit();
+}
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* error) {
     FileWriteResult result = writeOutputFile(path, bytes);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,32 @@ struct FileWriteResult {
     Failure failure = Failure::None;
     std::string error; // "Cannot write PATH: reason." unless None
     bool ok() const { return failure == Failure::None; }
+};
+
+// The same file written a piece at a time, so that the writing goes on while the bytes
+// still arrive (a read of the unit, block after block) and none of them need be held
+// together in memory. Until commit() the target is as it was, except a device or FIFO,
+// which takes each piece as it comes; an OutputFile given up or destroyed uncommitted
+// removes its temporary file. After a failure it is closed and refuses more.
+class OutputFile {
+public:
+    OutputFile();
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Makes the temporary file (or opens the device) for path; Failure::Create when it cannot.
+    FileWriteResult open(const std::filesystem::path& path);
+    FileWriteResult append(std::span<const std::uint8_t> bytes);
+    // Syncs the file and puts it in place of the target.
+    FileWriteResult commit();
+    // Removes the temporary file, leaving the target as it was.
+    void abandon();
+    bool isOpen() const { return file_ != nullptr; }
+
+private:
+    struct Open; // the system's: atomic_file_posix.cpp, atomic_file_windows.cpp
+    std::unique_ptr<Open> file_;
 };
 
 FileWriteResult writeOutputFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

@@ -1,4 +1,4 @@
-// writeOutputFile on Windows: a complete temporary file beside the target, flushed to the
+// OutputFile on Windows: a complete temporary file beside the target, flushed to the
 // disk, then moved over it in one step. Windows keeps no owner or mode bits of ours to
 // carry over; the new file takes the folder's inherited permissions. Links are followed as
 // on POSIX systems; devices are refused, as a rename cannot reach them and writing one
@@ -15,6 +15,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 namespace gpsu {
 
@@ -91,26 +92,6 @@ HANDLE createTemporary(const fs::path& folder, fs::path& name) {
         if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return handle;
     }
     return INVALID_HANDLE_VALUE; // the last error is ERROR_FILE_EXISTS
-}
-
-FileWriteResult replaceRegular(const Writer& writer, const fs::path& target, std::span<const std::uint8_t> bytes) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path temporary;
-    const HANDLE file = createTemporary(folder, temporary);
-    if (file == INVALID_HANDLE_VALUE) return writer.fail(FileWriteResult::Failure::Create, GetLastError());
-    auto abandon = [&](DWORD code) {
-        DeleteFileW(temporary.c_str());
-        return writer.fail(FileWriteResult::Failure::Write, code);
-    };
-    if (!writeAll(file, bytes) || !FlushFileBuffers(file)) {
-        const DWORD code = GetLastError();
-        CloseHandle(file);
-        return abandon(code);
-    }
-    if (!CloseHandle(file)) return abandon(GetLastError());
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return abandon(GetLastError());
-    return {};
 }
 
 // The name of the file an open handle reaches, every link on the way followed ("\\?\C:\x"),
@@ -190,18 +171,71 @@ FileWriteResult findTarget(const Writer& writer, fs::path& target) {
 
 } // namespace
 
-FileWriteResult writeOutputFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+struct OutputFile::Open {
+    fs::path path;      // as the caller named it, for messages
+    fs::path target;    // what it leads to
+    fs::path temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+
+    FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const { return Writer{path}.fail(failure, code); }
+};
+
+OutputFile::OutputFile() = default;
+
+OutputFile::~OutputFile() { abandon(); }
+
+void OutputFile::abandon() {
+    if (!file_) return;
+    if (file_->file != INVALID_HANDLE_VALUE) CloseHandle(file_->file);
+    DeleteFileW(file_->temporary.c_str());
+    file_.reset();
+}
+
+FileWriteResult OutputFile::open(const fs::path& path) {
+    abandon();
     const Writer writer{path};
     if (const std::string device = windowsDeviceReason(path); !device.empty())
         return writer.refuse(FileWriteResult::Failure::Create, device);
-    fs::path target;
-    if (FileWriteResult found = findTarget(writer, target); !found.ok()) return found;
+    auto file = std::make_unique<Open>();
+    file->path = path;
+    if (FileWriteResult found = findTarget(writer, file->target); !found.ok()) return found;
     // A link may name a device too.
-    if (target != path) {
-        if (const std::string device = windowsDeviceReason(target); !device.empty())
-            return writer.refuse(FileWriteResult::Failure::Create, "it leads to " + utf8Of(target) + ": " + device);
+    if (file->target != path) {
+        if (const std::string device = windowsDeviceReason(file->target); !device.empty())
+            return writer.refuse(FileWriteResult::Failure::Create,
+                                 "it leads to " + utf8Of(file->target) + ": " + device);
     }
-    return replaceRegular(writer, target, bytes);
+    const fs::path folder = file->target.has_parent_path() ? file->target.parent_path() : fs::path(".");
+    file->file = createTemporary(folder, file->temporary);
+    if (file->file == INVALID_HANDLE_VALUE) return writer.fail(FileWriteResult::Failure::Create, GetLastError());
+    file_ = std::move(file);
+    return {};
+}
+
+FileWriteResult OutputFile::append(std::span<const std::uint8_t> bytes) {
+    if (!file_) return Writer{fs::path()}.fail(FileWriteResult::Failure::Write, ERROR_INVALID_HANDLE);
+    if (!writeAll(file_->file, bytes)) {
+        const FileWriteResult result = file_->fail(FileWriteResult::Failure::Write, GetLastError());
+        abandon();
+        return result;
+    }
+    return {};
+}
+
+FileWriteResult OutputFile::commit() {
+    if (!file_) return Writer{fs::path()}.fail(FileWriteResult::Failure::Write, ERROR_INVALID_HANDLE);
+    Open& file = *file_;
+    auto failed = [&](DWORD code) {
+        const FileWriteResult result = file.fail(FileWriteResult::Failure::Write, code);
+        abandon();
+        return result;
+    };
+    if (!FlushFileBuffers(file.file)) return failed(GetLastError());
+    if (!CloseHandle(std::exchange(file.file, INVALID_HANDLE_VALUE))) return failed(GetLastError());
+    if (!MoveFileExW(file.temporary.c_str(), file.target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return failed(GetLastError());
+    file_.reset();
+    return {};
 }
 
 } // namespace gpsu
