@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/arguments.h"
+#include "cli/cli_language.h"
 #include "cli/command_set.h"
 #include "cli/commands.h"
 #include "cli/global_options.h"
@@ -21,13 +22,19 @@ const CLI::App* chosen(const CLI::App& app) {
 int main(int argc, char** argv) {
     using namespace gpsu::cli;
     useExactStandardStreams();
+    Utf8Arguments arguments(argc, argv);
+    // Before any text is made: the help and the options' descriptions are in it too.
+    const std::string language = askedLanguage(arguments);
+    if (const std::string note = useLanguage(language); !note.empty()) std::cerr << note << '\n';
     CLI::App app{"gps-update-cli: update, read and set up a GPS camera-alert unit over USB (DFU)"};
     app.set_version_flag("--version", std::string(GPSU_VERSION));
     app.require_subcommand(1);
     CliContext context;
     const GlobalOptions global(app, context.options);
+    std::string languageOption; // read above, before the texts were made
+    app.add_option("--lang", languageOption, "Language of the texts for people, such as ru or en (default: the system's)")
+        ->type_name("CODE");
 
-    Utf8Arguments arguments(argc, argv);
     Actions actions;
     addCommandsFor(arguments, app, context, actions);
 

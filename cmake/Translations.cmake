@@ -1,0 +1,60 @@
+# The translations of both programs: translations/gps-update_<language>.ts, kept up to date
+# with the sources by Qt's lupdate (`cmake --build build --target update_translations`) and
+# compiled by lrelease into <build>/translations/gps-update_<language>.qm, where the programs
+# built here look first (beside themselves). Installed into the data folder, or on Windows
+# into translations/ beside the programs. The test translations_complete fails while a text
+# of the sources has no finished translation.
+set(GPSU_LANGUAGES ru)
+set(GPSU_TS_FILES)
+foreach(language IN LISTS GPSU_LANGUAGES)
+    list(APPEND GPSU_TS_FILES ${CMAKE_SOURCE_DIR}/translations/gps-update_${language}.ts)
+endforeach()
+set(GPSU_QM_DIR ${CMAKE_BINARY_DIR}/translations)
+set_source_files_properties(${GPSU_TS_FILES} PROPERTIES OUTPUT_LOCATION ${GPSU_QM_DIR})
+
+# Every folder whose texts are for people: the core, the command line and the window.
+set(GPSU_TRANSLATED_FOLDERS util device settings database sim unit session update backup map tiles cli ui skin
+    listctrl app)
+set(GPSU_TRANSLATED_SOURCES)
+foreach(folder IN LISTS GPSU_TRANSLATED_FOLDERS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    list(APPEND GPSU_TRANSLATED_SOURCES ${found})
+endforeach()
+
+# lrelease's .qm file of ts at qm (a full path), made when ts changes; gives qm's target.
+if(NOT CMAKE_CROSSCOMPILING)
+    find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+    set(GPSU_LRELEASE $<TARGET_FILE:Qt6::lrelease>)
+    set(GPSU_LUPDATE $<TARGET_FILE:Qt6::lupdate>)
+else()
+    # A cross build runs the build machine's lrelease.
+    find_program(GPSU_LRELEASE NAMES lrelease lrelease-qt6 PATHS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+endif()
+function(gpsu_compile_translation ts qm)
+    get_filename_component(folder ${qm} DIRECTORY)
+    add_custom_command(OUTPUT ${qm} COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND ${GPSU_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts} VERBATIM)
+endfunction()
+
+add_custom_target(gpsu_translations ALL)
+if(NOT CMAKE_CROSSCOMPILING)
+    qt_add_lupdate(gpsu_translations TS_FILES ${GPSU_TS_FILES} SOURCES ${GPSU_TRANSLATED_SOURCES}
+                   LUPDATE_OPTIONS -no-obsolete -locations none)
+    qt_add_lrelease(gpsu_translations TS_FILES ${GPSU_TS_FILES} QM_FILES_OUTPUT_VARIABLE GPSU_QM_FILES)
+else()
+    set(GPSU_QM_FILES)
+    foreach(ts IN LISTS GPSU_TS_FILES)
+        get_filename_component(name ${ts} NAME_WE)
+        gpsu_compile_translation(${ts} ${GPSU_QM_DIR}/${name}.qm)
+        list(APPEND GPSU_QM_FILES ${GPSU_QM_DIR}/${name}.qm)
+    endforeach()
+    add_custom_target(gpsu_translations_qm DEPENDS ${GPSU_QM_FILES})
+    add_dependencies(gpsu_translations gpsu_translations_qm)
+endif()
+add_dependencies(gps-update-cli gpsu_translations)
+
+if(WIN32)
+    install(FILES ${GPSU_QM_FILES} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+else()
+    install(FILES ${GPSU_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/gps-update/translations)
+endif()
