@@ -1,6 +1,6 @@
 #include "app/backup_offer.h"
 
-#include <QCoreApplication>
+#include "app/settings_file.h"
 
 namespace gpsu::app {
 
@@ -8,17 +8,9 @@ namespace {
 
 const QString ASK_KEY = QStringLiteral("update/askBackup");
 
-// As the map's tile settings open it: without an organisation name the program's own name
-// stands in, since Qt's default file would refuse writes.
-std::unique_ptr<QSettings> applicationSettings() {
-    if (!QCoreApplication::organizationName().isEmpty()) return std::make_unique<QSettings>();
-    const QString app = QCoreApplication::applicationName();
-    return std::make_unique<QSettings>(app, app);
-}
-
 } // namespace
 
-BackupOffer::BackupOffer() : settings_(applicationSettings()) {}
+BackupOffer::BackupOffer() : settings_(openSettingsFile()) {}
 
 bool BackupOffer::due(const std::string& unitPath) const {
     if (settled_.count(unitPath)) return false;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_language.h"
 #include "app/oskelt_app.h"
 #include "sim/sim_setup.h"
 
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
     // Lets the desktop (Wayland in particular) match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(GPSU_APP_ID));
 
+    // Before the first text is made: the help's too.
+    gpsu::app::AppLanguage language;
+    const QString asked = gpsu::app::askedLanguage(QCoreApplication::arguments());
+    if (!language.install(asked.isEmpty() ? gpsu::app::keptLanguage() : asked) && !asked.isEmpty())
+        std::fprintf(stderr, "gps-update: there is no translation into \"%s\"; texts stay in English\n",
+                     asked.toLocal8Bit().constData());
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));
     parser.addHelpOption();
@@ -75,6 +83,11 @@ int main(int argc, char** argv) {
                              QStringLiteral("Make the simulated unit show a fault, e.g. vanish:upload or "
                                             "error:1:0x1000-0x1FFF (repeatable)."),
                              QStringLiteral("SPEC"));
+    QCommandLineOption lang(QStringLiteral("lang"),
+                            QStringLiteral("Language of the window, such as ru or en (default: the one chosen in "
+                                           "the window, else the system's)."),
+                            QStringLiteral("CODE"));
+    parser.addOption(lang);
     parser.addOption(sim);
     parser.addOption(model);
     parser.addOption(profile);
