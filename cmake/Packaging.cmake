@@ -79,8 +79,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(GPSU_BUILD_GUI)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
     # Metric-compatible "Arial" for the window's fonts; the certificates HTTPS tile servers
-    # are checked against.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, ca-certificates")
+    # are checked against; Qt's own words (file dialogs, Yes/No) in the user's language.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, ca-certificates, qt6-translations-l10n")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "dfu-util")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
