@@ -5,6 +5,7 @@
 #include "device/dfu_device.h"
 #include "device/dfu_failure.h"
 #include "device/discovery.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -53,15 +54,17 @@ void BackgroundOperation::run() {
     Status outcome;
     // An image that was not prepared for this operation has no sectors or checks to go by.
     auto transport = !image_->prepared || image_->prepared->operation != operation_
-                         ? Result<std::unique_ptr<UsbTransport>>(
-                               dfuFailure(DFU_ERR_BAD_PARAMETER, "The image was not prepared for this operation."))
+                         ? Result<std::unique_ptr<UsbTransport>>(dfuFailure(
+                               DFU_ERR_BAD_PARAMETER,
+                               translate("BackgroundOperation", "The image was not prepared for this operation.")))
                          : openDfuInterface(path_);
     if (!transport) {
         outcome = transport.status();
     } else {
         DfuDevice device(std::move(*transport));
         device.setStopFlag(&stop_);
-        outcome = device.selectAlternate(image_->prepared->mapping.alternate, "the memory");
+        outcome =
+            device.selectAlternate(image_->prepared->mapping.alternate, translate("BackgroundOperation", "the memory"));
         if (outcome && (outcome = device.toIdle())) {
             outcome = operation_ == ImageOperation::Erase ? erase(device) : write(device);
             // Leave the unit ready for whatever comes next.
@@ -83,7 +86,7 @@ void BackgroundOperation::run() {
 Status BackgroundOperation::erase(DfuDevice& device) {
     const auto& sectors = image_->prepared->sectors;
     for (std::size_t i = 0; i < sectors.size(); ++i) {
-        if (stop_) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+        if (stop_) return dfuFailure(DFU_ERR_STOPPED, translate("BackgroundOperation", "Stopped."));
         if (Status erased = device.erasePage(sectors[i].address); !erased) return erased;
         setPercent(i + 1, sectors.size());
     }
@@ -98,7 +101,7 @@ Status BackgroundOperation::write(DfuDevice& device) {
         std::uint32_t offset = 0;
         std::uint16_t block = 0;
         while (offset < element.data.size()) {
-            if (stop_) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+            if (stop_) return dfuFailure(DFU_ERR_STOPPED, translate("BackgroundOperation", "Stopped."));
             // One pointer per element, then the block number counts on; the pointer is
             // set again before the 16-bit block number would run out.
             if (block == 0 || block == 0xFFFF) {

@@ -4,16 +4,24 @@
 
 #include "device/dfu_failure.h"
 #include "util/hex_text.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
 namespace {
 
+// The unit's state and status as DFU names them: the names are the protocol's own, in
+// every language.
 std::string unitSays(const DfuStatus& s) {
     return std::string(dfuStateName(s.state)) + " (" + dfuStatusName(s.statusCode) + ")";
 }
 
 } // namespace
+
+std::string alternateSettingText(unsigned alternate) {
+    //: A memory of the unit, by the USB alternate setting that reaches it.
+    return fillIn(translate("DfuDevice", "alternate setting %1"), alternate);
+}
 
 DfuDevice::DfuDevice(std::unique_ptr<UsbTransport> transport)
     : transport_(std::move(transport)),
@@ -25,7 +33,8 @@ Failure DfuDevice::failTransfer(const char* what, const TransferResult& r) {
                           : r.error == TransferError::Access  ? DFU_ERR_ACCESS
                           : r.error == TransferError::Busy    ? DFU_ERR_BUSY
                                                               : DFU_ERR_TRANSFER;
-    return dfuFailure(code, std::string(what) + " failed: " + transferErrorText(r.error) + ".");
+    //: %1 is a DFU request's name (DNLOAD, GETSTATUS ...), %2 why it failed.
+    return dfuFailure(code, fillIn(translate("DfuDevice", "%1 failed: %2."), what, transferErrorText(r.error)));
 }
 
 std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t address) {
@@ -37,7 +46,8 @@ Status DfuDevice::selectAlternate(std::uint8_t alternate, const std::string& mem
     const TransferResult r = transport_->setAlternate(alternate);
     if (r.ok()) return {};
     return dfuFailure(r.error == TransferError::NoDevice ? DFU_ERR_NO_DEVICE : DFU_ERR_TRANSFER,
-                      "Selecting " + memory + " failed: " + transferErrorText(r.error) + ".");
+                      //: %1 names a memory of the unit ("alternate setting 1", "the firmware memory").
+                      fillIn(translate("DfuDevice", "Selecting %1 failed: %2."), memory, transferErrorText(r.error)));
 }
 
 Status DfuDevice::download(std::uint16_t block, std::span<const std::uint8_t> data) {
@@ -57,7 +67,8 @@ Result<DfuStatus> DfuDevice::getStatus() {
     TransferResult r = transport_->controlIn(DfuRequest::GetStatus, 0, raw);
     if (!r.ok()) return failTransfer("GETSTATUS", r);
     if (r.length < 6)
-        return dfuFailure(DFU_ERR_TRANSFER, "GETSTATUS returned " + std::to_string(r.length) + " bytes instead of 6.");
+        return dfuFailure(DFU_ERR_TRANSFER,
+                          fillIn(translate("DfuDevice", "GETSTATUS returned %1 bytes instead of 6."), r.length));
     return DfuStatus{raw[0], {raw[1], raw[2], raw[3]}, raw[4], raw[5]};
 }
 
@@ -77,7 +88,7 @@ Result<std::uint8_t> DfuDevice::getState() {
     std::uint8_t raw = 0;
     TransferResult r = transport_->controlIn(DfuRequest::GetState, 0, std::span(&raw, 1));
     if (!r.ok()) return failTransfer("GETSTATE", r);
-    if (r.length < 1) return dfuFailure(DFU_ERR_TRANSFER, "GETSTATE returned no byte.");
+    if (r.length < 1) return dfuFailure(DFU_ERR_TRANSFER, translate("DfuDevice", "GETSTATE returned no byte."));
     return raw;
 }
 
@@ -98,12 +109,12 @@ bool DfuDevice::pause(std::uint64_t startMs, std::uint32_t askedMs) {
 
 bool DfuDevice::boundUsed(std::uint64_t startMs) const { return transport_->clock().nowMs() - startMs >= bound_.maxMs; }
 
-Result<DfuStatus> DfuDevice::pollStatus(const char* notReached, std::uint32_t minPauseMs,
+Result<DfuStatus> DfuDevice::pollStatus(const std::string& notReached, std::uint32_t minPauseMs,
                                         const std::function<Result<Next>(const DfuStatus&)>& step) {
     const std::uint64_t start = transport_->clock().nowMs();
     DfuStatus status;
     for (unsigned tries = 0; tries < bound_.maxTries; ++tries) {
-        if (stopped()) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+        if (stopped()) return dfuFailure(DFU_ERR_STOPPED, translate("DfuDevice", "Stopped."));
         Result<DfuStatus> read = getStatus();
         if (!read) return read;
         status = *read;
@@ -113,15 +124,17 @@ Result<DfuStatus> DfuDevice::pollStatus(const char* notReached, std::uint32_t mi
         if (*next == Next::AskAgain) continue;
         if (boundUsed(start)) break;
         // DFU asks the host to wait this long before the next GETSTATUS.
-        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs()))) return dfuFailure(DFU_ERR_STOPPED, "Stopped.");
+        if (!pause(start, std::max(minPauseMs, status.pollTimeoutMs())))
+            return dfuFailure(DFU_ERR_STOPPED, translate("DfuDevice", "Stopped."));
     }
-    return timedOut(status, notReached);
+    return dfuFailure(DFU_ERR_TIMEOUT, fillIn(notReached, unitSays(status)));
 }
 
 Status DfuDevice::toIdle() {
     // A busy unit that asks for no pause is still given a millisecond, so that leaving
     // dfuDNBUSY is waited for rather than polled at full speed.
-    return pollStatus("did not return to dfuIDLE", 1,
+    //: %1 is the unit's last DFU state and status, e.g. dfuDNBUSY (OK).
+    return pollStatus(translate("DfuDevice", "The unit did not return to dfuIDLE (it last said %1)."), 1,
                       [this](const DfuStatus& status) -> Result<Next> {
                           switch (status.state) {
                           case dfuIDLE: return Next::Done;
@@ -143,57 +156,63 @@ Status DfuDevice::toIdle() {
                           case dfuDNBUSY:
                           case dfuMANIFEST: return Next::WaitPollTimeout;
                           default:
-                              return dfuFailure(DFU_ERR_DEVICE_STATE, std::string("The unit is in state ") +
-                                                                          dfuStateName(status.state) +
-                                                                          " and cannot be used for DFU.");
+                              //: %1 is a DFU state's name, such as appIDLE.
+                              return dfuFailure(
+                                  DFU_ERR_DEVICE_STATE,
+                                  fillIn(translate("DfuDevice", "The unit is in state %1 and cannot be used for DFU."),
+                                         dfuStateName(status.state)));
                           }
                       })
         .status();
 }
 
 Result<DfuStatus> DfuDevice::waitAfterDownload() {
-    return pollStatus("stayed busy too long", 0, [](const DfuStatus& status) -> Result<Next> {
+    //: %1 is the unit's last DFU state and status, e.g. dfuDNBUSY (OK).
+    const std::string busy = translate("DfuDevice", "The unit stayed busy too long (it last said %1).");
+    return pollStatus(busy, 0, [](const DfuStatus& status) -> Result<Next> {
         if (status.state == dfuERROR)
-            return dfuFailure(DFU_ERR_DEVICE_ERROR,
-                              std::string("The unit reported an error: ") + dfuStatusName(status.statusCode) + ".");
+            //: %1 is the unit's DFU status code, such as errWRITE.
+            return dfuFailure(DFU_ERR_DEVICE_ERROR, fillIn(translate("DfuDevice", "The unit reported an error: %1."),
+                                                           dfuStatusName(status.statusCode)));
         if (status.state != dfuDNBUSY && status.state != dfuDNLOAD_SYNC) return Next::Done;
         return Next::WaitPollTimeout;
     });
 }
 
-Failure DfuDevice::timedOut(const DfuStatus& last, const char* what) {
-    return dfuFailure(DFU_ERR_TIMEOUT, std::string("The unit ") + what + " (it last said " + unitSays(last) + ").");
-}
-
-Status DfuDevice::command(std::span<const std::uint8_t> bytes, const char* what) {
-    return downloadAndWait(0, bytes, std::string(what) + ": ");
+Status DfuDevice::command(std::span<const std::uint8_t> bytes, const std::string& what) {
+    return downloadAndWait(0, bytes, what);
 }
 
 Status DfuDevice::programBlock(std::uint16_t block, std::span<const std::uint8_t> data) {
-    return downloadAndWait(block, data, "Block " + std::to_string(block) + ": ");
+    //: A block of data sent to the unit, by its number; a failure's text follows.
+    return downloadAndWait(block, data, fillIn(translate("DfuDevice", "Block %1"), block));
 }
 
-Status DfuDevice::downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& prefix) {
+Status DfuDevice::downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& what) {
     const Status sent = download(block, bytes);
-    if (!sent) return dfuFailureIn(prefix, sent.failure());
+    if (!sent) return dfuFailureIn(what, sent.failure());
     const Result<DfuStatus> status = waitAfterDownload();
-    if (!status) return dfuFailureIn(prefix, status.failure());
+    if (!status) return dfuFailureIn(what, status.failure());
     if (status->state != dfuDNLOAD_IDLE)
-        return dfuFailure(DFU_ERR_DEVICE_STATE, prefix + "the unit answered " + unitSays(*status) + ".");
+        //: %1 is what was being done ("Block 2", "Mass erase"), %2 the unit's DFU state and status.
+        return dfuFailure(DFU_ERR_DEVICE_STATE,
+                          fillIn(translate("DfuDevice", "%1: the unit answered %2."), what, unitSays(*status)));
     return {};
 }
 
 Status DfuDevice::setAddress(std::uint32_t address) {
-    return command(dfuseCommand(DFUSE_CMD_SET_ADDRESS, address), ("Set address " + hexNumber(address)).c_str());
+    return command(dfuseCommand(DFUSE_CMD_SET_ADDRESS, address),
+                   fillIn(translate("DfuDevice", "Set address %1"), hexNumber(address)));
 }
 
 Status DfuDevice::erasePage(std::uint32_t address) {
-    return command(dfuseCommand(DFUSE_CMD_ERASE, address), ("Erase at " + hexNumber(address)).c_str());
+    return command(dfuseCommand(DFUSE_CMD_ERASE, address),
+                   fillIn(translate("DfuDevice", "Erase at %1"), hexNumber(address)));
 }
 
 Status DfuDevice::massErase() {
     const std::uint8_t bytes[1] = {DFUSE_CMD_ERASE};
-    return command(bytes, "Mass erase");
+    return command(bytes, translate("DfuDevice", "Mass erase"));
 }
 
 } // namespace gpsu

@@ -38,6 +38,10 @@ inline constexpr WaitBound SETTINGS_WRITE{2000, 5000};
 // first (Set Address Pointer 0x21, Erase 0x41).
 std::array<std::uint8_t, 5> dfuseCommand(std::uint8_t code, std::uint32_t address);
 
+// "alternate setting N" in the reader's language: the name of a memory the unit
+// describes by no word of its own, for selectAlternate and its failures.
+std::string alternateSettingText(unsigned alternate);
+
 class DfuDevice {
 public:
     explicit DfuDevice(std::unique_ptr<UsbTransport> transport);
@@ -94,15 +98,14 @@ private:
     enum class Next { Done, AskAgain, WaitPollTimeout };
     // The one status wait: asks for the status until step says Done or fails, asking
     // again at once on AskAgain and after the unit's poll time-out (at least minPauseMs)
-    // on WaitPollTimeout, never past the wait's bound (then a time-out saying the unit
-    // notReached). Gives the last status read.
-    Result<DfuStatus> pollStatus(const char* notReached, std::uint32_t minPauseMs,
+    // on WaitPollTimeout, never past the wait's bound (then the time-out notReached, a
+    // whole sentence with %1 where the unit's last status goes). Gives the last status read.
+    Result<DfuStatus> pollStatus(const std::string& notReached, std::uint32_t minPauseMs,
                                  const std::function<Result<Next>(const DfuStatus&)>& step);
-    Failure timedOut(const DfuStatus& last, const char* what);
-    Status command(std::span<const std::uint8_t> bytes, const char* what);
+    Status command(std::span<const std::uint8_t> bytes, const std::string& what);
     // A DNLOAD of block and the wait for the unit to carry it out and come back to
-    // dfuDNLOAD-IDLE; a failure's text starts with prefix.
-    Status downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& prefix);
+    // dfuDNLOAD-IDLE; a failure's text starts with what was being done ("Block 2: ...").
+    Status downloadAndWait(std::uint16_t block, std::span<const std::uint8_t> bytes, const std::string& what);
     bool stopped() const { return stop_ && stop_->load(); }
 
     std::unique_ptr<UsbTransport> transport_;

@@ -1,6 +1,7 @@
 #include "device/dfu_failure.h"
 
 #include "device/discovery.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -10,7 +11,8 @@ Failure dfuFailure(DfuError code, std::string text) {
 }
 
 Failure dfuFailureIn(const std::string& what, const Failure& failure) {
-    return dfuFailure(DfuError(failure.code), what + failure.text);
+    //: %1 is what was being done ("Block 2", "Erase at 0x08000000"), %2 why it failed.
+    return dfuFailure(DfuError(failure.code), fillIn(translate("DfuFailure", "%1: %2"), what, failure.text));
 }
 
 } // namespace gpsu

@@ -12,7 +12,8 @@ namespace gpsu {
 
 Failure dfuFailure(DfuError code, std::string text);
 
-// The same failure with what was being done put before its text ("Block 2: ...").
+// The same failure with what was being done put before its text ("Block 2: ..."); what
+// names the step alone, without the colon.
 Failure dfuFailureIn(const std::string& what, const Failure& failure);
 
 } // namespace gpsu

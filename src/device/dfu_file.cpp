@@ -10,6 +10,7 @@
 
 #include "device/dfu_failure.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu {
@@ -44,7 +45,21 @@ std::string hex32(std::uint64_t value) {
     return text;
 }
 
-std::string bytesText(std::uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+// "1 byte", "N bytes" in the reader's language. Plural rules go by the last digits, so a
+// count past int's range chooses its form by a smaller number with the same last six
+// digits, whose digits are then replaced by the count's own.
+std::string bytesText(std::uint64_t count) {
+    if (count == 1) return translate("DfuFile", "%n byte", nullptr, 1);
+    constexpr std::uint64_t FITS = 1000000000;
+    const int n = int(count < FITS ? count : FITS + count % 1000000);
+    std::string text = translate("DfuFile", "%n bytes", nullptr, n);
+    if (count >= FITS) {
+        const std::string shown = std::to_string(n);
+        if (const std::size_t at = text.find(shown); at != std::string::npos)
+            text.replace(at, shown.size(), std::to_string(count));
+    }
+    return text;
+}
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
@@ -65,28 +80,33 @@ public:
 
     DfuFile parse() {
         const std::uint64_t length = bytes_.size();
-        if (length == 0) throw FileError{"The file is empty."};
+        if (length == 0) throw FileError{translate("DfuFile", "The file is empty.")};
         if (length < DFU_PREFIX_SIZE + DFU_SUFFIX_SIZE)
-            throw FileError{"The file holds only " + bytesText(length) + ", too few for a DfuSe file."};
+            //: %1 is a number of bytes, such as "12 bytes".
+            throw FileError{
+                fillIn(translate("DfuFile", "The file holds only %1, too few for a DfuSe file."), bytesText(length))};
         if (!matches(0, PREFIX_SIGNATURE))
-            throw FileError{"The file does not start with \"DfuSe\": it is not a DfuSe file."};
+            throw FileError{translate("DfuFile", "The file does not start with \"DfuSe\": it is not a DfuSe file.")};
 
         const std::uint64_t suffix = length - DFU_SUFFIX_SIZE;
         if (!matches(suffix + SUFFIX_SIGNATURE_AT, SUFFIX_SIGNATURE))
-            throw FileError{"The file does not end with a DFU suffix (its \"UFD\" signature "
-                            "is missing)."};
+            throw FileError{
+                translate("DfuFile", "The file does not end with a DFU suffix (its \"UFD\" signature is missing).")};
         if (byte(suffix + SUFFIX_LENGTH) != DFU_SUFFIX_SIZE)
-            throw FileError{"The file's suffix gives its own length as " + bytesText(byte(suffix + SUFFIX_LENGTH)) +
-                            "; only 16 is known."};
+            throw FileError{
+                fillIn(translate("DfuFile", "The file's suffix gives its own length as %1; only 16 is known."),
+                       bytesText(byte(suffix + SUFFIX_LENGTH)))};
         if (get32(suffix + SUFFIX_CRC) != dfuCrc(bytes_.first(bytes_.size() - 4)))
-            throw FileError{"The file's CRC does not match its contents (damaged file)."};
+            throw FileError{translate("DfuFile", "The file's CRC does not match its contents (damaged file).")};
         if (byte(5) != 1)
-            throw FileError{"The file is DfuSe version " + std::to_string(byte(5)) + "; only version 1 can be read."};
+            throw FileError{
+                fillIn(translate("DfuFile", "The file is DfuSe version %1; only version 1 can be read."), byte(5))};
         // Tools differ on whether the suffix counts: accept both.
         const std::uint64_t declared = get32(6);
         if (declared != length && declared != suffix)
-            throw FileError{"The file's header gives its size as " + bytesText(declared) + ", but the file holds " +
-                            bytesText(length) + "."};
+            throw FileError{
+                fillIn(translate("DfuFile", "The file's header gives its size as %1, but the file holds %2."),
+                       bytesText(declared), bytesText(length))};
 
         DfuFile file;
         file.device = get16(suffix + SUFFIX_DEVICE);
@@ -98,20 +118,23 @@ public:
         end_ = suffix;
         for (unsigned number = 1; number <= targets; ++number) file.images.push_back(parseTarget(number, targets));
         if (pos_ != end_)
-            throw FileError{"The file holds " + bytesText(end_ - pos_) +
-                            " after its last image that belong to no image."};
+            throw FileError{
+                fillIn(translate("DfuFile", "The file holds %1 after its last image that belong to no image."),
+                       bytesText(end_ - pos_))};
         return file;
     }
 
 private:
     DfuImage parseTarget(unsigned number, unsigned targets) {
-        const std::string image = "Image " + std::to_string(number);
         const std::uint64_t left = end_ - pos_;
         if (left == 0)
-            throw FileError{"The file says it holds " + std::to_string(targets) + " images but holds only " +
-                            std::to_string(number - 1) + "."};
-        if (left < DFU_TARGET_PREFIX_SIZE) throw FileError{image + " is cut off: the file ends inside its header."};
-        if (!matches(pos_, TARGET_SIGNATURE)) throw FileError{image + " does not start with \"Target\"."};
+            throw FileError{fillIn(translate("DfuFile", "The file says it holds %1 images but holds only %2."), targets,
+                                   number - 1)};
+        if (left < DFU_TARGET_PREFIX_SIZE)
+            throw FileError{
+                fillIn(translate("DfuFile", "Image %1 is cut off: the file ends inside its header."), number)};
+        if (!matches(pos_, TARGET_SIGNATURE))
+            throw FileError{fillIn(translate("DfuFile", "Image %1 does not start with \"Target\"."), number)};
 
         DfuImage result;
         result.alternate = byte(pos_ + TARGET_ALTERNATE);
@@ -123,38 +146,42 @@ private:
         pos_ += DFU_TARGET_PREFIX_SIZE;
 
         if (targetSize > end_ - pos_)
-            throw FileError{image + " says it holds " + bytesText(targetSize) + " but the file ends after " +
-                            std::to_string(end_ - pos_) + "."};
+            //: %2 is a number of bytes ("300 bytes"); %3 a bare number of bytes.
+            throw FileError{fillIn(translate("DfuFile", "Image %1 says it holds %2 but the file ends after %3."),
+                                   number, bytesText(targetSize), end_ - pos_)};
         if (elements * DFU_ELEMENT_HEADER_SIZE > targetSize)
-            throw FileError{image + " says it has " + std::to_string(elements) + " elements, more than its " +
-                            bytesText(targetSize) + " can hold."};
+            throw FileError{fillIn(translate("DfuFile", "Image %1 says it has %2 elements, more than its %3 can hold."),
+                                   number, elements, bytesText(targetSize))};
         // Refused before any is read, so that such a file costs no more than its bytes.
         elementsSeen_ += elements;
         if (elementsSeen_ > DFU_MAX_ELEMENTS)
-            throw FileError{image + " brings the file to " + std::to_string(elementsSeen_) +
-                            " elements; a file for the unit holds at most " + std::to_string(DFU_MAX_ELEMENTS) + "."};
+            throw FileError{fillIn(translate("DfuFile", "Image %1 brings the file to %2 elements; a file for the unit "
+                                                        "holds at most %3."),
+                                   number, elementsSeen_, DFU_MAX_ELEMENTS)};
         result.elements.reserve(static_cast<std::size_t>(elements));
 
         const std::uint64_t targetEnd = pos_ + targetSize;
         for (std::uint64_t index = 1; index <= elements; ++index) {
-            const std::string element = "Element " + std::to_string(index) + " of image " + std::to_string(number);
             if (targetEnd - pos_ < DFU_ELEMENT_HEADER_SIZE)
-                throw FileError{element + " is cut off: its image ends inside its header."};
+                throw FileError{fillIn(translate("DfuFile", "Element %1 of image %2 is cut off: its image ends inside "
+                                                            "its header."),
+                                       index, number)};
             DfuElement parsed;
             parsed.address = get32(pos_);
             const std::uint64_t size = get32(pos_ + 4);
             pos_ += DFU_ELEMENT_HEADER_SIZE;
             if (size > targetEnd - pos_)
-                throw FileError{element + " says it holds " + bytesText(size) + " but its image ends after " +
-                                std::to_string(targetEnd - pos_) + "."};
+                throw FileError{fillIn(translate("DfuFile", "Element %1 of image %2 says it holds %3 but its image "
+                                                            "ends after %4."),
+                                       index, number, bytesText(size), targetEnd - pos_)};
             const auto data = bytes_.subspan(pos_, size);
             parsed.data.assign(data.begin(), data.end());
             pos_ += size;
             result.elements.push_back(std::move(parsed));
         }
         if (pos_ != targetEnd)
-            throw FileError{image + " says it holds " + bytesText(targetSize) + " but its elements take only " +
-                            std::to_string(targetSize - (targetEnd - pos_)) + "."};
+            throw FileError{fillIn(translate("DfuFile", "Image %1 says it holds %2 but its elements take only %3."),
+                                   number, bytesText(targetSize), targetSize - (targetEnd - pos_))};
         return result;
     }
 
@@ -185,31 +212,33 @@ std::uint64_t bodySize(const DfuImage& image) {
 // cannot refuse, so writeDfuFile asks first.
 std::optional<std::string> unwritableReason(const DfuFile& file) {
     if (file.images.size() > 255)
-        return "A DfuSe file holds at most 255 images; this one has " + std::to_string(file.images.size()) + ".";
+        return fillIn(translate("DfuFile", "A DfuSe file holds at most 255 images; this one has %1."),
+                      file.images.size());
     std::uint64_t total = DFU_PREFIX_SIZE;
     std::uint64_t elements = 0;
     for (const auto& image : file.images) elements += image.elements.size();
     if (elements > DFU_MAX_ELEMENTS)
-        return "A DfuSe file for the unit holds at most " + std::to_string(DFU_MAX_ELEMENTS) +
-               " elements; these images have " + std::to_string(elements) + ".";
+        return fillIn(
+            translate("DfuFile", "A DfuSe file for the unit holds at most %1 elements; these images have %2."),
+            DFU_MAX_ELEMENTS, elements);
     for (std::size_t i = 0; i < file.images.size(); ++i) {
         const auto& image = file.images[i];
-        const std::string number = std::to_string(i + 1);
+        const std::size_t number = i + 1;
         if (image.name.size() > DFU_TARGET_NAME_SIZE)
-            return "The name of image " + number + " is longer than 255 bytes.";
+            return fillIn(translate("DfuFile", "The name of image %1 is longer than 255 bytes."), number);
         if (image.name.find('\0') != std::string::npos)
-            return "The name of image " + number + " holds a NUL character.";
+            return fillIn(translate("DfuFile", "The name of image %1 holds a NUL character."), number);
         const std::uint64_t size = bodySize(image);
         if (size > FIELD_LIMIT || image.elements.size() > FIELD_LIMIT)
-            return "Image " + number + " is too large for a DfuSe file.";
+            return fillIn(translate("DfuFile", "Image %1 is too large for a DfuSe file."), number);
         total += DFU_TARGET_PREFIX_SIZE + size;
     }
-    if (total > FIELD_LIMIT) return std::string("The images are too large for a DfuSe file.");
+    if (total > FIELD_LIMIT) return translate("DfuFile", "The images are too large for a DfuSe file.");
     return std::nullopt;
 }
 
 std::string describeErrno(int error) {
-    return error ? std::error_code(error, std::generic_category()).message() : std::string("unknown error");
+    return error ? std::error_code(error, std::generic_category()).message() : translate("DfuFile", "unknown error");
 }
 
 std::string trimmedName(const MemoryLayout& mapping) {
@@ -290,17 +319,20 @@ std::optional<std::vector<std::uint8_t>> readDfuFileBytes(const std::filesystem:
     };
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + ec.message() + ".");
+    //: %2 is the system's reason.
+    if (ec)
+        return fail(fillIn(translate("DfuFile", "The file \"%1\" cannot be read: %2."), utf8Of(path), ec.message()));
     if (size > DFU_FILE_MAX_SIZE)
-        return fail("The file \"" + utf8Of(path) + "\" is " + bytesText(size) +
-                    " long; files over 256 MiB are refused.");
+        return fail(fillIn(translate("DfuFile", "The file \"%1\" is %2 long; files over 256 MiB are refused."),
+                           utf8Of(path), bytesText(size)));
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (!in || static_cast<std::uintmax_t>(in.gcount()) != size)
-        return fail("The file \"" + utf8Of(path) + "\" cannot be read: " + describeErrno(errno) + ".");
+        return fail(
+            fillIn(translate("DfuFile", "The file \"%1\" cannot be read: %2."), utf8Of(path), describeErrno(errno)));
     return bytes;
 }
 
@@ -312,7 +344,8 @@ std::optional<DfuFile> readDfuFile(const std::filesystem::path& path, std::strin
 
 bool writeDfuFile(const std::filesystem::path& path, const DfuFile& file, std::string* error) {
     if (auto reason = unwritableReason(file)) {
-        if (error) *error = "The file \"" + utf8Of(path) + "\" cannot be written: " + *reason;
+        if (error)
+            *error = fillIn(translate("DfuFile", "The file \"%1\" cannot be written: %2"), utf8Of(path), *reason);
         return false;
     }
     return writeFileAtomically(path, serializeDfuFile(file), error);
@@ -326,10 +359,9 @@ bool prepareImage(DfuImage& image, const MemoryLayout& mapping, ImageOperation o
         return false;
     };
     if (operation != ImageOperation::Erase && operation != ImageOperation::Write)
-        return fail("Operation " + std::to_string(int(operation)) + " is neither an erase nor a write.");
+        return fail(fillIn(translate("DfuFile", "Operation %1 is neither an erase nor a write."), int(operation)));
 
     const std::uint8_t needed = operation == ImageOperation::Erase ? SECTOR_ERASABLE : SECTOR_WRITEABLE;
-    const char* verb = operation == ImageOperation::Erase ? "erased" : "written";
 
     // Sectors by address, so that an element's sectors follow one another.
     std::vector<const MemorySector*> byAddress;
@@ -349,12 +381,18 @@ bool prepareImage(DfuImage& image, const MemoryLayout& mapping, ImageOperation o
                                  [](std::uint64_t at, const MemorySector* sector) { return at < sector->address; });
             const MemorySector* sector = after == byAddress.begin() ? nullptr : *(after - 1);
             if (!sector || cursor >= std::uint64_t{sector->address} + sector->size)
-                return fail("The element at " + hex32(element.address) + " (" + bytesText(element.data.size()) +
-                            ") reaches outside the memory " + trimmedName(mapping) + ".");
-            if (!(sector->access & needed))
-                return fail("The element at " + hex32(element.address) + " lies in sector " +
-                            std::to_string(sector->index) + " of " + trimmedName(mapping) + ", which cannot be " +
-                            verb + ".");
+                //: %3 is the memory's name as the unit gives it, in quotes: 'Internal Flash'.
+                return fail(fillIn(translate("DfuFile", "The element at %1 (%2) reaches outside the memory %3."),
+                                   hex32(element.address), bytesText(element.data.size()), trimmedName(mapping)));
+            if (!(sector->access & needed)) {
+                if (operation == ImageOperation::Erase)
+                    return fail(fillIn(translate("DfuFile", "The element at %1 lies in sector %2 of %3, which cannot "
+                                                            "be erased."),
+                                       hex32(element.address), sector->index, trimmedName(mapping)));
+                return fail(fillIn(translate("DfuFile", "The element at %1 lies in sector %2 of %3, which cannot be "
+                                                        "written."),
+                                   hex32(element.address), sector->index, trimmedName(mapping)));
+            }
             touched[static_cast<std::size_t>(after - 1 - byAddress.begin())] = true;
             cursor = std::uint64_t{sector->address} + sector->size;
         }
@@ -374,9 +412,13 @@ Result<DfuFile> openDfuFile(const std::string& path) {
     const auto bytes = readDfuFileBytes(pathFromUtf8(path), &error);
     if (!bytes) return dfuFailure(DFU_ERR_FILE_OPEN, error);
     auto file = parseDfuFile(*bytes, &error);
-    if (!file) return dfuFailure(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" is not a usable DfuSe file. " + error);
+    //: %2 says what is wrong with the file.
+    if (!file)
+        return dfuFailure(DFU_ERR_FILE_FORMAT,
+                          fillIn(translate("DfuFile", "The file \"%1\" is not a usable DfuSe file. %2"), path, error));
     if (file->images.size() > 255)
-        return dfuFailure(DFU_ERR_FILE_FORMAT, "The file \"" + path + "\" holds more than 255 images.");
+        return dfuFailure(DFU_ERR_FILE_FORMAT,
+                          fillIn(translate("DfuFile", "The file \"%1\" holds more than 255 images."), path));
     return std::move(*file);
 }
 

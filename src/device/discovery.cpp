@@ -7,6 +7,7 @@
 #include "device/device_backend.h"
 #include "device/dfu_failure.h"
 #include "device/tracing_transport.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -57,11 +58,13 @@ Result<std::unique_ptr<UsbTransport>> openDfuInterface(const std::string& path) 
         if (path.rfind(backend->prefix(), 0) == 0) owner = backend;
     }
     Result<std::unique_ptr<UsbTransport>> opened =
-        owner                        ? owner->open(path)
-        : path.rfind("USB:", 0) != 0 ? dfuFailure(DFU_ERR_NO_DEVICE, path.empty() ? "No unit has been found."
-                                                                                  : "Unknown device path " + path + ".")
-        : !usbEnabled                ? dfuFailure(DFU_ERR_NO_DEVICE, "USB devices are switched off.")
-                                     : openUsbDfuInterface(path);
+        owner ? owner->open(path)
+        : path.rfind("USB:", 0) != 0
+            ? dfuFailure(DFU_ERR_NO_DEVICE, path.empty()
+                                                ? translate("Discovery", "No unit has been found.")
+                                                : fillIn(translate("Discovery", "Unknown device path %1."), path))
+        : !usbEnabled ? dfuFailure(DFU_ERR_NO_DEVICE, translate("Discovery", "USB devices are switched off."))
+                      : openUsbDfuInterface(path);
     if (!opened) return opened;
     std::shared_ptr<const std::function<void(const std::string&)>> trace;
     {

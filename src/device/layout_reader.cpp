@@ -2,6 +2,7 @@
 
 #include "device/dfu_failure.h"
 #include "device/discovery.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -12,17 +13,22 @@ Result<std::vector<MemoryLayout>> readMemoryLayouts(const std::string& path) {
     for (std::uint8_t alt = 0; alt < (*transport)->alternateCount(); ++alt) {
         auto text = (*transport)->alternateName(alt);
         if (!text)
-            return dfuFailure(DFU_ERR_DESCRIPTOR, "The unit's memory description of alternate setting " +
-                                                      std::to_string(alt) + " cannot be read.");
+            return dfuFailure(DFU_ERR_DESCRIPTOR,
+                              fillIn(translate("LayoutReader",
+                                               "The unit's memory description of alternate setting %1 cannot be read."),
+                                     alt));
         std::string why;
         auto layout = parseMemoryLayout(*text, alt, &why);
         if (!layout)
-            return dfuFailure(DFU_ERR_DESCRIPTOR, "The unit's memory description of alternate setting " +
-                                                      std::to_string(alt) + " (\"" + *text +
-                                                      "\") is not understood: " + why);
+            //: %2 is the description exactly as the unit sent it, %3 what is wrong with it.
+            return dfuFailure(DFU_ERR_DESCRIPTOR,
+                              fillIn(translate("LayoutReader", "The unit's memory description of alternate setting %1 "
+                                                               "(\"%2\") is not understood: %3"),
+                                     alt, *text, why));
         layouts.push_back(std::move(*layout));
     }
-    if (layouts.empty()) return dfuFailure(DFU_ERR_DESCRIPTOR, "The unit describes no memory.");
+    if (layouts.empty())
+        return dfuFailure(DFU_ERR_DESCRIPTOR, translate("LayoutReader", "The unit describes no memory."));
     return layouts;
 }
 

@@ -6,6 +6,7 @@
 #include "device/dfu_failure.h"
 #include "device/discovery.h"
 #include "device/memory_layout.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -18,11 +19,15 @@ constexpr std::uint8_t FIRMWARE_ALTERNATE = 0;
 // The first address of the firmware's memory: the lowest sector of alternate setting 0.
 Result<std::uint32_t> firmwareStart(UsbTransport& transport) {
     const auto text = transport.alternateName(FIRMWARE_ALTERNATE);
-    if (!text) return dfuFailure(DFU_ERR_DESCRIPTOR, "The unit's firmware memory description cannot be read.");
+    if (!text)
+        return dfuFailure(DFU_ERR_DESCRIPTOR,
+                          translate("LeaveDfu", "The unit's firmware memory description cannot be read."));
     std::string why;
     const auto mapping = parseMemoryLayout(*text, FIRMWARE_ALTERNATE, &why);
     if (!mapping || mapping->sectors.empty())
-        return dfuFailure(DFU_ERR_DESCRIPTOR, "The unit's firmware memory description is not understood: " + why);
+        return dfuFailure(
+            DFU_ERR_DESCRIPTOR,
+            fillIn(translate("LeaveDfu", "The unit's firmware memory description is not understood: %1"), why));
     return std::min_element(mapping->sectors.begin(), mapping->sectors.end(),
                             [](const MemorySector& a, const MemorySector& b) { return a.address < b.address; })
         ->address;
@@ -36,7 +41,9 @@ Status leaveDfuMode(const std::string& path) {
     const Result<std::uint32_t> start = firmwareStart(**transport);
     if (!start) return start.status();
     DfuDevice device(std::move(*transport));
-    if (Status selected = device.selectAlternate(FIRMWARE_ALTERNATE, "the firmware memory"); !selected) return selected;
+    if (Status selected = device.selectAlternate(FIRMWARE_ALTERNATE, translate("LeaveDfu", "the firmware memory"));
+        !selected)
+        return selected;
     if (Status idle = device.toIdle(); !idle) return idle;
     if (Status set = device.setAddress(*start); !set) return set;
     const Status sent = device.download(0, {});
@@ -54,13 +61,16 @@ Status leaveDfuMode(const std::string& path) {
         case dfuMANIFEST_SYNC:
         case dfuDNBUSY: device.transport().clock().sleepMs(std::max<std::uint32_t>(1, status.pollTimeoutMs())); break;
         default:
-            return dfuFailure(DFU_ERR_DEVICE_STATE, std::string("The unit did not leave DFU mode: it answered ") +
-                                                        dfuStateName(status.state) + " (" +
-                                                        dfuStatusName(status.statusCode) + ").");
+            //: %1 and %2 are the unit's DFU state and status, such as dfuERROR and errTARGET.
+            return dfuFailure(DFU_ERR_DEVICE_STATE,
+                              fillIn(translate("LeaveDfu", "The unit did not leave DFU mode: it answered %1 (%2)."),
+                                     dfuStateName(status.state), dfuStatusName(status.statusCode)));
         }
     }
-    return dfuFailure(DFU_ERR_TIMEOUT,
-                      "The unit did not leave DFU mode: it stayed in " + std::string(dfuStateName(status.state)) + ".");
+    //: %1 is the unit's DFU state, such as dfuDNBUSY.
+    return dfuFailure(
+        DFU_ERR_TIMEOUT,
+        fillIn(translate("LeaveDfu", "The unit did not leave DFU mode: it stayed in %1."), dfuStateName(status.state)));
 }
 
 } // namespace gpsu

@@ -10,6 +10,7 @@
 #include "device/dfu_failure.h"
 #include "device/functional_descriptor.h"
 #include "device/usb_string_reader.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -29,7 +30,10 @@ libusb_context* usbContext(std::string* error) {
     static int result = 0;
     std::call_once(once, [] { result = libusb_init(&context); });
     if (result != 0) {
-        if (error) *error = std::string("USB cannot be used on this machine: ") + libusb_strerror(result);
+        //: %1 is libusb's own reason, in English.
+        if (error)
+            *error =
+                fillIn(translate("LibusbTransport", "USB cannot be used on this machine: %1"), libusb_strerror(result));
         return nullptr;
     }
     return context;
@@ -212,7 +216,9 @@ std::vector<DfuInterfaceInfo> listUsbDfuInterfaces(std::string* error) {
     if (!ctx) return result;
     DeviceList devices(ctx);
     if (devices.count < 0) {
-        if (error) *error = std::string("cannot list USB devices: ") + libusb_strerror(int(devices.count));
+        if (error)
+            *error = fillIn(translate("LibusbTransport", "cannot list USB devices: %1"),
+                            libusb_strerror(int(devices.count)));
         return result;
     }
     libusb_device* named = nullptr;
@@ -264,15 +270,20 @@ Result<std::unique_ptr<UsbTransport>> openFound(const FoundInterface& at) {
     const std::string& path = at.path;
     const auto functional = functionalDescriptorOf(at);
     if (!functional)
-        return fail(DFU_ERR_DESCRIPTOR, "The DFU interface at " + path + " has no DFU functional descriptor.");
+        return fail(
+            DFU_ERR_DESCRIPTOR,
+            fillIn(translate("LibusbTransport", "The DFU interface at %1 has no DFU functional descriptor."), path));
 
     libusb_device_handle* handle = nullptr;
     int r = libusb_open(at.device, &handle);
     if (r == LIBUSB_ERROR_ACCESS)
-        return fail(DFU_ERR_ACCESS, "Permission denied opening the unit at " + path +
-                                        ". Install the udev rule for 0483:df11 (see the README) "
-                                        "and plug the unit in again.");
-    if (r != 0) return fail(DFU_ERR_NO_DEVICE, "Cannot open the unit at " + path + ": " + libusb_strerror(r));
+        return fail(DFU_ERR_ACCESS, fillIn(translate("LibusbTransport",
+                                                     "Permission denied opening the unit at %1. Install the udev "
+                                                     "rule for 0483:df11 (see the README) and plug the unit in again."),
+                                           path));
+    if (r != 0)
+        return fail(DFU_ERR_NO_DEVICE,
+                    fillIn(translate("LibusbTransport", "Cannot open the unit at %1: %2"), path, libusb_strerror(r)));
     int active = 0;
     if (libusb_get_configuration(handle, &active) == 0 && active != at.config.bConfigurationValue)
         libusb_set_configuration(handle, at.config.bConfigurationValue);
@@ -280,11 +291,17 @@ Result<std::unique_ptr<UsbTransport>> openFound(const FoundInterface& at) {
     r = libusb_claim_interface(handle, number);
     if (r != 0) {
         libusb_close(handle);
-        if (r == LIBUSB_ERROR_BUSY) return fail(DFU_ERR_BUSY, "The unit at " + path + " is in use by another program.");
+        if (r == LIBUSB_ERROR_BUSY)
+            return fail(DFU_ERR_BUSY,
+                        fillIn(translate("LibusbTransport", "The unit at %1 is in use by another program."), path));
         if (r == LIBUSB_ERROR_ACCESS)
             return fail(DFU_ERR_ACCESS,
-                        "Permission denied claiming the unit at " + path + ". Install the udev rule (see the README).");
-        return fail(DFU_ERR_NO_DEVICE, "Cannot claim the unit at " + path + ": " + libusb_strerror(r));
+                        fillIn(translate("LibusbTransport",
+                                         "Permission denied claiming the unit at %1. Install the udev rule (see the "
+                                         "README)."),
+                               path));
+        return fail(DFU_ERR_NO_DEVICE,
+                    fillIn(translate("LibusbTransport", "Cannot claim the unit at %1: %2"), path, libusb_strerror(r)));
     }
     return std::unique_ptr<UsbTransport>(
         std::make_unique<LibusbTransport>(handle, number, alternateStrings(at.interface), *functional));
@@ -304,7 +321,9 @@ Result<std::unique_ptr<UsbTransport>> openUsbDfuInterface(const std::string& pat
         opened.emplace(openFound(at));
         return true;
     });
-    if (!opened) return fail(DFU_ERR_NO_DEVICE, "No DFU interface at " + path + " (the unit is not connected).");
+    if (!opened)
+        return fail(DFU_ERR_NO_DEVICE,
+                    fillIn(translate("LibusbTransport", "No DFU interface at %1 (the unit is not connected)."), path));
     return std::move(*opened);
 }
 

@@ -1,4 +1,5 @@
 #include "device/memory_layout.h"
+#include "util/translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,7 @@ struct LayoutError {
     std::string text;
 };
 
+// Positions in the failures' texts count from 1, as a reader counts characters.
 class LayoutParser {
 public:
     explicit LayoutParser(std::string_view text) : text_(text) {}
@@ -38,17 +40,24 @@ public:
     MemoryLayout parse(std::uint8_t alternate) {
         MemoryLayout mapping;
         mapping.alternate = alternate;
-        if (text_.empty()) throw LayoutError{"The memory layout string is empty."};
-        if (!take('@')) throw LayoutError{"The memory layout string does not start with '@'."};
+        if (text_.empty()) throw LayoutError{translate("MemoryLayout", "The memory layout string is empty.")};
+        if (!take('@'))
+            throw LayoutError{translate("MemoryLayout", "The memory layout string does not start with '@'.")};
 
         const std::size_t slash = text_.find('/', pos_);
-        if (slash == std::string_view::npos) throw LayoutError{"The memory layout string has no '/' after its name."};
+        if (slash == std::string_view::npos)
+            throw LayoutError{translate("MemoryLayout", "The memory layout string has no '/' after its name.")};
         mapping.name = std::string(text_.substr(pos_, slash - pos_));
         pos_ = slash;
 
         while (take('/')) parseAddressGroup(mapping.sectors);
-        if (!atEnd()) throw unexpected("after a sector group");
-        if (mapping.sectors.empty()) throw LayoutError{"The memory layout string lists no sectors."};
+        //: %1 is the offending character ('x' or byte 0x01), %2 its position in the string.
+        if (!atEnd())
+            throw LayoutError{fillIn(translate("MemoryLayout", "Unexpected %1 at character %2 of the memory layout "
+                                                               "string, after a sector group."),
+                                     describeChar(), pos_ + 1)};
+        if (mapping.sectors.empty())
+            throw LayoutError{translate("MemoryLayout", "The memory layout string lists no sectors.")};
         checkNoOverlap(mapping.sectors);
         return mapping;
     }
@@ -57,7 +66,9 @@ private:
     // "0xADDR/NN*SSSmt[,NN*SSSmt...]", the leading '/' already taken.
     void parseAddressGroup(std::vector<MemorySector>& sectors) {
         std::uint64_t address = parseAddress();
-        if (!take('/')) throw LayoutError{"A '/' should follow the address" + at(pos_) + "."};
+        if (!take('/'))
+            throw LayoutError{
+                fillIn(translate("MemoryLayout", "A '/' should follow the address at character %1."), pos_ + 1)};
         do {
             address = parseSectorGroup(address, sectors);
         } while (take(','));
@@ -66,11 +77,14 @@ private:
     std::uint64_t parseAddress() {
         const std::size_t start = pos_;
         if (!(take('0') && (take('x') || take('X'))) || hexDigit() < 0)
-            throw LayoutError{"A hexadecimal address (0x...) is missing" + at(start) + "."};
+            throw LayoutError{fillIn(
+                translate("MemoryLayout", "A hexadecimal address (0x...) is missing at character %1."), start + 1)};
         std::uint64_t value = 0;
         for (int digit; (digit = hexDigit()) >= 0; ++pos_) {
             value = value * 16 + static_cast<std::uint64_t>(digit);
-            if (value >= ADDRESS_SPACE_END) throw LayoutError{"The address" + at(start) + " does not fit in 32 bits."};
+            if (value >= ADDRESS_SPACE_END)
+                throw LayoutError{fillIn(
+                    translate("MemoryLayout", "The address at character %1 does not fit in 32 bits."), start + 1)};
         }
         return value;
     }
@@ -78,21 +92,31 @@ private:
     // One "NN*SSSmt" starting at address; returns the address just past its sectors.
     std::uint64_t parseSectorGroup(std::uint64_t address, std::vector<MemorySector>& sectors) {
         const std::size_t start = pos_;
-        const std::uint64_t count = parseDecimal("sector count");
-        if (!take('*')) throw LayoutError{"A '*' should follow the sector count" + at(pos_) + "."};
-        const std::uint64_t number = parseDecimal("sector size");
+        const std::uint64_t count = parseDecimal(Number::SectorCount);
+        if (!take('*'))
+            throw LayoutError{
+                fillIn(translate("MemoryLayout", "A '*' should follow the sector count at character %1."), pos_ + 1)};
+        const std::uint64_t number = parseDecimal(Number::SectorSize);
         const std::uint64_t size = number * parseMultiplier();
         const std::uint8_t type = parseType();
 
-        if (count == 0) throw LayoutError{"The sector group" + at(start) + " has no sectors."};
-        if (size == 0) throw LayoutError{"The sector group" + at(start) + " has sectors of size 0."};
+        if (count == 0)
+            throw LayoutError{
+                fillIn(translate("MemoryLayout", "The sector group at character %1 has no sectors."), start + 1)};
+        if (size == 0)
+            throw LayoutError{fillIn(
+                translate("MemoryLayout", "The sector group at character %1 has sectors of size 0."), start + 1)};
         if (size >= ADDRESS_SPACE_END)
-            throw LayoutError{"The sector size of the group" + at(start) + " does not fit in 32 bits."};
+            throw LayoutError{fillIn(
+                translate("MemoryLayout", "The sector size of the group at character %1 does not fit in 32 bits."),
+                start + 1)};
         if (sectors.size() + count > MAX_SECTORS)
-            throw LayoutError{"The memory layout string lists more than " + std::to_string(MAX_SECTORS) + " sectors."};
+            throw LayoutError{
+                fillIn(translate("MemoryLayout", "The memory layout string lists more than %1 sectors."), MAX_SECTORS)};
         if (address + count * size > ADDRESS_SPACE_END)
-            throw LayoutError{"The sectors starting at " + hex32(address) +
-                              " run past the end of the 32-bit address space."};
+            throw LayoutError{fillIn(translate("MemoryLayout", "The sectors starting at %1 run past the end of the "
+                                                               "32-bit address space."),
+                                     hex32(address))};
 
         for (std::uint64_t i = 0; i < count; ++i) {
             MemorySector sector;
@@ -106,41 +130,53 @@ private:
         return address;
     }
 
-    std::uint64_t parseDecimal(const char* what) {
+    // The decimal numbers of a sector group, each named in its own sentences.
+    enum class Number { SectorCount, SectorSize };
+
+    std::uint64_t parseDecimal(Number what) {
         const std::size_t start = pos_;
-        if (decimalDigit() < 0) throw LayoutError{std::string("A ") + what + " is missing" + at(start) + "."};
+        const bool count = what == Number::SectorCount;
+        if (decimalDigit() < 0)
+            throw LayoutError{fillIn(count ? translate("MemoryLayout", "A sector count is missing at character %1.")
+                                           : translate("MemoryLayout", "A sector size is missing at character %1."),
+                                     start + 1)};
         std::uint64_t value = 0;
         for (int digit; (digit = decimalDigit()) >= 0; ++pos_) {
             value = value * 10 + static_cast<std::uint64_t>(digit);
             if (value >= ADDRESS_SPACE_END)
-                throw LayoutError{std::string("The ") + what + at(start) + " is too large."};
+                throw LayoutError{
+                    fillIn(count ? translate("MemoryLayout", "The sector count at character %1 is too large.")
+                                 : translate("MemoryLayout", "The sector size at character %1 is too large."),
+                           start + 1)};
         }
         return value;
     }
 
     std::uint64_t parseMultiplier() {
         if (atEnd())
-            throw LayoutError{"The memory layout string ends where a size multiplier "
-                              "(' ', 'B', 'K' or 'M') should be."};
+            throw LayoutError{translate("MemoryLayout", "The memory layout string ends where a size multiplier "
+                                                        "(' ', 'B', 'K' or 'M') should be.")};
         switch (text_[pos_]) {
         case ' ':
         case 'B': ++pos_; return 1;
         case 'K': ++pos_; return 1024;
         case 'M': ++pos_; return 1024 * 1024;
         default:
-            throw LayoutError{"Unknown size multiplier " + describeChar() + at(pos_) +
-                              " (expected ' ', 'B', 'K' or 'M')."};
+            throw LayoutError{fillIn(translate("MemoryLayout", "Unknown size multiplier %1 at character %2 (expected "
+                                                               "' ', 'B', 'K' or 'M')."),
+                                     describeChar(), pos_ + 1)};
         }
     }
 
     std::uint8_t parseType() {
         if (atEnd())
-            throw LayoutError{"The memory layout string ends where a sector type "
-                              "letter ('a' to 'g') should be."};
+            throw LayoutError{translate("MemoryLayout", "The memory layout string ends where a sector type letter "
+                                                        "('a' to 'g') should be.")};
         const char c = text_[pos_];
         if (c < 'a' || c > 'g')
-            throw LayoutError{"Unknown sector type " + describeChar() + at(pos_) +
-                              " (expected a letter from 'a' to 'g')."};
+            throw LayoutError{fillIn(translate("MemoryLayout", "Unknown sector type %1 at character %2 (expected a "
+                                                               "letter from 'a' to 'g')."),
+                                     describeChar(), pos_ + 1)};
         ++pos_;
         // 'a' is 0x61: its low three bits are the access bits, and so on up to 'g' (7).
         return static_cast<std::uint8_t>(c & 0x07);
@@ -152,25 +188,19 @@ private:
             const auto& previous = *byAddress[i - 1];
             const std::uint64_t previousEnd = std::uint64_t{previous.address} + previous.size;
             if (previousEnd > byAddress[i]->address)
-                throw LayoutError{"The sectors at " + hex32(previous.address) + " and " + hex32(byAddress[i]->address) +
-                                  " overlap."};
+                throw LayoutError{fillIn(translate("MemoryLayout", "The sectors at %1 and %2 overlap."),
+                                         hex32(previous.address), hex32(byAddress[i]->address))};
         }
-    }
-
-    LayoutError unexpected(const char* where) const {
-        return LayoutError{"Unexpected " + describeChar() + at(pos_) + " of the memory layout string, " + where + "."};
     }
 
     std::string describeChar() const {
         const auto byte = static_cast<unsigned char>(text_[pos_]);
         if (byte >= 0x20 && byte < 0x7F) return std::string("'") + char(byte) + "'";
-        char text[16];
-        std::snprintf(text, sizeof text, "byte 0x%02X", byte);
-        return text;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", byte);
+        //: A byte that is no printable character, by its value.
+        return fillIn(translate("MemoryLayout", "byte %1"), hex);
     }
-
-    // Positions are told counting from 1, as a reader counts characters.
-    static std::string at(std::size_t index) { return " at character " + std::to_string(index + 1); }
 
     bool atEnd() const { return pos_ >= text_.size(); }
     // Our own digit tests: the <cctype> ones follow the locale.

@@ -8,6 +8,7 @@
 #include "device/discovery.h"
 #include "device/memory_layout.h"
 #include "util/hex_text.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -27,9 +28,9 @@ std::string trimmed(const std::string& name) {
 Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t address, std::uint32_t length,
                        const BlockSink& sink, const ReadProgress& progress) {
     if (std::uint64_t(address) + length > 0x100000000ull)
-        return dfuFailure(DFU_ERR_BAD_PARAMETER, "The range runs past the end of the 32-bit address space.");
-    if (Status selected = device.selectAlternate(alternate, "alternate setting " + std::to_string(alternate));
-        !selected)
+        return dfuFailure(DFU_ERR_BAD_PARAMETER,
+                          translate("MemoryReader", "The range runs past the end of the 32-bit address space."));
+    if (Status selected = device.selectAlternate(alternate, alternateSettingText(alternate)); !selected)
         return selected;
     if (length == 0) return device.toIdle();
     std::vector<std::uint8_t> block(std::min<std::uint32_t>(device.transferSize(), length));
@@ -49,9 +50,10 @@ Status readMemoryRange(DfuDevice& device, std::uint8_t alternate, std::uint32_t 
         if (*received < want) {
             // The short answer is what is reported, whatever the way back to dfuIDLE meets.
             static_cast<void>(cursor.finish());
-            return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit's memory ends at " +
-                                                        hexNumber(std::uint64_t(address) + done + *received) +
-                                                        "; the range asked for goes further.");
+            return dfuFailure(DFU_ERR_OUT_OF_RANGE,
+                              fillIn(translate("MemoryReader", "The unit's memory ends at %1; the range asked for goes "
+                                                               "further."),
+                                     hexNumber(std::uint64_t(address) + done + *received)));
         }
         done += want;
         if (progress) progress(done, length);
@@ -96,9 +98,9 @@ Status UploadCursor::pointAt(std::uint32_t address) {
 
 Result<std::size_t> UploadCursor::next(std::span<std::uint8_t> out) {
     if (out.size() > device_.transferSize())
-        return dfuFailure(DFU_ERR_BAD_PARAMETER, "An upload asks for at most " +
-                                                     std::to_string(device_.transferSize()) + " bytes, not " +
-                                                     std::to_string(out.size()) + ".");
+        return dfuFailure(DFU_ERR_BAD_PARAMETER,
+                          fillIn(translate("MemoryReader", "An upload asks for at most %1 bytes, not %2."),
+                                 device_.transferSize(), out.size()));
     // Block numbers are 16 bits: past the last one the pointer is set again where the
     // stretch has got to.
     if (block_ == 0 || block_ > 0xFFFF) {
@@ -108,8 +110,10 @@ Result<std::size_t> UploadCursor::next(std::span<std::uint8_t> out) {
     if (!received) {
         state_ = UnitState::Unknown;
         block_ = 0;
-        return dfuFailureIn("Reading " + std::to_string(out.size()) + " bytes at " + hexNumber(address_) + " failed: ",
-                            received.failure());
+        //: %1 bytes, %2 the address, %3 why the read failed.
+        return dfuFailure(DfuError(received.failure().code),
+                          fillIn(translate("MemoryReader", "Reading %1 bytes at %2 failed: %3"), out.size(),
+                                 hexNumber(address_), received.failure().text));
     }
     address_ += std::uint32_t(*received);
     if (*received < out.size()) {
@@ -142,11 +146,24 @@ Result<bool> checkReadableRange(UsbTransport& transport, std::uint8_t alternate,
     const std::uint64_t readable = mapping->readableEnd(address);
     if (readable >= end) return true;
     const std::string name = trimmed(mapping->name);
-    const std::string memory = name.empty() ? "The unit's memory" : "The unit's " + name;
-    if (readable == address)
-        return dfuFailure(DFU_ERR_OUT_OF_RANGE, memory + " has no readable memory at " + hexNumber(address) + ".");
-    return dfuFailure(DFU_ERR_OUT_OF_RANGE, memory + " ends at " + hexNumber(readable) +
-                                                "; the range asked for goes on to " + hexNumber(end) + ".");
+    // The memory's name is the unit's own ("Internal Flash"), shown as the unit sends it.
+    if (readable == address) {
+        if (name.empty())
+            return dfuFailure(DFU_ERR_OUT_OF_RANGE,
+                              fillIn(translate("MemoryReader", "The unit's memory has no readable memory at %1."),
+                                     hexNumber(address)));
+        return dfuFailure(
+            DFU_ERR_OUT_OF_RANGE,
+            fillIn(translate("MemoryReader", "The unit's %1 has no readable memory at %2."), name, hexNumber(address)));
+    }
+    if (name.empty())
+        return dfuFailure(DFU_ERR_OUT_OF_RANGE,
+                          fillIn(translate("MemoryReader", "The unit's memory ends at %1; the range asked for goes on "
+                                                           "to %2."),
+                                 hexNumber(readable), hexNumber(end)));
+    return dfuFailure(DFU_ERR_OUT_OF_RANGE,
+                      fillIn(translate("MemoryReader", "The unit's %1 ends at %2; the range asked for goes on to %3."),
+                             name, hexNumber(readable), hexNumber(end)));
 }
 
 namespace {
@@ -154,8 +171,8 @@ namespace {
 // The interface at path, opened, with the range checked against the unit's memory
 // description before anything is read, so a range the unit cannot hold is refused at
 // once; and whether the description says the unit holds it all.
-Result<std::pair<DfuDevice, bool>> openForRange(const std::string& path, std::uint8_t alternate,
-                                                std::uint32_t address, std::uint32_t length) {
+Result<std::pair<DfuDevice, bool>> openForRange(const std::string& path, std::uint8_t alternate, std::uint32_t address,
+                                                std::uint32_t length) {
     auto transport = openDfuInterface(path);
     if (!transport) return transport.failure();
     const Result<bool> described = checkReadableRange(**transport, alternate, address, length);

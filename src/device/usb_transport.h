@@ -23,7 +23,7 @@ enum class TransferError {
     Io,       // anything else
 };
 
-const char* transferErrorText(TransferError error);
+std::string transferErrorText(TransferError error);
 
 struct TransferResult {
     TransferError error = TransferError::None;

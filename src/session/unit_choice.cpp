@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "unit/unit_access.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -40,20 +41,33 @@ Result<DfuInterfaceInfo> interfaceNamed(const std::vector<DfuInterfaceInfo>& int
     auto byPort = those(interfaces, [&](const DfuInterfaceInfo& i) { return !wanted.empty() && i.portPath == wanted; });
     if (byPort.size() == 1) return *byPort.front();
     if (byPort.size() > 1)
-        return Failure{UNIT_NAME_AMBIGUOUS, "The device at port " + wanted + " has " + std::to_string(byPort.size()) +
-                                                " DFU interfaces; choose one by its path (see: devices)"};
+        return Failure{UNIT_NAME_AMBIGUOUS,
+                       fillIn(translate("UnitChoice",
+                                        "The device at port %1 has %n DFU interfaces; choose one by its "
+                                        "path (see: devices)",
+                                        nullptr, int(byPort.size())),
+                              wanted)};
     auto bySerial = those(interfaces, [&](const DfuInterfaceInfo& i) { return !wanted.empty() && i.serial == wanted; });
     if (bySerial.size() == 1) return *bySerial.front();
     if (bySerial.size() > 1)
-        return Failure{UNIT_NAME_AMBIGUOUS, std::to_string(bySerial.size()) + " units have the serial " + wanted +
-                                                "; choose one by its port path (see: devices)"};
-    return Failure{UNIT_NOT_NAMED, "No DFU interface has the path, port path or serial " + wanted + " (see: devices)"};
+        return Failure{
+            UNIT_NAME_AMBIGUOUS,
+            fillIn(translate("UnitChoice", "%n units have the serial %1; choose one by its port path (see: devices)",
+                             nullptr, int(bySerial.size())),
+                   wanted)};
+    return Failure{
+        UNIT_NOT_NAMED,
+        fillIn(translate("UnitChoice", "No DFU interface has the path, port path or serial %1 (see: devices)"),
+               wanted)};
 }
 
 Status checkOneUnit(const std::vector<DfuInterfaceInfo>& interfaces, const std::string& how) {
     const std::size_t units = unitsAmong(interfaces).size();
     if (units <= 1) return {};
-    return Failure{UNITS_SEVERAL, std::to_string(units) + " units are attached; choose one with " + how};
+    //: %1 is how to choose: an option such as --device, or the window's chooser.
+    return Failure{
+        UNITS_SEVERAL,
+        fillIn(translate("UnitChoice", "%n units are attached; choose one with %1", nullptr, int(units)), how)};
 }
 
 } // namespace gpsu

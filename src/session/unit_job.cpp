@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/translation.h"
+
 namespace gpsu {
 
 const char* unitJobName(UnitJob job) {
@@ -18,7 +20,20 @@ const char* unitJobName(UnitJob job) {
     return "";
 }
 
-std::string busyRefusal(UnitJob running) { return std::string("the unit is busy ") + unitJobName(running); }
+std::string busyRefusal(UnitJob running) {
+    // A whole sentence for each job: languages do not all put the job after "busy".
+    switch (running) {
+    case UnitJob::None: break;
+    case UnitJob::ModelRead: return translate("UnitJob", "the unit is busy reading the model");
+    case UnitJob::MemoryRead: return translate("UnitJob", "the unit is busy reading memory");
+    case UnitJob::DatabaseRead: return translate("UnitJob", "the unit is busy reading the database");
+    case UnitJob::SettingsWrite: return translate("UnitJob", "the unit is busy writing the settings");
+    case UnitJob::Update: return translate("UnitJob", "the unit is busy updating");
+    case UnitJob::Backup: return translate("UnitJob", "the unit is busy backing up");
+    case UnitJob::Restore: return translate("UnitJob", "the unit is busy restoring a backup");
+    }
+    return "the unit is busy ";
+}
 
 std::optional<UnitJobLease> UnitJobSlot::take(UnitJob job, std::string* refusal) {
     UnitJob expected = UnitJob::None;

@@ -5,6 +5,7 @@
 #include "session/unit_choice.h"
 #include "unit/model_id.h"
 #include "unit/unit_access.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -72,7 +73,10 @@ std::uint64_t UnitRoster::changes() const {
 
 std::string rosterEntryText(const RosterEntry& entry) {
     const std::string port = entry.info.portPath.empty() ? entry.info.path : entry.info.portPath;
-    return (entry.model ? "Model " + std::to_string(entry.model) : std::string("Unit")) + " \u00B7 port " + port;
+    //: A unit in the chooser: its model and the USB port it hangs on.
+    if (entry.model) return fillIn(translate("UnitRoster", "Model %1 \u00B7 port %2"), entry.model, port);
+    //: A unit in the chooser whose model has not been read yet.
+    return fillIn(translate("UnitRoster", "Unit \u00B7 port %1"), port);
 }
 
 } // namespace gpsu

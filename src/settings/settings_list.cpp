@@ -1,6 +1,7 @@
 #include "settings/settings_list.h"
 
 #include "settings/option_catalogue.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -13,8 +14,9 @@ SettingsBlock SettingsBlockFromList(int nModel, int nListModel, std::span<const 
 }
 
 std::string SwappedUnitMessage(int nModel) {
-    return "The attached unit is a model " + std::to_string(nModel) +
-           ". The settings page now shows its options; check them and press Apply again.";
+    return fillIn(translate("SettingsList", "The attached unit is a model %1. The settings page now shows its options; "
+                                            "check them and press Apply again."),
+                  nModel);
 }
 
 } // namespace gpsu

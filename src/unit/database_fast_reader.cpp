@@ -6,6 +6,7 @@
 #include "device/discovery.h"
 #include "device/memory_reader.h"
 #include "unit/database_reader.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -46,8 +47,9 @@ public:
                 // An answer cut short leaves a block the list's reading could not read
                 // either; it is read again below like a failing one.
                 if (read && *received < want)
-                    read = Failure{DFU_ERR_OUT_OF_RANGE, "The unit sent " + std::to_string(*received) + " of the " +
-                                                             std::to_string(want) + " bytes asked for."};
+                    read = Failure{DFU_ERR_OUT_OF_RANGE,
+                                   fillIn(translate("DatabaseReader", "The unit sent %1 of the %2 bytes asked for."),
+                                          *received, want)};
                 if (!read) {
                     held_.resize(before);
                     break;
@@ -148,7 +150,8 @@ DatabaseReadResult readDatabase(const std::string& devicePath, UploadSelection s
     DfuDevice device(std::move(*transport));
     // Both tables lie in the external flash, selected once for the whole read; a unit that
     // will not select it has nothing to give.
-    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, "the external flash"); !selected) {
+    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, translate("DatabaseReader", "the external flash"));
+        !selected) {
         result.unitLost = true;
         result.error = selected.text();
         return result;

@@ -6,6 +6,7 @@
 #include "device/dfu_device.h"
 #include "device/dfu_failure.h"
 #include "device/discovery.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -85,17 +86,18 @@ Result<std::unique_ptr<UsbTransport>> UnitAccess::openForAlternate(std::uint8_t 
     if (!transport) return transport;
     if (alternate >= (*transport)->alternateCount())
         return dfuFailure(DFU_ERR_BAD_PARAMETER,
-                          "The unit has no alternate setting " + std::to_string(alternate) + ".");
+                          fillIn(translate("UnitAccess", "The unit has no alternate setting %1."), alternate));
     return transport;
 }
 
 Status UnitAccess::readMemory(std::span<std::uint8_t> buffer, std::uint32_t address) {
     std::fill(buffer.begin(), buffer.end(), std::uint8_t(0));
-    if (buffer.size() > 0xFFFF) return dfuFailure(DFU_ERR_BAD_PARAMETER, "Bad upload buffer.");
+    if (buffer.size() > 0xFFFF) return dfuFailure(DFU_ERR_BAD_PARAMETER, translate("UnitAccess", "Bad upload buffer."));
     auto transport = openForAlternate(EXTERNAL_FLASH);
     if (!transport) return transport.status();
     DfuDevice device(std::move(*transport));
-    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, "alternate setting 1"); !selected) return selected;
+    if (Status selected = device.selectAlternate(EXTERNAL_FLASH, alternateSettingText(EXTERNAL_FLASH)); !selected)
+        return selected;
     device.setWaitBound(waits::MEMORY_READ);
     // The request layer clears dfuERROR and aborts the idle states, as ST's stack
     // expects (a clear outside dfuERROR would put the unit into it), and a refused
@@ -108,8 +110,9 @@ Status UnitAccess::readMemory(std::span<std::uint8_t> buffer, std::uint32_t addr
     if (!received) return received.status();
     // A short answer would leave zeros that look like data: the block was not read.
     if (*received != buffer.size())
-        return dfuFailure(DFU_ERR_OUT_OF_RANGE, "The unit sent " + std::to_string(*received) + " of the " +
-                                                    std::to_string(buffer.size()) + " bytes asked for.");
+        return dfuFailure(
+            DFU_ERR_OUT_OF_RANGE,
+            fillIn(translate("UnitAccess", "The unit sent %1 of the %2 bytes asked for."), *received, buffer.size()));
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "settings/settings_block.h"
 #include "unit/settings_transfer.h"
 #include "unit/unit_access.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -14,16 +15,18 @@ Status UnitAccess::writeSettings(std::span<const std::uint8_t> block, std::strin
     std::string& shown = message ? *message : unused;
     shown.clear();
     if (block.size() < SETTINGS_BLOCK_LENGTH)
-        return dfuFailure(DFU_ERR_BAD_PARAMETER, "The settings block holds " + std::to_string(block.size()) +
-                                                     " bytes instead of " + std::to_string(SETTINGS_BLOCK_LENGTH) +
-                                                     ".");
+        return dfuFailure(DFU_ERR_BAD_PARAMETER,
+                          fillIn(translate("UnitAccessSettings", "The settings block holds %1 bytes instead of %2."),
+                                 block.size(), SETTINGS_BLOCK_LENGTH));
 
     // A unit that cannot be reached shows nothing: the page has nothing to tell.
     auto transport = openForAlternate(SETTINGS_BLOCK_ALTERNATE);
     if (!transport) return transport.status();
     DfuDevice device(std::move(*transport));
-    const std::string memory = "alternate setting " + std::to_string(SETTINGS_BLOCK_ALTERNATE);
-    if (Status selected = device.selectAlternate(SETTINGS_BLOCK_ALTERNATE, memory); !selected) return selected;
+    if (Status selected =
+            device.selectAlternate(SETTINGS_BLOCK_ALTERNATE, alternateSettingText(SETTINGS_BLOCK_ALTERNATE));
+        !selected)
+        return selected;
     device.setWaitBound(waits::SETTINGS_WRITE);
 
     // Each step needs the one before: data sent after a failed erase would be ANDed into
@@ -34,7 +37,10 @@ Status UnitAccess::writeSettings(std::span<const std::uint8_t> block, std::strin
     if (written) written = device.erasePage(SETTINGS_BLOCK_ADDRESS);
     if (written) written = device.setAddress(SETTINGS_BLOCK_ADDRESS);
     if (written) written = device.programBlock(2, block.first(SETTINGS_BLOCK_LENGTH));
-    shown = written ? SET_OPTION_COMPLETE : SET_OPTION_FAILED;
+    //: The settings page's message after Apply, in the unit's own manner.
+    shown = written ? translate("UnitAccessSettings", "SetOption Complete!")
+                    //: The settings page's message when Apply could not write.
+                    : translate("UnitAccessSettings", "SetOption Failed!");
     return written;
 }
 

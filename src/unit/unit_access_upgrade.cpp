@@ -5,6 +5,7 @@
 #include "device/dfu_failure.h"
 #include "device/layout_reader.h"
 #include "unit/unit_access.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -49,13 +50,15 @@ Status UnitAccess::launchUpgrade(const std::string& path, int alternate) {
     if (!file) return file.status();
     const DfuImage* image = imageFor(*file, alternate);
     if (!image)
-        return dfuFailure(DFU_ERR_FILE_FORMAT,
-                          "The file holds no image for alternate setting " + std::to_string(alternate) + ".");
+        return dfuFailure(
+            DFU_ERR_FILE_FORMAT,
+            fillIn(translate("UnitAccessUpgrade", "The file holds no image for alternate setting %1."), alternate));
     // One layout per alternate setting the unit has: an image for any other has no
     // memory to be prepared against.
     if (alternate < 0 || std::size_t(alternate) >= layouts_.size())
-        return dfuFailure(DFU_ERR_OUT_OF_RANGE,
-                          "The unit has no memory for alternate setting " + std::to_string(alternate) + ".");
+        return dfuFailure(
+            DFU_ERR_OUT_OF_RANGE,
+            fillIn(translate("UnitAccessUpgrade", "The unit has no memory for alternate setting %1."), alternate));
     const MemoryLayout& layout = layouts_[std::size_t(alternate)];
     auto write = prepared(*image, layout, ImageOperation::Write);
     if (!write) return write.status();
@@ -68,7 +71,8 @@ Status UnitAccess::launchUpgrade(const std::string& path, int alternate) {
 
 Status UnitAccess::launchWrite() {
     endOperation();
-    if (!writeImage_) return dfuFailure(DFU_ERR_BAD_PARAMETER, "No image was prepared for writing.");
+    if (!writeImage_)
+        return dfuFailure(DFU_ERR_BAD_PARAMETER, translate("UnitAccessUpgrade", "No image was prepared for writing."));
     operation_ = std::make_unique<BackgroundOperation>(devicePath(), ImageOperation::Write, writeImage_);
     return {};
 }

@@ -7,6 +7,7 @@
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
 #include "update/update_sequence_impl.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -63,7 +64,7 @@ void UpdateSequence::Impl::writeTick() {
         // The host has said why; no further slot is started.
         endSequence();
         setUnlessGone(DS_READY);
-        return report({{}, "the written image was refused", false});
+        return report({{}, translate("UpdateSequence", "the written image was refused"), false});
     }
     seq.slot_ += 1;
     setUnlessGone(DS_SLOTDONE);
@@ -110,7 +111,7 @@ void UpdateSequence::Impl::stallStop() {
     if (seq.restarts_ >= STALL_RESTART_LIMIT) {
         endSequence();
         setUnlessGone(DS_READY);
-        return report({MSG_STALLED, {}, true});
+        return report({stalledMessage(), {}, true});
     }
     ++seq.restarts_;
     setUpdating(true);
@@ -127,7 +128,7 @@ void UpdateSequence::Impl::lose() {
     // The operation may have met the unit gone before the presence poll did; the poll
     // sets 0 if it is really gone, and a unit still there is ready for the next Update.
     setUnlessGone(DS_READY);
-    report({MSG_CONNECT_CABLE, {}, false});
+    report({connectCableMessage(), {}, false});
 }
 
 void UpdateSequence::Impl::fail(const std::string& message) {

@@ -8,6 +8,7 @@
 #include "unit/presence.h"
 #include "update/update_messages.h"
 #include "update/update_sequence_impl.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -40,10 +41,10 @@ void UpdateSequence::start(const std::array<std::string, SLOT_COUNT>& cellTexts)
     for (std::string& path : files_) path = withoutPlaceholder(path);
     phase_ = UpdatePhase::Idle;
     failure_.reset();
-    auto refuse = [&](const char* message) { s.report({message, {}, true}); };
+    auto refuse = [&](std::string message) { s.report({std::move(message), {}, true}); };
     if (std::all_of(files_.begin(), files_.end(), [](const std::string& p) { return p.empty(); }))
-        return refuse(MSG_SELECT_FILE);
-    if (s.state == DS_NODEVICE) return refuse(MSG_CONNECT_CABLE);
+        return refuse(selectFileMessage());
+    if (s.state == DS_NODEVICE) return refuse(connectCableMessage());
     if (s.state == DS_READY) {
         if (s.unit.model() == 0) {
             phase_ = UpdatePhase::ReadingModel;
@@ -53,13 +54,14 @@ void UpdateSequence::start(const std::array<std::string, SLOT_COUNT>& cellTexts)
             // A read that never finished says nothing of the model: no firmware may be
             // checked against a guess, so nothing starts and the next Update reads again.
             if (s.unit.model() == 0) {
-                if (read.outcome == ModelIdRead::Outcome::Lost) return s.report({MSG_CONNECT_CABLE, read.reason, true});
+                if (read.outcome == ModelIdRead::Outcome::Lost)
+                    return s.report({connectCableMessage(), read.reason, true});
                 return s.report({{}, read.reason, false}); // sent away by the user
             }
         }
         const std::string& firmware = files_[SLOT_FW];
         if (!firmware.empty() && firmware.find(firmwareTag(s.unit.model())) == std::string::npos)
-            return refuse(MSG_FW_FILE_ERROR);
+            return refuse(fwFileErrorMessage());
     }
     if (s.state != DS_READY || slot_ != 0) return;
     if (std::string refusal; !s.setUpdating(true, &refusal)) return s.report({{}, refusal, false});
@@ -82,9 +84,9 @@ LoadResult UpdateSequence::loadImage() {
     // Exactly the "FW" cell's path: a file chosen for "FW" and another slot goes to the
     // internal flash in both.
     const int alternate = path == files_[SLOT_FW] ? 0 : 1;
-    if (Status checked = s.device.checkImageFile(path); !checked) return {false, MSG_LOADING_ERROR, checked.text()};
+    if (Status checked = s.device.checkImageFile(path); !checked) return {false, loadingErrorMessage(), checked.text()};
     if (Status launched = s.device.launchUpgrade(path, alternate); !launched)
-        return {false, MSG_NOT_MATCH, launched.text()};
+        return {false, notMatchMessage(), launched.text()};
     s.host.sleepMs(400);
     return {true, {}, {}};
 }
@@ -97,7 +99,7 @@ void UpdateSequence::loadFinished(const LoadResult& result) {
         // program): nothing to show, and an erase that started meanwhile must not run on.
         s.releaseOperation();
         s.endSequence();
-        if (phase_ != UpdatePhase::Failed) s.report({MSG_CONNECT_CABLE, {}, false});
+        if (phase_ != UpdatePhase::Failed) s.report({connectCableMessage(), {}, false});
         return;
     }
     if (!result.ok) {
@@ -118,7 +120,7 @@ void UpdateSequence::advanceToNextSlot() {
     if (state == DS_NODEVICE) {
         // Slot 0 as well: a later Update starts only from there.
         s.endSequence();
-        return s.report({MSG_CONNECT_CABLE, {}, true});
+        return s.report({connectCableMessage(), {}, true});
     }
     if (state != DS_READY && state != DS_SLOTDONE) return;
     currentFile_.clear();
@@ -164,7 +166,7 @@ void UpdateSequence::stop() {
     s.stopTimer();
     s.endSequence();
     s.setUnlessGone(DS_READY);
-    s.report({{}, "the program was ended", false});
+    s.report({{}, translate("UpdateSequence", "the program was ended"), false});
 }
 
 bool UpdateSequence::Impl::setUpdating(bool on, std::string* refusal) {

@@ -1,5 +1,6 @@
 // OutputFile on POSIX systems: links, modes and owners as atomic_file.h tells.
 #include "util/atomic_file.h"
+#include "util/translation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +24,8 @@ constexpr int MAX_LINKS_FOLLOWED = 40;
 constexpr int TEMPORARY_NAME_TRIES = 100;
 
 FileWriteResult failure(const fs::path& path, FileWriteResult::Failure failure, int code) {
-    return {failure, "Cannot write " + path.string() + ": " + std::strerror(code) + "."};
+    //: %1 is the file's path, %2 the system's reason.
+    return {failure, fillIn(translate("AtomicFile", "Cannot write %1: %2."), path.string(), std::strerror(code))};
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include "util/atomic_file.h"
 #include "util/device_name_windows.h"
 #include "util/link_target_windows.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 #ifndef NOMINMAX
@@ -42,14 +43,16 @@ std::string reason(DWORD code) {
     if (text) LocalFree(text);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
         out.pop_back();
-    return out.empty() ? "error " + std::to_string(code) : out;
+    //: A Windows error that has no text of its own, by its number.
+    return out.empty() ? fillIn(translate("AtomicFile", "error %1"), code) : out;
 }
 
 struct Writer {
     const fs::path& path;
     FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const { return refuse(failure, reason(code)); }
     FileWriteResult refuse(FileWriteResult::Failure failure, const std::string& why) const {
-        return {failure, "Cannot write " + utf8Of(path) + ": " + why + "."};
+        //: %1 is the file's path, %2 the system's reason.
+        return {failure, fillIn(translate("AtomicFile", "Cannot write %1: %2."), utf8Of(path), why)};
     }
 };
 
@@ -150,12 +153,13 @@ FileWriteResult findTarget(const Writer& writer, fs::path& target) {
         return {};
     }
     if (GetFileType(file.handle) != FILE_TYPE_DISK)
-        return writer.refuse(FileWriteResult::Failure::Create, "it is a device or a pipe, not a file");
+        return writer.refuse(FileWriteResult::Failure::Create,
+                             translate("AtomicFile", "it is a device or a pipe, not a file"));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!GetFileInformationByHandle(file.handle, &information))
         return writer.fail(FileWriteResult::Failure::Create, GetLastError());
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return writer.refuse(FileWriteResult::Failure::Create, "it is a folder, not a file");
+        return writer.refuse(FileWriteResult::Failure::Create, translate("AtomicFile", "it is a folder, not a file"));
     target = finalPathOf(file.handle);
     if (target.empty()) {
         // Some file systems keep no final name; the path itself then does, unless it is a
@@ -172,12 +176,14 @@ FileWriteResult findTarget(const Writer& writer, fs::path& target) {
 } // namespace
 
 struct OutputFile::Open {
-    fs::path path;      // as the caller named it, for messages
-    fs::path target;    // what it leads to
+    fs::path path;   // as the caller named it, for messages
+    fs::path target; // what it leads to
     fs::path temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
 
-    FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const { return Writer{path}.fail(failure, code); }
+    FileWriteResult fail(FileWriteResult::Failure failure, DWORD code) const {
+        return Writer{path}.fail(failure, code);
+    }
 };
 
 OutputFile::OutputFile() = default;
@@ -203,7 +209,7 @@ FileWriteResult OutputFile::open(const fs::path& path) {
     if (file->target != path) {
         if (const std::string device = windowsDeviceReason(file->target); !device.empty())
             return writer.refuse(FileWriteResult::Failure::Create,
-                                 "it leads to " + utf8Of(file->target) + ": " + device);
+                                 fillIn(translate("AtomicFile", "it leads to %1: %2"), utf8Of(file->target), device));
     }
     const fs::path folder = file->target.has_parent_path() ? file->target.parent_path() : fs::path(".");
     file->file = createTemporary(folder, file->temporary);

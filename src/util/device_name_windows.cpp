@@ -1,4 +1,5 @@
 #include "util/device_name_windows.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 #include <array>
@@ -35,7 +36,7 @@ std::wstring deviceOf(std::wstring_view name) {
 std::string windowsDeviceReason(const std::filesystem::path& path) {
     const std::wstring& text = path.native();
     if (text.size() >= 4 && isSeparator(text[0]) && isSeparator(text[1]) && text[2] == L'.' && isSeparator(text[3]))
-        return "\\\\.\\ names a Windows device, not a file";
+        return translate("DeviceNameWindows", "\\\\.\\ names a Windows device, not a file");
     std::wstring_view name = text;
     if (const std::size_t slash = name.find_last_of(L"\\/"); slash != std::wstring_view::npos)
         name.remove_prefix(slash + 1);
@@ -46,9 +47,10 @@ std::string windowsDeviceReason(const std::filesystem::path& path) {
     std::wstring_view whole = name;
     while (!whole.empty() && (whole.back() == L' ' || whole.back() == L'.')) whole.remove_suffix(1);
     const std::string deviceText = utf8Of(std::filesystem::path(device));
-    if (whole.size() == device.size()) return deviceText + " is a Windows device name, not a file";
-    return utf8Of(std::filesystem::path(std::wstring(name))) + " names the Windows device " + deviceText +
-           ", not a file";
+    if (whole.size() == device.size())
+        return fillIn(translate("DeviceNameWindows", "%1 is a Windows device name, not a file"), deviceText);
+    return fillIn(translate("DeviceNameWindows", "%1 names the Windows device %2, not a file"),
+                  utf8Of(std::filesystem::path(std::wstring(name))), deviceText);
 }
 
 } // namespace gpsu
