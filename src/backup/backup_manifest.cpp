@@ -28,7 +28,7 @@ std::string twoHexBytes(std::array<std::uint8_t, 2> id) {
     return {DIGITS[id[0] >> 4], DIGITS[id[0] & 15], ' ', DIGITS[id[1] >> 4], DIGITS[id[1] & 15]};
 }
 
-//: The manifest as a whole, as in: the manifest has no "format"
+//: The manifest as a whole, put in for %1 or %2 of the texts below: the manifest has no "format"
 std::string theManifest() { return translate("BackupManifest", "the manifest"); }
 
 const json& member(const json& object, const char* key, const std::string& where) {
@@ -91,7 +91,7 @@ bool lowerHex(const std::string& text, std::size_t digits) {
 }
 
 BackupArea areaFrom(const json& object, std::size_t index) {
-    //: One of the areas the manifest lists, counted from 1
+    //: One of the areas the manifest lists, counted from 1, put in as "the manifest" is: area 2 has no "file"
     const std::string where = fillIn(translate("BackupManifest", "area %1"), index + 1);
     if (!object.is_object()) throw Malformed(fillIn(translate("BackupManifest", "%1 is not an object"), where));
     BackupArea area;

@@ -101,25 +101,25 @@
     <name>BackupManifest</name>
     <message>
         <source>the manifest</source>
-        <extracomment>The manifest as a whole, as in: the manifest has no &quot;format&quot;</extracomment>
-        <translation>манифест</translation>
+        <extracomment>The manifest as a whole, put in for %1 or %2 of the texts below: the manifest has no &quot;format&quot;</extracomment>
+        <translation>манифесте</translation>
     </message>
     <message>
         <source>%1 has no &quot;%2&quot;</source>
         <extracomment>%1 is a part of the manifest (&quot;the manifest&quot;, &quot;area 2&quot;, &quot;unit&quot;), %2 the key it misses</extracomment>
-        <translation>%1: нет ключа &quot;%2&quot;</translation>
+        <translation>в %1 нет ключа &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of %2 is not text</source>
-        <translation>%2: &quot;%1&quot; — не текст</translation>
+        <translation>в %2 &quot;%1&quot; — не текст</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of %2 is not a whole number from 0 to %3</source>
-        <translation>%2: &quot;%1&quot; — не целое число от 0 до %3</translation>
+        <translation>в %2 &quot;%1&quot; — не целое число от 0 до %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of %2 is not a 32-bit 0x-hex address: %3</source>
-        <translation>%2: &quot;%1&quot; — не 32-битный шестнадцатеричный адрес вида 0x…: %3</translation>
+        <translation>в %2 &quot;%1&quot; — не 32-битный шестнадцатеричный адрес вида 0x…: %3</translation>
     </message>
     <message>
         <source>&quot;model_id&quot; is not two hex bytes (&quot;88 77&quot;): %1</source>
@@ -127,32 +127,32 @@
     </message>
     <message>
         <source>area %1</source>
-        <extracomment>One of the areas the manifest lists, counted from 1</extracomment>
-        <translation>область %1</translation>
+        <extracomment>One of the areas the manifest lists, counted from 1, put in as &quot;the manifest&quot; is: area 2 has no &quot;file&quot;</extracomment>
+        <translation>области %1</translation>
     </message>
     <message>
         <source>%1 is not an object</source>
-        <translation>%1: не объект</translation>
+        <translation>описание %1 — не объект</translation>
     </message>
     <message>
         <source>%1 is empty or runs past the 32-bit address space</source>
-        <translation>%1: пуста или выходит за пределы 32-битного адресного пространства</translation>
+        <translation>описание %1: область пуста или выходит за пределы 32-битного адресного пространства</translation>
     </message>
     <message>
         <source>%1 names a file outside the folder: %2</source>
-        <translation>%1: указан файл вне папки: %2</translation>
+        <translation>в %1 указан файл вне папки: %2</translation>
     </message>
     <message>
         <source>&quot;sha256&quot; of %1 is not 64 lower-case hex digits</source>
-        <translation>%1: &quot;sha256&quot; — не 64 шестнадцатеричные цифры в нижнем регистре</translation>
+        <translation>в %1 &quot;sha256&quot; — не 64 шестнадцатеричные цифры в нижнем регистре</translation>
     </message>
     <message>
         <source>&quot;data&quot; of %1 is not a list</source>
-        <translation>%1: &quot;data&quot; — не список</translation>
+        <translation>в %1 &quot;data&quot; — не список</translation>
     </message>
     <message>
         <source>&quot;data&quot; of %1 holds something other than [offset, length] pairs</source>
-        <translation>%1: в &quot;data&quot; есть что-то кроме пар [offset, length]</translation>
+        <translation>в %1 ключ &quot;data&quot; содержит не только пары [offset, length]</translation>
     </message>
     <message>
         <source>it is not a JSON object</source>
