@@ -430,8 +430,7 @@ TEST(TileLoaderOff, TilesSwitchedOffOrABadAddressNeverTouchTheNetwork) {
 
 TEST(TileLoaderCredit, OpenStreetMapsServersAreCreditedOthersAsConfigured) {
     TempDir dir;
-    EXPECT_EQ(TileLoader(settingsFor(QString::fromLatin1(OSM_TILE_URL), dir)).attribution(),
-              QString::fromUtf8(OSM_ATTRIBUTION));
+    EXPECT_EQ(TileLoader(settingsFor(QString::fromLatin1(OSM_TILE_URL), dir)).attribution(), osmAttribution());
     EXPECT_TRUE(TileLoader(settingsFor(QStringLiteral("https://tiles.example.org/{z}/{x}/{y}.png"), dir))
                     .attribution()
                     .isEmpty());

@@ -110,7 +110,7 @@ TEST(SimFaultSpecTest, MalformedSpecsAreRefusedWithTheGrammar) {
         std::string error;
         EXPECT_FALSE(addSimFaultSpec(spec, faults, &error));
         EXPECT_NE(error.find("\"" + std::string(spec) + "\""), std::string::npos) << error;
-        const std::string grammar = SIM_FAULT_GRAMMAR;
+        const std::string grammar = simFaultGrammar();
         EXPECT_NE(error.find(grammar.substr(0, grammar.size() - 1)), std::string::npos) << error;
         EXPECT_EQ(faults.shortUploadBytes, 42u) << "a refused spec changes nothing";
         EXPECT_FALSE(faults.vanish || faults.stopMoving || faults.unresponsive);

@@ -5,6 +5,7 @@
 #include "backup/backup_failure.h"
 #include "device/dfu_failure.h"
 #include "util/hex_text.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -26,9 +27,10 @@ Status AreaReader::read(std::uint32_t address, std::span<std::uint8_t> out,
         }
         if (*received < want) {
             pointed_ = false;
-            return failedAt(next_ + std::uint32_t(*received),
-                            dfuFailure(DFU_ERR_OUT_OF_RANGE, "the unit sent " + std::to_string(*received) + " of " +
-                                                                 std::to_string(want) + " bytes"));
+            return failedAt(
+                next_ + std::uint32_t(*received),
+                dfuFailure(DFU_ERR_OUT_OF_RANGE,
+                           fillIn(translate("AreaReader", "the unit sent %1 of %2 bytes"), *received, want)));
         }
         anyRead_ = true;
         done += want;
@@ -40,8 +42,10 @@ Status AreaReader::read(std::uint32_t address, std::span<std::uint8_t> out,
 
 Failure AreaReader::failedAt(std::uint32_t address, const Failure& reason) {
     if (reason.code == DFU_ERR_NO_DEVICE)
-        return Failure{BACKUP_ERR_READ, "The unit was lost while reading the " + title_ + " at " + hexNumber(address) +
-                                            ": " + reason.text};
+        //: %1 names a memory of the unit, as "External Flash (alternate setting 1)"; %3 is why
+        return Failure{BACKUP_ERR_READ,
+                       fillIn(translate("AreaReader", "The unit was lost while reading the %1 at %2: %3"), title_,
+                              hexNumber(address), reason.text)};
     // Under read-out protection the unit stays in dfuERROR and says errVENDOR; a unit that
     // refuses the very first block of a memory it describes as readable is refusing all of it.
     // A time-out is no refusal, nor is an address the unit says it does not have: only a
@@ -51,10 +55,14 @@ Failure AreaReader::failedAt(std::uint32_t address, const Failure& reason) {
     const bool refused = status && reason.code == DFU_ERR_TRANSFER;
     if (vendorError || (refused && !anyRead_))
         return Failure{BACKUP_ERR_PROTECTED,
-                       "The unit refuses to be read: its " + title_ + " cannot be read (from " + hexNumber(address) +
-                           (vendorError ? "; read-out protection is on" : "; read-out protection may be on") +
-                           "): " + reason.text};
-    return Failure{BACKUP_ERR_READ, "Reading the " + title_ + " failed at " + hexNumber(address) + ": " + reason.text};
+                       fillIn(vendorError
+                                  ? translate("AreaReader", "The unit refuses to be read: its %1 cannot be read "
+                                                            "(from %2; read-out protection is on): %3")
+                                  : translate("AreaReader", "The unit refuses to be read: its %1 cannot be read "
+                                                            "(from %2; read-out protection may be on): %3"),
+                              title_, hexNumber(address), reason.text)};
+    return Failure{BACKUP_ERR_READ, fillIn(translate("AreaReader", "Reading the %1 failed at %2: %3"), title_,
+                                           hexNumber(address), reason.text)};
 }
 
 } // namespace gpsu

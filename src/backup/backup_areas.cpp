@@ -4,6 +4,7 @@
 
 #include "backup/backup_failure.h"
 #include "util/hex_text.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -49,32 +50,43 @@ Result<AreaPlan> areaOnUnit(const std::vector<MemoryLayout>& layouts, std::uint8
     const auto layout =
         std::find_if(layouts.begin(), layouts.end(), [&](const MemoryLayout& l) { return l.alternate == alternate; });
     if (layout == layouts.end())
-        return Failure{BACKUP_ERR_MEMORY, "The unit has no alternate setting " + std::to_string(alternate) + "."};
+        return Failure{BACKUP_ERR_MEMORY,
+                       fillIn(translate("BackupAreas", "The unit has no alternate setting %1."), unsigned(alternate))};
     AreaPlan area{alternate, withoutPadding(layout->name), start, length, {}};
     const std::uint64_t end = std::uint64_t(start) + length;
     std::uint64_t at = start;
     for (const MemorySector& sector : byAddress(layout->sectors)) {
         if (sector.address + std::uint64_t(sector.size) <= at || sector.address >= end) continue;
         if (sector.address != at || sector.address + std::uint64_t(sector.size) > end)
-            return Failure{BACKUP_ERR_MEMORY, "The unit's " + areaTitle(alternate, area.name) +
-                                                  " is not divided into sectors as the backup's area " +
-                                                  hexNumber(start) + " to " + hexNumber(end - 1) + " is (a sector at " +
-                                                  hexNumber(sector.address) + ")."};
+            //: %1 names a memory of the unit, as "External Flash (alternate setting 1)"
+            return Failure{BACKUP_ERR_MEMORY,
+                           fillIn(translate("BackupAreas", "The unit's %1 is not divided into sectors as the backup's "
+                                                           "area %2 to %3 is (a sector at %4)."),
+                                  areaTitle(alternate, area.name), hexNumber(start), hexNumber(end - 1),
+                                  hexNumber(sector.address))};
         if (!(sector.access & SECTOR_READABLE))
-            return Failure{BACKUP_ERR_MEMORY, "The unit's " + areaTitle(alternate, area.name) + " cannot be read at " +
-                                                  hexNumber(sector.address) + "."};
+            return Failure{BACKUP_ERR_MEMORY, fillIn(translate("BackupAreas", "The unit's %1 cannot be read at %2."),
+                                                     areaTitle(alternate, area.name), hexNumber(sector.address))};
         area.sectors.push_back(sector);
         at += sector.size;
     }
     if (at != end)
-        return Failure{BACKUP_ERR_MEMORY, "The unit's " + areaTitle(alternate, area.name) + " has no memory at " +
-                                              hexNumber(at) + ", which the backup holds."};
+        return Failure{BACKUP_ERR_MEMORY,
+                       fillIn(translate("BackupAreas", "The unit's %1 has no memory at %2, which the backup holds."),
+                              areaTitle(alternate, area.name), hexNumber(at))};
     return area;
 }
 
 std::string areaTitle(std::uint8_t alternate, const std::string& name) {
-    const std::string memory = name.empty() ? "memory" : name;
-    return memory + " (alternate setting " + std::to_string(alternate) + ")";
+    //: A memory the unit has no name for
+    const std::string memory = name.empty() ? translate("BackupAreas", "memory") : name;
+    //: %1 is the memory's name as the unit gives it ("External Flash"), %2 the number of its alternate setting
+    return fillIn(translate("BackupAreas", "%1 (alternate setting %2)"), memory, unsigned(alternate));
+}
+
+std::string theArea(const std::string& title) {
+    //: A memory of the unit, as in: Selecting the External Flash (alternate setting 1) failed
+    return fillIn(translate("BackupAreas", "the %1", "a memory of the unit"), title);
 }
 
 std::string areaFileName(std::uint8_t alternate, unsigned nthOfAlternate) {

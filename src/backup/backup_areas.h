@@ -29,8 +29,12 @@ std::vector<AreaPlan> readableAreas(const std::vector<MemoryLayout>& layouts);
 Result<AreaPlan> areaOnUnit(const std::vector<MemoryLayout>& layouts, std::uint8_t alternate, std::uint32_t start,
                             std::uint32_t length);
 
-// "the Internal Flash (alternate setting 0)": how messages name an area.
+// "Internal Flash (alternate setting 0)": how messages name an area.
 std::string areaTitle(std::uint8_t alternate, const std::string& name);
+
+// The area as the subject of the device's own messages ("Selecting the Internal Flash
+// (alternate setting 0) failed"), from its title.
+std::string theArea(const std::string& title);
 
 // The file an area is kept in: "alt0.bin", and "alt0-2.bin" for the second area of
 // the same alternate setting.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backup/backup_failure.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -46,22 +47,27 @@ Result<std::vector<std::uint8_t>> unpackExtents(std::span<const std::uint8_t> pa
     std::uint64_t from = 0; // where the next one's bytes start in the packed bytes
     for (const Extent& e : extents) {
         if (e.offset < end)
-            return Failure{BACKUP_ERR_DAMAGED,
-                           "its stretches of data overlap or are out of order at offset " + std::to_string(e.offset)};
+            return Failure{
+                BACKUP_ERR_DAMAGED,
+                fillIn(translate("ErasedExtents", "its stretches of data overlap or are out of order at offset %1"),
+                       e.offset)};
         end = std::uint64_t(e.offset) + e.length;
         if (end > length)
-            return Failure{BACKUP_ERR_DAMAGED,
-                           "a stretch of data runs past the area's " + std::to_string(length) + " bytes"};
+            return Failure{
+                BACKUP_ERR_DAMAGED,
+                fillIn(translate("ErasedExtents", "a stretch of data runs past the area's %1 bytes"), length)};
         if (from + e.length > packed.size())
-            return Failure{BACKUP_ERR_DAMAGED, "it holds " + std::to_string(packed.size()) +
-                                                   " bytes, fewer than its stretches of data need"};
+            return Failure{
+                BACKUP_ERR_DAMAGED,
+                fillIn(translate("ErasedExtents", "it holds %1 bytes, fewer than its stretches of data need"),
+                       packed.size())};
         std::copy_n(packed.begin() + std::ptrdiff_t(from), e.length, bytes.begin() + e.offset);
         from += e.length;
     }
     if (from != packed.size())
-        return Failure{BACKUP_ERR_DAMAGED, "it holds " + std::to_string(packed.size()) + " bytes, " +
-                                               std::to_string(packed.size() - from) +
-                                               " more than its stretches of data"};
+        return Failure{BACKUP_ERR_DAMAGED,
+                       fillIn(translate("ErasedExtents", "it holds %1 bytes, %2 more than its stretches of data"),
+                              packed.size(), packed.size() - from)};
     return bytes;
 }
 

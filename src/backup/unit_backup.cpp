@@ -16,6 +16,7 @@
 #include "device/discovery.h"
 #include "device/layout_reader.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu {
@@ -41,7 +42,7 @@ Result<std::vector<AreaRead>> readAreas(const std::string& path, const std::vect
     for (std::size_t i = 0; i < plans.size(); ++i) {
         const AreaPlan& plan = plans[i];
         const std::string title = areaTitle(plan.alternate, plan.name);
-        if (Status selected = device.selectAlternate(plan.alternate, "the " + title); !selected)
+        if (Status selected = device.selectAlternate(plan.alternate, theArea(title)); !selected)
             return selected.failure();
         AreaRead area{plan, std::vector<std::uint8_t>(plan.length)};
         AreaReader reader(device, title);
@@ -62,12 +63,15 @@ Result<std::vector<AreaRead>> readAreas(const std::string& path, const std::vect
 Status writeBackup(const std::filesystem::path& dir, BackupManifest manifest, const std::vector<AreaRead>& areas) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) return Failure{BACKUP_ERR_FILE, "Cannot make the folder " + utf8Of(dir) + ": " + error.message() + "."};
+    if (error)
+        return Failure{BACKUP_ERR_FILE,
+                       fillIn(translate("UnitBackup", "Cannot make the folder %1: %2."), utf8Of(dir), error.message())};
     // An earlier backup's manifest would describe files about to be replaced: it goes
     // first, so that the folder never holds a manifest that does not fit its files.
     std::filesystem::remove(dir / MANIFEST_FILE, error);
     if (error)
-        return Failure{BACKUP_ERR_FILE, "Cannot replace " + utf8Of(dir / MANIFEST_FILE) + ": " + error.message() + "."};
+        return Failure{BACKUP_ERR_FILE, fillIn(translate("UnitBackup", "Cannot replace %1: %2."),
+                                               utf8Of(dir / MANIFEST_FILE), error.message())};
     unsigned ofAlternate[256] = {};
     for (const AreaRead& area : areas) {
         BackupArea kept;
@@ -95,14 +99,15 @@ Status backupUnit(UnitSession& session, const std::filesystem::path& dir, const 
     const std::optional<UnitJobLease> lease = session.begin(UnitJob::Backup, &refusal);
     if (!lease) return Failure{UNIT_BUSY, refusal};
     const std::string path = session.device().devicePath();
-    if (path.empty()) return dfuFailure(DFU_ERR_NO_DEVICE, "No unit to back up.");
+    if (path.empty()) return dfuFailure(DFU_ERR_NO_DEVICE, translate("UnitBackup", "No unit to back up."));
 
     const Result<UnitModel> model = attachedModel(session);
     if (!model) return model.failure();
     const Result<std::vector<MemoryLayout>> layouts = readMemoryLayouts(path);
     if (!layouts) return layouts.failure();
     const std::vector<AreaPlan> plans = readableAreas(*layouts);
-    if (plans.empty()) return Failure{BACKUP_ERR_MEMORY, "The unit describes no memory that can be read."};
+    if (plans.empty())
+        return Failure{BACKUP_ERR_MEMORY, translate("UnitBackup", "The unit describes no memory that can be read.")};
 
     const Result<std::vector<AreaRead>> areas = readAreas(path, plans, progress);
     if (!areas) return areas.failure();

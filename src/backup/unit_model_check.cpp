@@ -1,6 +1,7 @@
 #include "backup/unit_model_check.h"
 
 #include "device/dfu_failure.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -11,7 +12,9 @@ Result<UnitModel> attachedModel(UnitSession& session) {
     const ModelIdRead read = readModelId(session.device());
     session.keepModelRead(read);
     if (read.model() == 0)
-        return dfuFailure(DFU_ERR_NO_DEVICE, "The unit was lost while its model was read: " + read.reason);
+        return dfuFailure(
+            DFU_ERR_NO_DEVICE,
+            fillIn(translate("UnitModelCheck", "The unit was lost while its model was read: %1"), read.reason));
     return UnitModel{read.model(), read.id};
 }
 

@@ -13,6 +13,7 @@
 #include "device/discovery.h"
 #include "device/layout_reader.h"
 #include "util/hex_text.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -65,7 +66,7 @@ private:
 // differs; stops at the first failure.
 template <class OnDiffer>
 Status compareArea(DfuDevice& device, const RestoreArea& area, StageProgress& stage, OnDiffer&& differs) {
-    if (Status selected = device.selectAlternate(area.plan.alternate, "the " + area.title); !selected) return selected;
+    if (Status selected = device.selectAlternate(area.plan.alternate, theArea(area.title)); !selected) return selected;
     AreaReader reader(device, area.title);
     std::vector<std::uint8_t> sector;
     for (const MemorySector& s : area.plan.sectors) {
@@ -82,22 +83,33 @@ Status compareArea(DfuDevice& device, const RestoreArea& area, StageProgress& st
     return reader.finish();
 }
 
-Failure writeFailed(const RestoreArea& area, const MemorySector& sector, const char* doing, std::uint32_t address,
+enum class Writing { Erase, Program };
+
+Failure writeFailed(const RestoreArea& area, const MemorySector& sector, Writing doing, std::uint32_t address,
                     const Failure& reason) {
+    const bool erasing = doing == Writing::Erase;
+    //: %1 names a memory of the unit, as "External Flash (alternate setting 1)"; %3 is why
     if (reason.code == DFU_ERR_NO_DEVICE)
-        return Failure{BACKUP_ERR_WRITE, "The unit was lost while " + std::string(doing) + " the " + area.title +
-                                             " at " + hexNumber(address) + ": " + reason.text +
-                                             " Connect it again and restore again: only sectors that still differ "
-                                             "are written."};
-    return Failure{BACKUP_ERR_WRITE, "Restoring the " + area.title + " failed " + doing + " the sector at " +
-                                         hexNumber(sector.address) + " (at " + hexNumber(address) +
-                                         "): " + reason.text};
+        return Failure{BACKUP_ERR_WRITE,
+                       fillIn(erasing
+                                  ? translate("UnitRestore", "The unit was lost while erasing the %1 at %2: %3 "
+                                                             "Connect it again and restore again: only sectors that "
+                                                             "still differ are written.")
+                                  : translate("UnitRestore", "The unit was lost while writing the %1 at %2: %3 "
+                                                             "Connect it again and restore again: only sectors that "
+                                                             "still differ are written."),
+                              area.title, hexNumber(address), reason.text)};
+    return Failure{
+        BACKUP_ERR_WRITE,
+        fillIn(erasing ? translate("UnitRestore", "Restoring the %1 failed erasing the sector at %2 (at %3): %4")
+                       : translate("UnitRestore", "Restoring the %1 failed writing the sector at %2 (at %3): %4"),
+               area.title, hexNumber(sector.address), hexNumber(address), reason.text)};
 }
 
 Status eraseSectors(DfuDevice& device, const RestoreArea& area, StageProgress& stage) {
     for (const MemorySector& sector : area.differing) {
         if (Status erased = device.erasePage(sector.address); !erased)
-            return writeFailed(area, sector, "erasing", sector.address, erased.failure());
+            return writeFailed(area, sector, Writing::Erase, sector.address, erased.failure());
         stage.advance(sector.size);
     }
     return {};
@@ -124,13 +136,13 @@ Status writeSectors(DfuDevice& device, const RestoreArea& area, StageProgress& s
                 // Block 2 is the pointer itself; past the 16-bit block numbers it moves on.
                 if (!pointed || 2 + (address - pointer) / blockSize > 0xFFFF) {
                     if (Status set = device.setAddress(address); !set)
-                        return writeFailed(area, sector, "writing", address, set.failure());
+                        return writeFailed(area, sector, Writing::Program, address, set.failure());
                     pointer = address;
                     pointed = true;
                 }
                 const auto number = std::uint16_t(2 + (address - pointer) / blockSize);
                 if (Status written = device.programBlock(number, block); !written)
-                    return writeFailed(area, sector, "writing", address, written.failure());
+                    return writeFailed(area, sector, Writing::Program, address, written.failure());
                 ++report.blocksWritten;
             }
             stage.advance(length);
@@ -142,14 +154,16 @@ Status writeSectors(DfuDevice& device, const RestoreArea& area, StageProgress& s
 Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOptions options,
                    const RestoreProgress& progress, RestoreReport& report) {
     const std::string path = session.device().devicePath();
-    if (path.empty()) return dfuFailure(DFU_ERR_NO_DEVICE, "No unit to restore the backup to.");
+    if (path.empty())
+        return dfuFailure(DFU_ERR_NO_DEVICE, translate("UnitRestore", "No unit to restore the backup to."));
     const BackupManifest& manifest = backup.manifest;
     const Result<UnitModel> model = attachedModel(session);
     if (!model) return model.failure();
     if (model->model != manifest.model)
-        return Failure{BACKUP_ERR_OTHER_MODEL, "This backup is of a model " + std::to_string(manifest.model) +
-                                                   " unit; the attached unit is a model " +
-                                                   std::to_string(model->model)};
+        return Failure{
+            BACKUP_ERR_OTHER_MODEL,
+            fillIn(translate("UnitRestore", "This backup is of a model %1 unit; the attached unit is a model %2"),
+                   manifest.model, model->model)};
 
     const Result<std::vector<MemoryLayout>> layouts = readMemoryLayouts(path);
     if (!layouts) return layouts.failure();
@@ -179,8 +193,10 @@ Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOpt
             compareArea(device, area, comparing, [&](const MemorySector& sector, std::uint32_t at) -> Status {
                 const std::uint8_t writable = SECTOR_ERASABLE | SECTOR_WRITEABLE;
                 if ((sector.access & writable) != writable)
-                    return Failure{BACKUP_ERR_MEMORY, "The " + area.title + " differs from the backup at " +
-                                                          hexNumber(at) + ", in a sector the unit cannot write."};
+                    return Failure{BACKUP_ERR_MEMORY,
+                                   fillIn(translate("UnitRestore", "The %1 differs from the backup at %2, in a sector "
+                                                                   "the unit cannot write."),
+                                          area.title, hexNumber(at))};
                 area.differing.push_back(sector);
                 return {};
             });
@@ -197,7 +213,7 @@ Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOpt
         for (std::size_t i = 0; i < areas.size(); ++i) {
             const RestoreArea& area = areas[i];
             if (area.differing.empty()) continue;
-            if (Status selected = device.selectAlternate(area.plan.alternate, "the " + area.title); !selected)
+            if (Status selected = device.selectAlternate(area.plan.alternate, theArea(area.title)); !selected)
                 return selected;
             // Erase and DNLOAD are taken in dfuIDLE; the request layer clears dfuERROR only there.
             if (Status idle = device.toIdle(); !idle) return idle;
@@ -217,8 +233,10 @@ Status restoreHeld(UnitSession& session, const CheckedBackup& backup, RestoreOpt
             verifying.startArea(i, area.plan, area.plan.length);
             const Status verified =
                 compareArea(device, area, verifying, [&](const MemorySector&, std::uint32_t at) -> Status {
-                    return Failure{BACKUP_ERR_VERIFY, "Verify failed: the " + area.title +
-                                                          " differs from the backup at " + hexNumber(at) + "."};
+                    return Failure{
+                        BACKUP_ERR_VERIFY,
+                        fillIn(translate("UnitRestore", "Verify failed: the %1 differs from the backup at %2."),
+                               area.title, hexNumber(at))};
                 });
             if (!verified) return verified;
         }

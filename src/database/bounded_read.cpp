@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "util/read_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::db {
@@ -14,16 +15,18 @@ BoundedRead readBoundedFile(const std::filesystem::path& path) {
     const ReadFile file = openForReading(path);
     if (!file) {
         read.status = BoundedRead::Status::CannotOpen;
-        read.error = "Cannot open " + utf8Of(path) + ": " + std::strerror(errno) + ".";
+        const std::string why = std::strerror(errno); // before translate() could touch errno
+        read.error = fillIn(translate("CameraFileRead", "Cannot open %1: %2."), utf8Of(path), why);
         return read;
     }
     const auto tooLarge = [&] {
         read.status = BoundedRead::Status::TooLarge;
         read.bytes.clear();
         read.bytes.shrink_to_fit();
-        read.error = utf8Of(path) + " is not read: it is larger than " + std::to_string(maxBytes) + " bytes (" +
-                     std::to_string(FILE_BYTES_PER_ROW) + " for each of the " + std::to_string(DB_IMAGE_MAX_ROWS) +
-                     " rows the unit's database holds).";
+        read.error =
+            fillIn(translate("CameraFileRead", "%1 is not read: it is larger than %2 bytes (%3 for each of the "
+                                               "%4 rows the unit's database holds)."),
+                   utf8Of(path), maxBytes, FILE_BYTES_PER_ROW, DB_IMAGE_MAX_ROWS);
         return read;
     };
     // Told by the open file itself, so a file swapped for another meanwhile changes nothing;
@@ -33,7 +36,8 @@ BoundedRead readBoundedFile(const std::filesystem::path& path) {
         // Half a file would pass for a whole one: take none of it.
         read.status = BoundedRead::Status::ReadError;
         read.bytes.clear();
-        read.error = "Cannot read " + utf8Of(path) + ": " + std::strerror(errno) + ".";
+        const std::string why = std::strerror(errno);
+        read.error = fillIn(translate("CameraFileRead", "Cannot read %1: %2."), utf8Of(path), why);
         return read;
     }
     // A file that grew since its size was asked.
@@ -42,7 +46,7 @@ BoundedRead readBoundedFile(const std::filesystem::path& path) {
 }
 
 std::string tooManyRowsReason(std::size_t rows, std::size_t maxRows) {
-    return "it holds " + std::to_string(rows) + " rows; at most " + std::to_string(maxRows) + " are taken";
+    return fillIn(translate("CameraFileRead", "it holds %1 rows; at most %2 are taken"), rows, maxRows);
 }
 
 } // namespace gpsu::db

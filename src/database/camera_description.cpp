@@ -1,5 +1,7 @@
 #include "database/camera_description.h"
 
+#include "util/translation.h"
+
 namespace gpsu::db {
 
 namespace {
@@ -46,7 +48,8 @@ DescriptionRead readCameraDescription(std::string_view text, CameraValues& value
             const ValueProblem problem = readWholeNumber(line.substr(colon + 1), key.max, value);
             if (problem != ValueProblem::None) {
                 if (read.problem.empty())
-                    read.problem = numberProblemText(std::string(key.name) + " in the description", problem, key.max);
+                    read.problem = numberProblemText(
+                        fillIn(translate("CameraDescription", "%1 in the description"), key.name), problem, key.max);
             } else {
                 values.*key.value = value;
             }

@@ -10,6 +10,7 @@
 #include "database/text_excerpt.h"
 #include "database/text_file.h"
 #include "database/text_lines.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::db {
@@ -119,12 +120,15 @@ std::string unknownFormatReason(std::string_view bytes) {
     if (body.starts_with("<")) {
         const std::string_view root = xmlRootName(body);
         if (!root.empty())
-            return "not a camera file: an XML document, but neither GPX nor KML (its root element is <" +
-                   textExcerpt(root) + ">)";
+            return fillIn(translate("CameraFile",
+                                    "not a camera file: an XML document, but neither GPX nor KML (its root element "
+                                    "is <%1>)"),
+                          textExcerpt(root));
     }
-    return "not a camera file: its first line is neither the header IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor "
-           "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor a point as longitude,latitude,name, and it is no GPX, KML or OV2 "
-           "file";
+    return translate("CameraFile",
+                     "not a camera file: its first line is neither the header IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor "
+                     "X,Y,TYPE,SPEED,DIRTYPE,DIRECTION nor a point as longitude,latitude,name, and it is no GPX, KML "
+                     "or OV2 file");
 }
 
 } // namespace
@@ -143,7 +147,7 @@ const char* cameraFormatName(CameraFormat format) {
 }
 
 std::string skippedLineText(const SkippedLine& skipped) {
-    return "line " + std::to_string(skipped.line) + ": " + skipped.reason;
+    return fillIn(translate("CameraFile", "line %1: %2"), skipped.line, skipped.reason);
 }
 
 CameraFormat detectCameraFormat(std::string_view bytes, const std::filesystem::path& name) {
@@ -170,7 +174,8 @@ CameraFileRead readCameraBytes(std::string_view bytes, const std::filesystem::pa
     case CameraFormat::Unknown: read.error = unknownFormatReason(bytes); break;
     }
     if (!read.ok()) {
-        read.error = utf8Of(name) + ": " + read.error + ".";
+        //: %1 is the file's name, %2 what is wrong with it
+        read.error = fillIn(translate("CameraFile", "%1: %2."), utf8Of(name), read.error);
         read.rows.clear();
         read.rowLines.clear();
         read.skipped.clear();

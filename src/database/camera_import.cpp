@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/camera_values.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::db {
@@ -91,31 +92,31 @@ CameraImport importCameraFiles(std::vector<DatabaseRow>& list, std::span<const s
     return result;
 }
 
-namespace {
-
-std::string counted(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-} // namespace
-
 std::string skippedLinesSummary(const std::vector<FileSkippedLine>& skipped, std::size_t shown, std::size_t unlisted) {
     const std::size_t total = skipped.size() + unlisted;
-    std::string text = counted(total, "line", "lines") + " skipped";
-    if (skipped.empty() || shown == 0) return text;
-    text += " (";
+    std::string list;
+    const auto summary = [&] {
+        const int n = int(total);
+        //: %1 is empty or a list of the lines, as " (a.txt line 3, line 5)"
+        return fillIn(total == 1 ? translate("CameraImport", "%n line skipped%1", nullptr, n)
+                                 : translate("CameraImport", "%n lines skipped%1", nullptr, n),
+                      list);
+    };
+    if (skipped.empty() || shown == 0) return summary();
+    list = " (";
     const std::filesystem::path* file = nullptr;
     const std::size_t listed = std::min(shown, skipped.size());
     for (std::size_t i = 0; i < listed; ++i) {
-        if (i > 0) text += ", ";
+        if (i > 0) list += ", ";
         if (!file || *file != skipped[i].file) {
             file = &skipped[i].file;
-            text += utf8Of(skipped[i].file.filename()) + " ";
+            list += utf8Of(skipped[i].file.filename()) + " ";
         }
-        text += "line " + std::to_string(skipped[i].line.line);
+        list += fillIn(translate("CameraImport", "line %1"), skipped[i].line.line);
     }
-    if (listed < total) text += ", …";
-    return text + ")";
+    if (listed < total) list += ", …";
+    list += ")";
+    return summary();
 }
 
 std::string fileWarningsText(const std::vector<FileWarning>& warnings) {
@@ -126,9 +127,16 @@ std::string fileWarningsText(const std::vector<FileWarning>& warnings) {
 }
 
 std::string importSummary(const CameraImport& result, std::size_t shown) {
-    return counted(result.counts.added, "row", "rows") + " added, " +
-           counted(result.counts.duplicates, "duplicate", "duplicates") + " left out, " +
-           skippedLinesSummary(result.skipped, shown, result.unlistedCount()) + "." + fileWarningsText(result.warnings);
+    const int added = int(result.counts.added);
+    const int duplicates = int(result.counts.duplicates);
+    //: %1 rows added, %2 duplicates left out, %3 lines skipped; %4 the warnings, each on a line of its own
+    return fillIn(translate("CameraImport", "%1, %2, %3.%4"),
+                  added == 1 ? translate("CameraImport", "%n row added", nullptr, added)
+                             : translate("CameraImport", "%n rows added", nullptr, added),
+                  duplicates == 1 ? translate("CameraImport", "%n duplicate left out", nullptr, duplicates)
+                                  : translate("CameraImport", "%n duplicates left out", nullptr, duplicates),
+                  skippedLinesSummary(result.skipped, shown, result.unlistedCount()),
+                  fileWarningsText(result.warnings));
 }
 
 } // namespace gpsu::db

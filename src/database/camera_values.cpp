@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/decimal_places.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -52,16 +53,20 @@ ValueProblem readWholeNumber(std::string_view text, std::uint32_t max, std::uint
 
 namespace {
 
-// The text of a value's problem; number says what the value should have been, and range
-// (as "0 to 255") is only worked out for a value outside it.
+// The text of a value's problem; whole says the value should have been a whole number, and
+// range (as "0 to 255") is only worked out for a value outside it.
 template <class Range>
-std::string problemText(std::string_view name, ValueProblem problem, const char* number, Range range) {
-    std::string text(name);
+std::string problemText(std::string_view name, ValueProblem problem, bool whole, Range range) {
     switch (problem) {
     case ValueProblem::None: return {};
-    case ValueProblem::Empty: return text + " is empty";
-    case ValueProblem::NotANumber: return text + " is not " + number;
-    case ValueProblem::OutOfRange: return text + " is out of range (" + range() + ")";
+    //: %1 names a value, as a column name (SPEED) or "Speed Limit in the description"
+    case ValueProblem::Empty: return fillIn(translate("CameraValues", "%1 is empty"), name);
+    case ValueProblem::NotANumber:
+        return fillIn(whole ? translate("CameraValues", "%1 is not a whole number")
+                            : translate("CameraValues", "%1 is not a number"),
+                      name);
+    //: %2 is the range the value must be in, as "0 to 255"
+    case ValueProblem::OutOfRange: return fillIn(translate("CameraValues", "%1 is out of range (%2)"), name, range());
     }
     return {};
 }
@@ -69,12 +74,14 @@ std::string problemText(std::string_view name, ValueProblem problem, const char*
 } // namespace
 
 std::string coordinateProblemText(std::string_view name, ValueProblem problem, std::int32_t limit) {
-    return problemText(name, problem, "a number",
-                       [limit] { return "-" + std::to_string(limit) + " to " + std::to_string(limit); });
+    return problemText(name, problem, false, [limit] {
+        return fillIn(translate("CameraValues", "%1 to %2", "a range of values"), "-" + std::to_string(limit), limit);
+    });
 }
 
 std::string numberProblemText(std::string_view name, ValueProblem problem, std::uint32_t max) {
-    return problemText(name, problem, "a whole number", [max] { return "0 to " + std::to_string(max); });
+    return problemText(name, problem, true,
+                       [max] { return fillIn(translate("CameraValues", "%1 to %2", "a range of values"), 0, max); });
 }
 
 namespace {
@@ -141,8 +148,8 @@ void CameraGathering::take(std::size_t line, const CameraValues& values, std::st
 
 void CameraGathering::finish() {
     if (beyond_ > 0) {
-        read_.error = "it holds " + std::to_string(cameras_.size() + beyond_) + " cameras; at most " +
-                      std::to_string(CAMERA_FILE_MAX_CAMERAS) + " are taken";
+        read_.error = fillIn(translate("CameraValues", "it holds %1 cameras; at most %2 are taken"),
+                             cameras_.size() + beyond_, CAMERA_FILE_MAX_CAMERAS);
         read_.rowLines.clear();
         read_.skipped.clear();
         return;

@@ -5,6 +5,7 @@
 
 #include "database/cell_text.h"
 #include "database/text_excerpt.h"
+#include "util/translation.h"
 #include "util/utf8.h"
 
 namespace gpsu::db {
@@ -97,7 +98,9 @@ std::size_t firstNonUtf8(std::string_view bytes) {
 std::string XmlFile::loadDocument(std::string_view bytes, std::string_view rootName, std::string_view format) {
     if (std::string error = load(bytes); !error.empty()) return error;
     if (localName(root()) == rootName) return {};
-    return "the document is not " + std::string(format) + ": its root element is <" + textExcerpt(root().name()) + ">";
+    //: %1 is the format (GPX, KML), %2 the name of the document's root element
+    return fillIn(translate("CameraXml", "the document is not %1: its root element is <%2>"), format,
+                  textExcerpt(root().name()));
 }
 
 std::string XmlFile::load(std::string_view bytes) {
@@ -114,16 +117,17 @@ std::string XmlFile::load(std::string_view bytes) {
         // same) and hold Latin-1: Windows-1252, its superset that gives 0x80 to 0x9F the
         // letters and signs such programs put there, reads them as they were meant. Well-
         // formed sequences stay, as textAsUtf8 keeps them in a cell.
-        warning_ = "line " + std::to_string(lineAt(bytes, bad)) +
-                   " holds bytes that are not UTF-8, as the document says it is: they are read as Latin-1 "
-                   "(Windows-1252)";
+        warning_ = fillIn(translate("CameraXml", "line %1 holds bytes that are not UTF-8, as the document says it "
+                                                 "is: they are read as Latin-1 (Windows-1252)"),
+                          lineAt(bytes, bad));
         converted_ = textAsUtf8(bytes);
         text_ = converted_;
         result = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     }
     if (result) return {};
-    return "line " + std::to_string(lineAt(text_, std::size_t(std::max<std::ptrdiff_t>(result.offset, 0)))) +
-           ": the XML is not well-formed (" + result.description() + ")";
+    //: %2 is the XML parser's own English description of the fault
+    return fillIn(translate("CameraXml", "line %1: the XML is not well-formed (%2)"),
+                  lineAt(text_, std::size_t(std::max<std::ptrdiff_t>(result.offset, 0))), result.description());
 }
 
 std::size_t XmlFile::lineOf(pugi::xml_node element) {

@@ -5,6 +5,7 @@
 #include "database/camera_values.h"
 #include "database/text_lines.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -36,7 +37,9 @@ bool sameName(std::string_view field, std::string_view name) {
 std::string readCamera(std::string_view line, CameraValues& values) {
     std::array<std::string_view, FIELD_COUNT> fields;
     const std::size_t n = splitFields(line, fields);
-    if (n < FIELD_COUNT) return std::to_string(n) + (n == 1 ? " field" : " fields") + " where 6 are expected";
+    if (n < FIELD_COUNT)
+        return n == 1 ? translate("CommunityText", "%n field where 6 are expected", nullptr, int(n))
+                      : translate("CommunityText", "%n fields where 6 are expected", nullptr, int(n));
     if (auto p = readCoordinate(fields[0], LONGITUDE_LIMIT, values.x); p != ValueProblem::None)
         return coordinateProblemText("X", p, LONGITUDE_LIMIT);
     if (auto p = readCoordinate(fields[1], LATITUDE_LIMIT, values.y); p != ValueProblem::None)
@@ -85,7 +88,8 @@ CameraFileRead parseCommunityText(std::string_view bytes) {
             continue;
         }
         if (!headerSeen) {
-            read.error = "line " + std::to_string(lineNumber) + " is not the header X,Y,TYPE,SPEED,DIRTYPE,DIRECTION";
+            read.error = fillIn(
+                translate("CommunityText", "line %1 is not the header X,Y,TYPE,SPEED,DIRTYPE,DIRECTION"), lineNumber);
             return read;
         }
         cameras.add(lineNumber, [line](CameraValues& values) { return readCamera(line, values); });

@@ -5,6 +5,7 @@
 
 #include "database/c_number.h"
 #include "device/dfu_file.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -62,8 +63,9 @@ std::filesystem::path dfuPathForKml(const std::filesystem::path& kmlPath) {
 std::string imageSizeRefusal(std::size_t rowCount) {
     if (rowCount <= DB_IMAGE_MAX_ROWS) return {};
     // Written at 0, a longer image would erase and overwrite the unit's settings block.
-    return "The database has " + std::to_string(rowCount) + " rows; at most " + std::to_string(DB_IMAGE_MAX_ROWS) +
-           " fit below the settings block at 0x00060000. No DFU file was made.";
+    return fillIn(translate("DatabaseImage", "The database has %1 rows; at most %2 fit below the settings block at "
+                                             "0x00060000. No DFU file was made."),
+                  rowCount, DB_IMAGE_MAX_ROWS);
 }
 
 DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDate& date,
@@ -78,12 +80,12 @@ DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDa
     std::vector<std::uint8_t> bytes = buildDatabaseImage(rows, date);
 
     Result<DfuImage> image = calls.createImage(DB_IMAGE_ALTERNATE);
-    if (!image) return fail(MSG_CANNOT_CREATE_IMAGE, image.text());
+    if (!image) return fail(translate("DatabaseImage", "Unable to create image from this file..."), image.text());
     // The name always fits; a refused one would only leave the image unnamed.
     static_cast<void>(calls.setImageName(*image, DB_IMAGE_NAME));
     // The element takes the bytes over.
     if (Status put = calls.setImageElement(*image, 0, true, DfuElement{0, std::move(bytes)}); !put)
-        return fail(MSG_CANNOT_INSERT_ELEMENT, put.text());
+        return fail(translate("DatabaseImage", "Unable to insert one element in the image..."), put.text());
 
     // The file is made whole in memory and written once: a file emptied first and then
     // filled would cost the user the image already there whenever the filling fails.
@@ -98,7 +100,9 @@ DfuBuildResult writeDatabaseDfu(const std::vector<DatabaseRow>& rows, const DbDa
     // A file that cannot even be created shows no message, as a Convert always did; a write
     // that fails part way is a failed image.
     if (!written.ok())
-        return fail(written.failure == FileWriteResult::Failure::Create ? std::string() : MSG_DFU_NOT_MADE,
+        return fail(written.failure == FileWriteResult::Failure::Create
+                        ? std::string()
+                        : translate("DatabaseImage", "Making DFU is not succesful!!"),
                     std::move(written.error));
     result.dfuPath = dfuPath;
     return result;

@@ -23,10 +23,6 @@ inline constexpr const char* DB_IMAGE_NAME = "ST...";
 inline constexpr std::size_t DB_IMAGE_MAX_ROWS =
     (SETTINGS_BLOCK_ADDRESS - DB_HEADER_SIZE - DB_IMAGE_TAIL_SIZE) / DB_RECORD::SIZE;
 
-inline constexpr const char* MSG_CANNOT_CREATE_IMAGE = "Unable to create image from this file...";
-inline constexpr const char* MSG_CANNOT_INSERT_ELEMENT = "Unable to insert one element in the image...";
-inline constexpr const char* MSG_DFU_NOT_MADE = "Making DFU is not succesful!!";
-
 // month × 100 + year mod 100 (July 2013 gives 713).
 std::uint16_t dateStamp(const DbDate& date);
 

@@ -8,6 +8,7 @@
 #include "database/row_values.h"
 #include "database/text_lines.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -40,7 +41,7 @@ std::string readQuoted(std::string_view line, std::size_t& at, std::string_view&
     bool doubled = false;
     for (;;) {
         const std::size_t quote = line.find('"', at);
-        if (quote == std::string_view::npos) return "a quote is not closed";
+        if (quote == std::string_view::npos) return translate("GarminCsv", "a quote is not closed");
         if (doubled) buffer.append(line.substr(at, quote - at));
         at = quote + 1;
         if (at < line.size() && line[at] == '"') {
@@ -52,7 +53,7 @@ std::string readQuoted(std::string_view line, std::size_t& at, std::string_view&
         }
         field = doubled ? std::string_view(buffer) : line.substr(start, quote - start);
         at = skipSpaces(line, at);
-        if (at < line.size() && line[at] != ',') return "text follows a closing quote";
+        if (at < line.size() && line[at] != ',') return translate("GarminCsv", "text follows a closing quote");
         return {};
     }
 }
@@ -120,11 +121,13 @@ std::string readComment(std::string_view comment, CameraValues& values) {
 std::string readPoiLine(std::string_view line, CsvFields& fields, CameraValues& values) {
     if (std::string problem = splitLine(line, fields); !problem.empty()) return problem;
     if (fields.count < CSV_NAME + 1)
-        return std::to_string(fields.count) + (fields.count == 1 ? " field" : " fields") + " where 3 or 4 are expected";
+        return fields.count == 1
+                   ? translate("GarminCsv", "%n field where 3 or 4 are expected", nullptr, int(fields.count))
+                   : translate("GarminCsv", "%n fields where 3 or 4 are expected", nullptr, int(fields.count));
     if (auto p = readCoordinate(fields.text[CSV_LONGITUDE], LONGITUDE_LIMIT, values.x); p != ValueProblem::None)
-        return coordinateProblemText("longitude", p, LONGITUDE_LIMIT);
+        return coordinateProblemText(translate("GarminCsv", "longitude"), p, LONGITUDE_LIMIT);
     if (auto p = readCoordinate(fields.text[CSV_LATITUDE], LATITUDE_LIMIT, values.y); p != ValueProblem::None)
-        return coordinateProblemText("latitude", p, LATITUDE_LIMIT);
+        return coordinateProblemText(translate("GarminCsv", "latitude"), p, LATITUDE_LIMIT);
     if (std::string problem = readPoiName(fields.text[CSV_NAME], LoneSpeed::Ignored, values); !problem.empty())
         return problem;
     return fields.count > CSV_COMMENT ? readComment(fields.text[CSV_COMMENT], values) : std::string();

@@ -5,6 +5,7 @@
 #include "database/camera_xml.h"
 #include "database/cell_text.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -12,7 +13,8 @@ namespace {
 
 std::string readCoordinateAttribute(pugi::xml_node wpt, const char* name, std::int32_t limit, std::int32_t& raw) {
     const pugi::xml_attribute attribute = wpt.attribute(name);
-    if (!attribute) return std::string(name) + " is missing";
+    //: %1 is an attribute of the GPX file's point (lat, lon)
+    if (!attribute) return fillIn(translate("GpxFile", "%1 is missing"), name);
     return coordinateProblemText(name, readCoordinate(attribute.value(), limit, raw), limit);
 }
 

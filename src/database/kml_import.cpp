@@ -6,6 +6,7 @@
 #include "database/camera_values.h"
 #include "database/camera_xml.h"
 #include "database/cell_text.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -16,28 +17,29 @@ bool hasBlank(std::string_view text) { return text.find_first_of(" \t\r\n") != s
 // "lon,lat" or "lon,lat,alt"; blanks around the numbers are taken, a second point is not.
 std::string readCoordinates(std::string_view text, CameraValues& values) {
     text = trimBlanks(text);
-    if (text.empty()) return "the point has no coordinates";
+    if (text.empty()) return translate("KmlImport", "the point has no coordinates");
     std::array<std::string_view, 3> fields;
     std::size_t n = 0;
     for (;;) {
         const std::size_t comma = text.find(',');
         const std::string_view field = trimBlanks(text.substr(0, comma));
-        if (n == fields.size() || hasBlank(field)) return "the coordinates hold more than one point";
+        if (n == fields.size() || hasBlank(field))
+            return translate("KmlImport", "the coordinates hold more than one point");
         fields[n++] = field;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
-    if (n < 2) return "the coordinates are not longitude,latitude";
+    if (n < 2) return translate("KmlImport", "the coordinates are not longitude,latitude");
     if (auto p = readCoordinate(fields[0], LONGITUDE_LIMIT, values.x); p != ValueProblem::None)
-        return coordinateProblemText("longitude", p, LONGITUDE_LIMIT);
+        return coordinateProblemText(translate("KmlImport", "longitude"), p, LONGITUDE_LIMIT);
     if (auto p = readCoordinate(fields[1], LATITUDE_LIMIT, values.y); p != ValueProblem::None)
-        return coordinateProblemText("latitude", p, LATITUDE_LIMIT);
+        return coordinateProblemText(translate("KmlImport", "latitude"), p, LATITUDE_LIMIT);
     return {};
 }
 
 std::string readPlacemark(pugi::xml_node placemark, CameraValues& values) {
     const pugi::xml_node point = childNamed(placemark, "Point");
-    if (!point) return "not a point";
+    if (!point) return translate("KmlImport", "not a point");
     if (std::string problem = readCoordinates(elementText(childNamed(point, "coordinates")), values); !problem.empty())
         return problem;
     return readCameraDescription(elementText(childNamed(placemark, "description")), values).problem;

@@ -7,6 +7,7 @@
 #include "database/poi_name.h"
 #include "database/row_values.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 
 namespace gpsu::db {
 
@@ -41,19 +42,20 @@ struct RecordProblem {
 // skipper, the length of its block).
 RecordProblem recordProblem(std::string_view bytes, std::size_t offset, std::uint32_t& length) {
     const auto type = static_cast<unsigned char>(bytes[offset]);
-    if (type > EXTENDED) return {"record of unknown type " + std::to_string(type), true};
-    if (bytes.size() - offset < 5) return {"record runs past the end of the file"};
+    if (type > EXTENDED) return {fillIn(translate("Ov2File", "record of unknown type %1"), unsigned(type)), true};
+    if (bytes.size() - offset < 5) return {translate("Ov2File", "record runs past the end of the file")};
     length = readU32(bytes, offset + 1);
     const std::uint32_t least = type == SKIPPER ? SKIPPER_SIZE : POI_HEADER;
-    if (length < least) return {"record length " + std::to_string(length) + " is below " + std::to_string(least), true};
+    if (length < least) return {fillIn(translate("Ov2File", "record length %1 is below %2"), length, least), true};
     if (length > bytes.size() - offset)
-        return {type == SKIPPER ? "block runs past the end of the file" : "record runs past the end of the file"};
+        return {type == SKIPPER ? translate("Ov2File", "block runs past the end of the file")
+                                : translate("Ov2File", "record runs past the end of the file")};
     return {};
 }
 
 // Degrees x 100000 to the unit's ten-thousandths, halves away from zero. Beyond the limit
 // is out of range even where it would round onto it, as for decimal text.
-std::string readUnits(std::int32_t units, std::int32_t limit, const char* name, std::int32_t& raw) {
+std::string readUnits(std::int32_t units, std::int32_t limit, std::string_view name, std::int32_t& raw) {
     const std::int64_t value = units;
     if (value > limit * UNITS_PER_DEGREE || value < -limit * UNITS_PER_DEGREE)
         return coordinateProblemText(name, ValueProblem::OutOfRange, limit);
@@ -67,9 +69,12 @@ std::string readUnits(std::int32_t units, std::int32_t limit, const char* name, 
 
 // The reason the POI record is no camera, else empty with values set.
 std::string readPoi(std::string_view record, CameraValues& values) {
-    if (std::string problem = readUnits(readI32(record, 5), LONGITUDE_LIMIT, "longitude", values.x); !problem.empty())
+    if (std::string problem =
+            readUnits(readI32(record, 5), LONGITUDE_LIMIT, translate("Ov2File", "longitude"), values.x);
+        !problem.empty())
         return problem;
-    if (std::string problem = readUnits(readI32(record, 9), LATITUDE_LIMIT, "latitude", values.y); !problem.empty())
+    if (std::string problem = readUnits(readI32(record, 9), LATITUDE_LIMIT, translate("Ov2File", "latitude"), values.y);
+        !problem.empty())
         return problem;
     std::string_view name = record.substr(POI_HEADER);
     name = name.substr(0, name.find('\0'));
@@ -77,7 +82,7 @@ std::string readPoi(std::string_view record, CameraValues& values) {
 }
 
 std::string atByte(std::size_t offset, const std::string& reason) {
-    return "byte " + std::to_string(offset) + ": " + reason;
+    return fillIn(translate("Ov2File", "byte %1: %2"), offset, reason);
 }
 
 struct Poi {
@@ -144,10 +149,11 @@ CameraFileRead parseOv2(std::string_view bytes) {
         std::uint32_t length = 0;
         if (RecordProblem problem = recordProblem(bytes, offset, length); !problem.reason.empty()) {
             if (record == 1) {
-                read.error = "not an OV2 file (" + atByte(offset, problem.reason) + ")";
+                read.error = fillIn(translate("Ov2File", "not an OV2 file (%1)"), atByte(offset, problem.reason));
                 return read;
             }
-            if (problem.more) problem.reason += "; the rest of the file is not read";
+            if (problem.more)
+                problem.reason = fillIn(translate("Ov2File", "%1; the rest of the file is not read"), problem.reason);
             cameras.finish();
             read.skipped.push_back({record, atByte(offset, problem.reason)});
             return read;

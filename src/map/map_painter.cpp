@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -76,6 +77,12 @@ QString groupedNumber(std::size_t n) {
     return digits;
 }
 
+// The legend's entry for one TYPE value or a list of them ("12, 40").
+QString typesLabel(const QString& types) {
+    //: TYPE is the database's column of camera types; %1 one value or a list of them
+    return QCoreApplication::translate("MapLegend", "TYPE %1").arg(types);
+}
+
 } // namespace
 
 QColor typeColor(std::int32_t type) {
@@ -109,7 +116,7 @@ std::vector<LegendEntry> legendEntries(const MapPoints& points) {
     for (const TypeCount& t : points.typeCounts()) {
         if (typeHasOwnColor(t.type)) {
             entries.push_back(
-                {LegendEntry::Marker::Camera, typeColor(t.type), QStringLiteral("TYPE %1").arg(t.type), t.count});
+                {LegendEntry::Marker::Camera, typeColor(t.type), typesLabel(QString::number(t.type)), t.count});
         } else {
             others.push_back(t.type);
             otherCount += t.count;
@@ -119,19 +126,25 @@ std::vector<LegendEntry> legendEntries(const MapPoints& points) {
         QString label;
         // A few are worth naming; a long list would only widen the legend.
         if (others.size() <= 3) {
-            label = QStringLiteral("TYPE ");
+            QString list;
             for (std::size_t i = 0; i < others.size(); ++i)
-                label += (i ? QStringLiteral(", ") : QString()) + QString::number(others[i]);
+                list += (i ? QStringLiteral(", ") : QString()) + QString::number(others[i]);
+            label = typesLabel(list);
         } else {
-            label = QStringLiteral("%1 other TYPEs").arg(others.size());
+            //: The legend's entry for the cameras of several TYPE values that share a colour
+            label = QCoreApplication::translate("MapLegend", "%1 other TYPEs").arg(others.size());
         }
         entries.push_back({LegendEntry::Marker::Camera, typeColor(-1), label, otherCount});
     }
-    if (points.userPointCount())
-        entries.push_back({LegendEntry::Marker::UserPoint, QColor(Qt::white), QStringLiteral("user points"),
-                           points.userPointCount()});
-    if (points.leftOut())
-        entries.push_back({LegendEntry::Marker::None, QColor(), QStringLiteral("no position"), points.leftOut()});
+    if (points.userPointCount()) {
+        const QString label = QCoreApplication::translate("MapLegend", "user points");
+        entries.push_back({LegendEntry::Marker::UserPoint, QColor(Qt::white), label, points.userPointCount()});
+    }
+    if (points.leftOut()) {
+        //: The legend's count of rows whose coordinates put them nowhere on the map
+        const QString label = QCoreApplication::translate("MapLegend", "no position");
+        entries.push_back({LegendEntry::Marker::None, QColor(), label, points.leftOut()});
+    }
     return entries;
 }
 

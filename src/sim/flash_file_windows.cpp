@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "util/translation.h"
+
 namespace gpsu::sim {
 
 namespace {
@@ -60,7 +62,7 @@ bool FlashFile::readAll(std::span<std::uint8_t> data, std::string& reason) const
             return false;
         }
         if (n == 0) {
-            reason = "the file ends early";
+            reason = translate("FlashFile", "the file ends early");
             return false;
         }
         data = data.subspan(n);

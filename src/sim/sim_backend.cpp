@@ -8,6 +8,7 @@
 #include "device/device_backend.h"
 #include "device/dfu_failure.h"
 #include "sim/sim_transport.h"
+#include "util/translation.h"
 
 namespace gpsu {
 
@@ -47,7 +48,9 @@ public:
     Result<std::unique_ptr<UsbTransport>> open(const std::string& path) override {
         std::unique_ptr<UsbTransport> transport;
         if (auto unit = find(path)) transport = SimTransport::open(std::move(unit));
-        if (!transport) return dfuFailure(DFU_ERR_NO_DEVICE, "The simulated unit " + path + " is not connected.");
+        if (!transport)
+            return dfuFailure(DFU_ERR_NO_DEVICE,
+                              fillIn(translate("SimBackend", "The simulated unit %1 is not connected."), path));
         return transport;
     }
 

@@ -7,23 +7,27 @@
 #include <vector>
 
 #include "util/number_text.h"
+#include "util/translation.h"
 
 namespace gpsu::sim {
 
-const char* const SIM_FAULT_GRAMMAR =
-    "A fault is one of:\n"
-    "  vanish:PHASE[:N]            the unit vanishes (as if unplugged) at the N-th request of PHASE\n"
-    "  stop:PHASE[:N]              from the N-th request of PHASE on, the command in hand never\n"
-    "                              finishes (GETSTATUS answers dfuDNBUSY for ever)\n"
-    "  silent:PHASE[:N]            from the N-th request of PHASE on, the unit answers nothing\n"
-    "  error:ALT:FIRST-LAST        Set Address, erase and program commands touching FIRST..LAST\n"
-    "                              of alternate setting ALT end in dfuERROR (errTARGET)\n"
-    "  fail-upload:ALT:FIRST-LAST  uploads touching FIRST..LAST of alternate setting ALT stall\n"
-    "  short-upload:BYTES          uploads return at most BYTES bytes\n"
-    "  read-protected              read-out protection is on: Set Address and erase end in dfuERROR\n"
-    "                              (errVENDOR), uploads stall\n"
-    "PHASE is any, set-address, erase, program, upload or status. Requests are counted from the\n"
-    "program's start, the first is 1; N is 1 when left out. Numbers are decimal or 0x-hex.\n";
+std::string simFaultGrammar() {
+    //: The words in capitals and the fault names (vanish, stop, ...) are what the user types: they stay
+    return translate("SimFaultSpec",
+                     "A fault is one of:\n"
+                     "  vanish:PHASE[:N]            the unit vanishes (as if unplugged) at the N-th request of PHASE\n"
+                     "  stop:PHASE[:N]              from the N-th request of PHASE on, the command in hand never\n"
+                     "                              finishes (GETSTATUS answers dfuDNBUSY for ever)\n"
+                     "  silent:PHASE[:N]            from the N-th request of PHASE on, the unit answers nothing\n"
+                     "  error:ALT:FIRST-LAST        Set Address, erase and program commands touching FIRST..LAST\n"
+                     "                              of alternate setting ALT end in dfuERROR (errTARGET)\n"
+                     "  fail-upload:ALT:FIRST-LAST  uploads touching FIRST..LAST of alternate setting ALT stall\n"
+                     "  short-upload:BYTES          uploads return at most BYTES bytes\n"
+                     "  read-protected              read-out protection is on: Set Address and erase end in dfuERROR\n"
+                     "                              (errVENDOR), uploads stall\n"
+                     "PHASE is any, set-address, erase, program, upload or status. Requests are counted from the\n"
+                     "program's start, the first is 1; N is 1 when left out. Numbers are decimal or 0x-hex.\n");
+}
 
 namespace {
 
@@ -55,21 +59,23 @@ std::optional<std::string> parse(std::string_view spec, SimFaults& faults) {
     const std::string_view kind = fields[0];
     auto numberField = [&](std::size_t i, const char* what, std::uint32_t& out) -> std::optional<std::string> {
         const auto value = number(fields[i]);
-        if (!value) return std::string(what) + " \"" + std::string(fields[i]) + "\" is not a 32-bit number";
+        //: %1 names the field (N, ALT, BYTES), %2 is what the user typed there
+        if (!value) return fillIn(translate("SimFaultSpec", "%1 \"%2\" is not a 32-bit number"), what, fields[i]);
         out = *value;
         return std::nullopt;
     };
 
     if (kind == "vanish" || kind == "stop" || kind == "silent") {
-        if (fields.size() < 2 || fields.size() > 3) return std::string(kind) + " takes PHASE[:N]";
+        if (fields.size() < 2 || fields.size() > 3)
+            return fillIn(translate("SimFaultSpec", "%1 takes PHASE[:N]"), kind);
         std::optional<SimPhase> phase;
         for (const auto& [name, value] : PHASES)
             if (fields[1] == name) phase = value;
-        if (!phase) return "unknown phase \"" + std::string(fields[1]) + "\"";
+        if (!phase) return fillIn(translate("SimFaultSpec", "unknown phase \"%1\""), fields[1]);
         std::uint32_t count = 1;
         if (fields.size() == 3) {
             if (auto why = numberField(2, "N", count)) return why;
-            if (count == 0) return std::string("N counts from 1");
+            if (count == 0) return translate("SimFaultSpec", "N counts from 1");
         }
         if (kind == "vanish") faults.vanish = SimFaults::Vanish{*phase, count};
         else if (kind == "stop") faults.stopMoving = SimFaults::StopMoving{*phase, count};
@@ -77,34 +83,35 @@ std::optional<std::string> parse(std::string_view spec, SimFaults& faults) {
         return std::nullopt;
     }
     if (kind == "error" || kind == "fail-upload") {
-        if (fields.size() != 3) return std::string(kind) + " takes ALT:FIRST-LAST";
+        if (fields.size() != 3) return fillIn(translate("SimFaultSpec", "%1 takes ALT:FIRST-LAST"), kind);
         std::uint32_t alternate = 0;
         if (auto why = numberField(1, "ALT", alternate)) return why;
-        if (alternate > 255) return "ALT " + std::to_string(alternate) + " is above 255";
+        if (alternate > 255) return fillIn(translate("SimFaultSpec", "ALT %1 is above 255"), alternate);
         const std::string_view range = fields[2];
         const std::size_t dash = range.find('-');
-        if (dash == std::string_view::npos) return "\"" + std::string(range) + "\" is not FIRST-LAST";
+        if (dash == std::string_view::npos) return fillIn(translate("SimFaultSpec", "\"%1\" is not FIRST-LAST"), range);
         const auto first = number(range.substr(0, dash));
         const auto last = number(range.substr(dash + 1));
-        if (!first || !last) return "\"" + std::string(range) + "\" is not FIRST-LAST of 32-bit numbers";
-        if (*first > *last) return "FIRST is above LAST in \"" + std::string(range) + "\"";
+        if (!first || !last)
+            return fillIn(translate("SimFaultSpec", "\"%1\" is not FIRST-LAST of 32-bit numbers"), range);
+        if (*first > *last) return fillIn(translate("SimFaultSpec", "FIRST is above LAST in \"%1\""), range);
         const SimAddressRange addresses{std::uint8_t(alternate), *first, *last};
         (kind == "error" ? faults.errorRanges : faults.failUploads).push_back(addresses);
         return std::nullopt;
     }
     if (kind == "short-upload") {
-        if (fields.size() != 2) return std::string("short-upload takes BYTES");
+        if (fields.size() != 2) return translate("SimFaultSpec", "short-upload takes BYTES");
         std::uint32_t bytes = 0;
         if (auto why = numberField(1, "BYTES", bytes)) return why;
         faults.shortUploadBytes = bytes;
         return std::nullopt;
     }
     if (kind == "read-protected") {
-        if (fields.size() != 1) return std::string("read-protected takes nothing more");
+        if (fields.size() != 1) return translate("SimFaultSpec", "read-protected takes nothing more");
         faults.readProtected = true;
         return std::nullopt;
     }
-    return "unknown fault \"" + std::string(kind) + "\"";
+    return fillIn(translate("SimFaultSpec", "unknown fault \"%1\""), kind);
 }
 
 } // namespace
@@ -113,8 +120,10 @@ bool addSimFaultSpec(const std::string& spec, SimFaults& faults, std::string* er
     SimFaults changed = faults;
     if (auto why = parse(spec, changed)) {
         if (error) {
-            *error = "bad fault \"" + spec + "\": " + *why + "\n" + SIM_FAULT_GRAMMAR;
-            error->pop_back(); // the grammar's last line break: callers end the message
+            //: %1 is the fault as the user typed it, %2 why it is refused, %3 what a fault may look like
+            *error = fillIn(translate("SimFaultSpec", "bad fault \"%1\": %2\n%3"), spec, *why, simFaultGrammar());
+            // the grammar's last line break: callers end the message
+            if (!error->empty() && error->back() == '\n') error->pop_back();
         }
         return false;
     }

@@ -8,12 +8,12 @@
 
 namespace gpsu::sim {
 
-// What a fault may look like, for the messages that refuse one.
-extern const char* const SIM_FAULT_GRAMMAR;
+// What a fault may look like, for the messages that refuse one, in the user's language.
+std::string simFaultGrammar();
 
 // Adds the fault `spec` describes to `faults`: a range joins the others of its kind, any
 // other fault takes the place of the same kind given before. A malformed spec changes
-// nothing and gives false, with the reason followed by SIM_FAULT_GRAMMAR in *error.
+// nothing and gives false, with the reason followed by simFaultGrammar() in *error.
 bool addSimFaultSpec(const std::string& spec, SimFaults& faults, std::string* error);
 
 } // namespace gpsu::sim

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/atomic_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::sim {
@@ -37,18 +38,18 @@ std::unique_ptr<SimFlash> SimFlash::open(const std::filesystem::path& file, Flas
     FlashFile opened;
     std::string reason;
     if (!opened.open(file, reason)) {
-        setError(error, "cannot open " + utf8Of(file) + ": " + reason);
+        setError(error, fillIn(translate("SimFlash", "cannot open %1: %2"), utf8Of(file), reason));
         return nullptr;
     }
     const std::uint32_t expected = geometry.size();
     std::uint64_t size = 0;
     if (!opened.regularSize(size) || size != expected) {
-        setError(error, utf8Of(file) + " is not a flash image of " + std::to_string(expected) + " bytes");
+        setError(error, fillIn(translate("SimFlash", "%1 is not a flash image of %2 bytes"), utf8Of(file), expected));
         return nullptr;
     }
     std::vector<std::uint8_t> bytes(expected);
     if (!opened.readAll(bytes, reason)) {
-        setError(error, "cannot read " + utf8Of(file) + ": " + reason);
+        setError(error, fillIn(translate("SimFlash", "cannot read %1: %2"), utf8Of(file), reason));
         return nullptr;
     }
     return std::unique_ptr<SimFlash>(new SimFlash(std::move(opened), std::move(geometry), std::move(bytes)));

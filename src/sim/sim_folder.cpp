@@ -5,6 +5,7 @@
 
 #include "sim/sample_database.h"
 #include "sim/sim_unit.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::sim {
@@ -29,10 +30,10 @@ bool fail(std::string* error, std::string text) {
 bool createNewUnit(const fs::path& folder, int model, std::string* error) {
     std::uint8_t id[2];
     if (!modelIdentification(model, id))
-        return fail(error, "unknown model " + std::to_string(model) + " for a new simulated unit (1 or 2)");
+        return fail(error, fillIn(translate("SimFolder", "unknown model %1 for a new simulated unit (1 or 2)"), model));
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail(error, "cannot create " + utf8Of(folder) + ": " + ec.message());
+    if (ec) return fail(error, fillIn(translate("SimFolder", "cannot create %1: %2"), utf8Of(folder), ec.message()));
 
     std::vector<std::uint8_t> internal(geometryOf(0).size(), 0xFF);
     std::vector<std::uint8_t> external(geometryOf(1).size(), 0xFF);
@@ -47,10 +48,11 @@ bool isMissingOrEmpty(const fs::path& folder, std::string* error) {
     std::error_code ec;
     fs::file_status status = fs::status(folder, ec);
     if (status.type() == fs::file_type::not_found) return true;
-    if (ec) return fail(error, "cannot look at " + utf8Of(folder) + ": " + ec.message());
-    if (status.type() != fs::file_type::directory) return fail(error, utf8Of(folder) + " is not a folder");
+    if (ec) return fail(error, fillIn(translate("SimFolder", "cannot look at %1: %2"), utf8Of(folder), ec.message()));
+    if (status.type() != fs::file_type::directory)
+        return fail(error, fillIn(translate("SimFolder", "%1 is not a folder"), utf8Of(folder)));
     bool empty = fs::is_empty(folder, ec);
-    if (ec) return fail(error, "cannot read " + utf8Of(folder) + ": " + ec.message());
+    if (ec) return fail(error, fillIn(translate("SimFolder", "cannot read %1: %2"), utf8Of(folder), ec.message()));
     return empty;
 }
 
@@ -68,9 +70,13 @@ std::optional<SimMemories> openSimFolder(const fs::path& folder, int modelForNew
     std::error_code ec;
     const bool present[2] = {fs::exists(folder / IMAGE_NAMES[0], ec), fs::exists(folder / IMAGE_NAMES[1], ec)};
     if (!present[0] || !present[1]) {
-        std::string text = utf8Of(folder) + " is not a simulated unit: ";
-        if (present[0] || present[1]) text += std::string(present[0] ? IMAGE_NAMES[1] : IMAGE_NAMES[0]) + " is missing";
-        else text += "it holds other files and no alt0.bin or alt1.bin";
+        std::string text =
+            present[0] || present[1]
+                ? fillIn(translate("SimFolder", "%1 is not a simulated unit: %2 is missing"), utf8Of(folder),
+                         present[0] ? IMAGE_NAMES[1] : IMAGE_NAMES[0])
+                : fillIn(translate("SimFolder", "%1 is not a simulated unit: it holds other files and no alt0.bin or "
+                                                "alt1.bin"),
+                         utf8Of(folder));
         fail(error, text);
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "sim/sim_backend.h"
 #include "sim/sim_fault_spec.h"
 #include "sim/sim_profile.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::sim {
@@ -15,27 +16,27 @@ std::optional<SimSetup> checkSimSettings(const SimSettings& settings, std::strin
     for (const std::string& spec : settings.faults)
         if (!addSimFaultSpec(spec, setup.faults, &error)) return std::nullopt;
     if (settings.folder.empty() && !settings.faults.empty()) {
-        error = "--sim-fault needs a simulated unit (--sim DIR)";
+        error = translate("SimSetup", "--sim-fault needs a simulated unit (--sim DIR)");
         return std::nullopt;
     }
     if (settings.folder.empty() && !settings.profile.empty()) {
-        error = "--sim-profile needs a simulated unit (--sim DIR)";
+        error = translate("SimSetup", "--sim-profile needs a simulated unit (--sim DIR)");
         return std::nullopt;
     }
     if (!settings.profile.empty()) {
         const std::optional<SimProfile> profile = simProfileNamed(settings.profile);
         if (!profile) {
-            error = std::string("--sim-profile must be one of ") + SIM_PROFILE_NAMES;
+            error = fillIn(translate("SimSetup", "--sim-profile must be one of %1"), SIM_PROFILE_NAMES);
             return std::nullopt;
         }
         setup.options.profile = *profile;
     }
     if (settings.model != 1 && settings.model != 2) {
-        error = "--sim-model must be 1 or 2";
+        error = translate("SimSetup", "--sim-model must be 1 or 2");
         return std::nullopt;
     }
     if (settings.transferSize < 64 || settings.transferSize > 4096) {
-        error = "--sim-transfer-size must be 64 to 4096";
+        error = translate("SimSetup", "--sim-transfer-size must be 64 to 4096");
         return std::nullopt;
     }
     setup.options.folder = pathFromUtf8(settings.folder);
@@ -56,7 +57,8 @@ bool applySimArgument(SimSettings& unit, const SimArgument& argument, std::strin
             if (used == argument.value.size()) return true;
         } catch (const std::exception&) {
         }
-        error = argument.name + " needs a number, not \"" + argument.value + "\"";
+        //: %1 is an option (--sim-model), %2 what the user gave it
+        error = fillIn(translate("SimSetup", "%1 needs a number, not \"%2\""), argument.name, argument.value);
         return false;
     };
     if (argument.name == "--sim-model") return number(unit.model);
@@ -94,7 +96,9 @@ std::optional<std::vector<SimSetup>> checkSimUnits(const std::vector<SimSettings
             std::error_code ignored;
             const std::filesystem::path folder = std::filesystem::weakly_canonical(setup->options.folder, ignored);
             if (std::find(folders.begin(), folders.end(), folder) != folders.end()) {
-                error = "--sim " + unit.folder + " is given twice: each simulated unit needs a folder of its own";
+                error = fillIn(
+                    translate("SimSetup", "--sim %1 is given twice: each simulated unit needs a folder of its own"),
+                    unit.folder);
                 return std::nullopt;
             }
             folders.push_back(folder);
@@ -108,7 +112,8 @@ std::shared_ptr<SimUnit> openSimulatedUnit(const SimSetup& setup, std::string& e
     std::string why;
     std::shared_ptr<SimUnit> unit = SimUnit::open(setup.options, &why);
     if (!unit) {
-        error = "cannot open the simulated unit in " + utf8Of(setup.options.folder) + ": " + why;
+        error = fillIn(translate("SimSetup", "cannot open the simulated unit in %1: %2"), utf8Of(setup.options.folder),
+                       why);
         return nullptr;
     }
     unit->setFaults(setup.faults);

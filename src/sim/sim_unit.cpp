@@ -3,6 +3,7 @@
 #include "sim/sim_descriptors.h"
 #include "sim/sim_durations.h"
 #include "sim/sim_unit_impl.h"
+#include "util/translation.h"
 
 namespace gpsu::sim {
 
@@ -25,7 +26,7 @@ SimUnit::Impl::Impl(const SimOptions& opts, SimMemories mems)
 
 std::shared_ptr<SimUnit> SimUnit::open(const SimOptions& options, std::string* error) {
     if (options.transferSize == 0) {
-        if (error) *error = "the simulated unit needs a transfer size above 0";
+        if (error) *error = translate("SimUnit", "the simulated unit needs a transfer size above 0");
         return nullptr;
     }
     auto memories = openSimFolder(options.folder, options.modelForNewFolder, error);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -57,7 +58,10 @@ TileLoader::TileLoader(TileSettings settings, Clock clock, QObject* parent)
     // Parsed even when off, for setEnabled(true).
     url_ = TileUrlTemplate::parse(settings_.urlTemplate);
     if (settings_.enabled && !url_)
-        qWarning("gps-update: map tiles are off: the tile address is not an http(s) address with {z}, {x} and {y}");
+        qWarning(
+            "gps-update: %s",
+            qUtf8Printable(QCoreApplication::translate(
+                "TileLoader", "map tiles are off: the tile address is not an http(s) address with {z}, {x} and {y}")));
     if (settings_.userAgent.isEmpty()) settings_.userAgent = tileUserAgent();
     settings_.maxConnections = std::max(1, settings_.maxConnections);
     retryTimer_.setSingleShot(true);
@@ -108,7 +112,7 @@ int TileLoader::tileZoomFor(double viewZoom) {
 QString TileLoader::attribution() const {
     if (!active_) return {};
     if (!settings_.attribution.isEmpty()) return settings_.attribution;
-    return isOsmServer(url_->host()) ? QString::fromUtf8(OSM_ATTRIBUTION) : QString();
+    return isOsmServer(url_->host()) ? osmAttribution() : QString();
 }
 
 void TileLoader::setRepaintRequest(std::function<void()> request) { repaint_ = std::move(request); }

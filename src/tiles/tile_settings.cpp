@@ -49,6 +49,11 @@ TileSettings loadTileSettings(const QSettings& settings) {
     return tiles;
 }
 
+QString osmAttribution() {
+    //: The credit OpenStreetMap asks for under its map tiles, in the words it uses in the language
+    return QCoreApplication::translate("TileSettings", "© OpenStreetMap contributors");
+}
+
 QString tileUserAgent() {
     QString agent = QStringLiteral("gps-update/") + QStringLiteral(GPSU_VERSION);
     const QString contact = QStringLiteral(GPSU_VENDOR_URL);

@@ -21,7 +21,6 @@
 namespace gpsu::tiles {
 
 inline constexpr char OSM_TILE_URL[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
-inline constexpr char OSM_ATTRIBUTION[] = "\u00A9 OpenStreetMap contributors";
 inline constexpr int DEFAULT_TILE_CACHE_MIB = 512;
 
 struct TileSettings {
@@ -55,6 +54,9 @@ void saveTilesEnabled(bool enabled);
 
 // "gps-update/VERSION", with the project's web address when the build has one.
 QString tileUserAgent();
+
+// The credit OpenStreetMap's tiles are shown with, in the user's language.
+QString osmAttribution();
 // A folder of its own per server address in tileCacheRoot(), so that tiles of two servers
 // never mix; empty when the system has no cache folder.
 QString tileCacheDir(const QString& urlTemplate);

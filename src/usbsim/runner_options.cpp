@@ -116,7 +116,7 @@ std::string runnerUsage() {
            "The --sim-* options apply to the --sim before them; before any --sim, to every\n"
            "unit.\n"
            "\n" +
-           std::string(sim::SIM_FAULT_GRAMMAR) +
+           sim::simFaultGrammar() +
            "\n"
            "Exit status: COMMAND's, or 128 + the signal that ended it; 125 when the units\n"
            "cannot be set up, 126 when COMMAND cannot be run, 127 when it is not found.\n";
