@@ -168,8 +168,8 @@ protected:
         write(file, "[map]\n" + lines);
     }
 
-    // This process's environment with the test's own folders, and no proxy between the
-    // command and the loopback server.
+    // This process's environment with the test's own folders, no proxy between the command
+    // and the loopback server, and no language.
     std::vector<std::string> environment() const {
         std::vector<std::string> kept;
         for (char** entry = environ; *entry; ++entry) {
@@ -177,6 +177,8 @@ protected:
             std::string name = text.substr(0, text.find('='));
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
             if (name == "xdg_config_home" || name == "xdg_cache_home" || name.ends_with("_proxy")) continue;
+            // In English, as the expected texts are, whatever the machine's language.
+            if (name == "language" || name == "lc_all" || name == "lc_messages" || name == "lang") continue;
             kept.push_back(text);
         }
         kept.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
