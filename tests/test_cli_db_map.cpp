@@ -79,6 +79,25 @@ TEST(CliDbMap, RowsWithoutAPositionAreLeftOutAndSaid) {
     EXPECT_TRUE(fs::exists(dir / "map.png"));
 }
 
+// The drawing is a program of its own: the language asked for goes with it, by --lang or
+// by the environment.
+TEST(CliDbMap, TheDrawingSpeaksTheLanguageAskedFor) {
+    TempDir dir;
+    write(dir / "empty.txt", textFile(""));
+    const std::vector<std::string> args{"db", "map", (dir / "empty.txt").string(), "-o", (dir / "map.png").string()};
+    std::vector<std::string> asked{"--lang", "ru"};
+    asked.insert(asked.end(), args.begin(), args.end());
+    std::vector<gpsu::test::ProcessResult> runs{runCli(asked)};
+#ifndef _WIN32
+    runs.push_back(gpsu::test::runCliWithLanguage(args, {"LANG=ru_RU.UTF-8"}));
+#endif
+    for (const auto& r : runs) {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "gps-update-cli: в указанных файлах нет ни одной камеры: наносить на карту нечего\n");
+    }
+    EXPECT_FALSE(fs::exists(dir / "map.png"));
+}
+
 TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     TempDir dir;
     write(dir / "rows.txt", textFile("1,4.8357,45.7640,1,50,0,0\r\n"));
