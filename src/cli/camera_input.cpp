@@ -31,7 +31,10 @@ void reportFileSkippedLines(const std::string& file, std::span<const Line> lines
     }
     if (const std::size_t more = lines.size() - shown + unlisted; more > 0)
         //: After the first skipped lines of a file are listed: how many more it skipped.
-        std::cerr << fillIn(translate("CliCameraInput", "… and %n more lines skipped in %1", nullptr, int(more)), file)
+        std::cerr << fillIn(more == 1
+                                ? translate("CliCameraInput", "… and %n more line skipped in %1", nullptr, 1)
+                                : translate("CliCameraInput", "… and %n more lines skipped in %1", nullptr, int(more)),
+                            file)
                   << '\n';
 }
 

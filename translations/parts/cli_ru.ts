@@ -91,8 +91,16 @@
 <context>
     <name>CliCameraInput</name>
     <message numerus="yes">
-        <source>… and %n more lines skipped in %1</source>
+        <source>… and %n more line skipped in %1</source>
         <extracomment>After the first skipped lines of a file are listed: how many more it skipped.</extracomment>
+        <translation>
+            <numerusform>… и ещё %n строка пропущена в %1</numerusform>
+            <numerusform>… и ещё %n строка пропущена в %1</numerusform>
+            <numerusform>… и ещё %n строка пропущена в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more lines skipped in %1</source>
         <translation>
             <numerusform>… и ещё %n строка пропущена в %1</numerusform>
             <numerusform>… и ещё %n строки пропущены в %1</numerusform>
