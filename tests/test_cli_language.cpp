@@ -199,5 +199,11 @@ TEST(CliLanguage, LanguageWithoutCatalogueFallsBackToEnglish) {
         EXPECT_EQ(fallen.exitCode, english.exitCode);
         EXPECT_EQ(fallen.out, english.out);
         EXPECT_EQ(fallen.err, note + english.err);
+        // Of two --lang, the last counts.
+        std::vector<std::string> twice{"--lang", "ru"};
+        twice.insert(twice.end(), xx.begin(), xx.end());
+        const ProcessResult last = runCli(twice);
+        EXPECT_EQ(last.exitCode, english.exitCode);
+        EXPECT_EQ(last.err, fallen.err);
     }
 }

@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     std::string languageOption; // read above, before the texts were made
     app.add_option("--lang", languageOption,
                    translate("CliMain", "Language of the texts for people, such as ru or en (default: the system's)"))
-        ->type_name("CODE");
+        ->type_name("CODE")
+        // The last one counts, as askedLanguage reads them.
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
     Actions actions;
     addCommandsFor(arguments, app, context, actions);

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string language; // read above
     app.add_option("--lang", language, gpsu::translate("CliMapPicture", "Language of the texts for people"))
-        ->type_name("CODE");
+        ->type_name("CODE")
+        // The last one counts, as askedLanguage reads them.
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     MapArguments args;
     addMapOptions(app, args);
     groupHelpFlags(app);
