@@ -79,6 +79,25 @@ TEST(CliDbMap, RowsWithoutAPositionAreLeftOutAndSaid) {
     EXPECT_TRUE(fs::exists(dir / "map.png"));
 }
 
+// The drawing is a program of its own: the language asked for goes with it, by --lang or
+// by the environment.
+TEST(CliDbMap, TheDrawingSpeaksTheLanguageAskedFor) {
+    TempDir dir;
+    write(dir / "empty.txt", textFile(""));
+    const std::vector<std::string> args{"db", "map", (dir / "empty.txt").string(), "-o", (dir / "map.png").string()};
+    std::vector<std::string> asked{"--lang", "ru"};
+    asked.insert(asked.end(), args.begin(), args.end());
+    std::vector<gpsu::test::ProcessResult> runs{runCli(asked)};
+#ifndef _WIN32
+    runs.push_back(gpsu::test::runCliWithLanguage(args, {"LANG=ru_RU.UTF-8"}));
+#endif
+    for (const auto& r : runs) {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "gps-update-cli: в указанных файлах нет ни одной камеры: наносить на карту нечего\n");
+    }
+    EXPECT_FALSE(fs::exists(dir / "map.png"));
+}
+
 TEST(CliDbMap, RefusesWithOneLineAndLeavesNoFile) {
     TempDir dir;
     write(dir / "rows.txt", textFile("1,4.8357,45.7640,1,50,0,0\r\n"));
@@ -168,8 +187,8 @@ protected:
         write(file, "[map]\n" + lines);
     }
 
-    // This process's environment with the test's own folders, and no proxy between the
-    // command and the loopback server.
+    // This process's environment with the test's own folders, no proxy between the command
+    // and the loopback server, and no language.
     std::vector<std::string> environment() const {
         std::vector<std::string> kept;
         for (char** entry = environ; *entry; ++entry) {
@@ -177,6 +196,8 @@ protected:
             std::string name = text.substr(0, text.find('='));
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
             if (name == "xdg_config_home" || name == "xdg_cache_home" || name.ends_with("_proxy")) continue;
+            // In English, as the expected texts are, whatever the machine's language.
+            if (name == "language" || name == "lc_all" || name == "lc_messages" || name == "lang") continue;
             kept.push_back(text);
         }
         kept.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());

@@ -6,6 +6,7 @@
 
 #include "cli/cli_context.h"
 #include "database/camera_import.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -29,7 +30,12 @@ void reportFileSkippedLines(const std::string& file, std::span<const Line> lines
         std::cerr << file << ':' << skipped.line << ": " << skipped.reason << '\n';
     }
     if (const std::size_t more = lines.size() - shown + unlisted; more > 0)
-        std::cerr << "… and " << more << (more == 1 ? " more line" : " more lines") << " skipped in " << file << '\n';
+        //: After the first skipped lines of a file are listed: how many more it skipped.
+        std::cerr << fillIn(more == 1
+                                ? translate("CliCameraInput", "… and %n more line skipped in %1", nullptr, 1)
+                                : translate("CliCameraInput", "… and %n more lines skipped in %1", nullptr, int(more)),
+                            file)
+                  << '\n';
 }
 
 } // namespace
@@ -64,14 +70,20 @@ void reportWarnings(const std::vector<db::FileWarning>& warnings) {
 }
 
 std::string noCameraRowsMessage(std::span<const std::string> files, const std::string& output) {
+    if (files.size() == 1)
+        return fillIn(translate("CliCameraInput", "%1 holds no camera rows; %2 was not written"), files[0], output);
     const std::size_t named = files.size() > FILES_NAMED ? FILES_NAMED : files.size();
     std::string names;
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0) names += i + 1 == named && named == files.size() ? " and " : ", ";
-        names += files[i];
-    }
-    if (named < files.size()) names += " and " + std::to_string(files.size() - named) + " more files";
-    return names + (files.size() == 1 ? " holds" : " hold") + " no camera rows; " + output + " was not written";
+    for (std::size_t i = 0; i + 1 < named; ++i) names += (i > 0 ? ", " : "") + files[i];
+    if (named == files.size())
+        //: %1 is a list of files ("a.txt, b.gpx"), %2 the last of them.
+        return fillIn(translate("CliCameraInput", "%1 and %2 hold no camera rows; %3 was not written"), names,
+                      files[named - 1], output);
+    names += ", " + files[named - 1];
+    //: %1 is a list of the first files ("a.txt, b.gpx, c.kml"), %n how many more were given.
+    return fillIn(translate("CliCameraInput", "%1 and %n more files hold no camera rows; %2 was not written", nullptr,
+                            int(files.size() - named)),
+                  names, output);
 }
 
 } // namespace gpsu::cli

@@ -7,6 +7,7 @@
 #include "device/discovery.h"
 #include "session/unit_choice.h"
 #include "util/number_text.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -47,7 +48,8 @@ std::string CliContext::chosenPath() const { return chosenPath(listDfuInterfaces
 
 std::string CliContext::chosenPath(const std::vector<DfuInterfaceInfo>& interfaces) const {
     if (options.device.empty()) {
-        if (const Status one = checkOneUnit(interfaces, "--device (see: devices)"); !one) throw CliError(one.text(), 2);
+        if (const Status one = checkOneUnit(interfaces, translate("CliContext", "--device (see: devices)")); !one)
+            throw CliError(one.text(), 2);
         return {};
     }
     Result<DfuInterfaceInfo> named = interfaceNamed(interfaces, options.device);
@@ -73,14 +75,14 @@ UnitSession& CliContext::unit(const std::string& noUnitMessage) {
     return *unit_;
 }
 
-std::uint32_t parseNumber(const std::string& text, const char* what) {
+std::uint32_t parseNumber(const std::string& text, const NumberMessages& messages) {
     std::uint32_t value = 0;
     switch (parseUint32(text, value)) {
     case NumberText::Ok: return value;
-    case NumberText::TooLarge: throw CliError(std::string(what) + " does not fit in 32 bits: " + text);
+    case NumberText::TooLarge: throw CliError(fillIn(messages.tooLarge, text));
     case NumberText::Malformed: break;
     }
-    throw CliError(std::string("bad ") + what + ": " + text);
+    throw CliError(fillIn(messages.malformed, text));
 }
 
 } // namespace gpsu::cli

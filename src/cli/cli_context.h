@@ -63,7 +63,10 @@ private:
 };
 
 // Parses a number given in decimal or as 0x-hex; the whole text must be the number and
-// fit in 32 bits.
-std::uint32_t parseNumber(const std::string& text, const char* what);
+// fit in 32 bits. The messages say what is wrong with it, the text as their %1.
+struct NumberMessages {
+    std::string malformed, tooLarge;
+};
+std::uint32_t parseNumber(const std::string& text, const NumberMessages& messages);
 
 } // namespace gpsu::cli

@@ -21,39 +21,48 @@
 #include "cli/area_bars.h"
 #include "cli/commands.h"
 #include "cli/every_unit.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
 
 namespace {
 
-constexpr const char* NO_UNIT = "No unit found: connect the unit in DFU mode, or use --sim DIR.";
+std::string noUnit() {
+    return translate("CliBackup", "No unit found: connect the unit in DFU mode, or use --sim DIR.");
+}
 
 std::string backedUpSummary(const std::filesystem::path& dir) {
     // The manifest just written says what the folder holds.
     const Result<CheckedBackup> written = checkBackup(dir);
     if (!written) throw CliError(written.text());
-    std::string summary = "Backed up:";
-    const char* separator = " ";
+    std::string areas;
     for (const BackupArea& area : written->manifest.areas) {
-        summary += separator + area.name + " " + std::to_string(area.length / 1024) + " KiB";
-        separator = ", ";
+        if (!areas.empty()) areas += ", ";
+        //: One area in "Backed up: ...": its name as the unit gives it (Internal Flash), and its size.
+        areas += fillIn(translate("CliBackup", "%1 %2 KiB"), area.name, area.length / 1024);
     }
-    return summary + " into " + utf8Of(dir);
+    //: %1 lists the areas read ("Internal Flash 1024 KiB, External Flash 8192 KiB"), %2 is the folder.
+    return fillIn(translate("CliBackup", "Backed up: %1 into %2"), areas, utf8Of(dir));
 }
 
 std::string restoredSummary(const RestoreReport& report) {
     if (report.sectorsWritten() == 0)
-        return std::string("Nothing to restore: the unit already holds this backup.") +
-               (report.verified ? " Verified." : "");
-    std::string summary = "Restored:";
-    const char* separator = " ";
+        return report.verified
+                   ? translate("CliBackup", "Nothing to restore: the unit already holds this backup. Verified.")
+                   : translate("CliBackup", "Nothing to restore: the unit already holds this backup.");
+    std::string areas;
     for (const AreaRestored& area : report.areas) {
-        summary += separator + std::to_string(area.sectorsWritten) + " of " + std::to_string(area.sectors) +
-                   " sectors of " + area.name;
-        separator = ", ";
+        if (!areas.empty()) areas += ", ";
+        //: One area in "Restored: ...": %1 sectors written of %n, %2 the area's name as the unit gives it.
+        areas += fillIn(translate("CliBackup", "%1 of %n sectors of %2", nullptr, int(area.sectors)),
+                        area.sectorsWritten, area.name);
     }
-    return summary + (report.verified ? "; verified" : "");
+    //: %1 lists the areas ("3 of 256 sectors of Internal Flash, ...").
+    std::string summary = fillIn(translate("CliBackup", "Restored: %1"), areas);
+    //: Added to "Restored: ..." when the whole unit was read back and compared.
+    if (report.verified) summary += "; " + translate("CliBackup", "verified");
+    return summary;
 }
 
 // A unit's name as a folder name on every system: anything but letters, digits, '.', '-'
@@ -67,9 +76,12 @@ std::string folderName(std::string name) {
 } // namespace
 
 void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* backup = app.add_subcommand("backup", "Read the whole unit into a folder, to restore it later");
+    CLI::App* backup =
+        app.add_subcommand("backup", translate("CliBackup", "Read the whole unit into a folder, to restore it later"));
     auto output = std::make_shared<std::string>();
-    backup->add_option("-o,--output", *output, "Folder to write the backup into (created if missing)")
+    backup
+        ->add_option("-o,--output", *output,
+                     translate("CliBackup", "Folder to write the backup into (created if missing)"))
         ->required()
         ->type_name("DIR");
     actions[backup] = [&context, output] {
@@ -84,7 +96,7 @@ void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
                 if (!done) throw CliError(done.text());
             });
         }
-        UnitSession& unit = context.unit(NO_UNIT);
+        UnitSession& unit = context.unit(noUnit());
         const std::filesystem::path dir = pathFromUtf8(*output);
         AreaBars bars;
         const Status done = backupUnit(unit, dir, std::ref(bars));
@@ -95,19 +107,23 @@ void addBackupCommands(CLI::App& app, CliContext& context, Actions& actions) {
     };
     context.forEveryUnit.insert(backup);
 
-    CLI::App* restore = app.add_subcommand("restore", "Write a backup back into the unit, only where it differs");
+    CLI::App* restore = app.add_subcommand(
+        "restore", translate("CliBackup", "Write a backup back into the unit, only where it differs"));
     struct RestoreArgs {
         std::string folder;
         bool verify = false;
     };
     auto args = std::make_shared<RestoreArgs>();
-    restore->add_option("DIR", args->folder, "Folder of the backup")->required()->type_name("DIR");
-    restore->add_flag("--verify", args->verify, "Read the whole unit back afterwards and compare");
+    restore->add_option("DIR", args->folder, translate("CliBackup", "Folder of the backup"))
+        ->required()
+        ->type_name("DIR");
+    restore->add_flag("--verify", args->verify,
+                      translate("CliBackup", "Read the whole unit back afterwards and compare"));
     actions[restore] = [&context, args] {
         // A damaged backup is refused before the unit is even looked for.
         const Result<CheckedBackup> backup = checkBackup(pathFromUtf8(args->folder));
         if (!backup) throw CliError(backup.text());
-        UnitSession& unit = context.unit(NO_UNIT);
+        UnitSession& unit = context.unit(noUnit());
         AreaBars bars;
         RestoreReport report;
         const Status done = restoreUnit(unit, *backup, {args->verify}, std::ref(bars), &report);

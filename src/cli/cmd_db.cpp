@@ -13,6 +13,7 @@
 #include "database/row_sort.h"
 #include "database/text_file.h"
 #include "unit/database_reader.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -20,21 +21,25 @@ namespace gpsu::cli {
 namespace {
 
 void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
-    CLI::App* read = group.add_subcommand("read", "Read the camera database and/or the user points into a text file");
+    CLI::App* read = group.add_subcommand(
+        "read", translate("CliDb", "Read the camera database and/or the user points into a text file"));
     struct Args {
         bool db = false, user = false;
         std::string output;
     };
     auto args = std::make_shared<Args>();
-    read->add_flag("--db", args->db, "Read the camera database");
-    read->add_flag("--user", args->user, "Read the user points");
-    read->add_option("-o,--output", args->output, "Text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
+    read->add_flag("--db", args->db, translate("CliDb", "Read the camera database"));
+    read->add_flag("--user", args->user, translate("CliDb", "Read the user points"));
+    read->add_option("-o,--output", args->output,
+                     translate("CliDb", "Text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)"))
         ->required()
         ->type_name("FILE");
     actions[read] = [&context, args] {
-        if (!args->db && !args->user) throw CliError("choose what to read: --db, --user or both");
-        UnitSession& unit = context.unit("No unit found: connect the unit in DFU mode, or use --sim DIR.");
-        Progress progress("read");
+        if (!args->db && !args->user) throw CliError(translate("CliDb", "choose what to read: --db, --user or both"));
+        UnitSession& unit =
+            context.unit(translate("CliDb", "No unit found: connect the unit in DFU mode, or use --sim DIR."));
+        //: The label of the progress bar while the database is read.
+        Progress progress(translate("CliDb", "read"));
         db::DatabaseReadResult result;
         // What the read meets is in its result: blocks passed over, or the unit lost.
         static_cast<void>(unit.run(UnitJob::DatabaseRead, [&](UnitAccess& device) {
@@ -45,10 +50,14 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
         }));
         progress.finish(!result.unitLost);
         // A file missing the rest of the tables would pass for the whole database.
-        if (result.unitLost) throw CliError("the unit could not be read (" + result.error + "); no file was written");
+        if (result.unitLost)
+            throw CliError(
+                fillIn(translate("CliDb", "the unit could not be read (%1); no file was written"), result.error));
         if (result.skippedBlocks)
-            std::cerr << "gps-update-cli: warning: " << result.skippedBlocks
-                      << " blocks of 40 records could not be read and are left out\n";
+            std::cerr << "gps-update-cli: "
+                      << translate("CliDb", "warning: %n blocks of 40 records could not be read and are left out",
+                                   nullptr, int(result.skippedBlocks))
+                      << '\n';
         db::sortRowsByY(result.rows);
         const std::string error = db::exportDatabaseText(pathFromUtf8(args->output), result.rows);
         if (!error.empty()) throw CliError(error);
@@ -57,16 +66,17 @@ void addReadCommand(CLI::App& group, CliContext& context, Actions& actions) {
 }
 
 void addConvertCommand(CLI::App& group, Actions& actions) {
-    CLI::App* convert = group.add_subcommand("convert", "Make the KML file and the .dfu database image of a text file");
+    CLI::App* convert = group.add_subcommand(
+        "convert", translate("CliDb", "Make the KML file and the .dfu database image of a text file"));
     struct Args {
         std::string text, kml;
     };
     auto args = std::make_shared<Args>();
-    convert->add_option("FILE", args->text, "Database text file")->required()->type_name("FILE");
+    convert->add_option("FILE", args->text, translate("CliDb", "Database text file"))->required()->type_name("FILE");
     convert
         ->add_option("--kml", args->kml,
-                     "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
-                     "the .dfu file is named after it")
+                     translate("CliDb", "KML file to write (default: TARNO_DB_YYYYMMDD.kml in the text file's folder); "
+                                        "the .dfu file is named after it"))
         ->type_name("FILE");
     actions[convert] = [args] {
         const db::DbDate today = db::localToday(); // once: it names the files and stamps the image
@@ -76,7 +86,8 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
             throw CliError(db::imageSizeRefusal(loaded.rowCount));
         if (loaded.status != db::TextImportResult::Status::Ok) throw CliError(loaded.error);
         // The window offers no Convert for an empty list: an empty image would wipe the unit's database.
-        if (loaded.rows.empty()) throw CliError(args->text + " holds no database rows: nothing to convert");
+        if (loaded.rows.empty())
+            throw CliError(fillIn(translate("CliDb", "%1 holds no database rows: nothing to convert"), args->text));
         const std::filesystem::path kml =
             args->kml.empty()
                 ? db::kmlNameForDate(std::filesystem::absolute(pathFromUtf8(args->text)).parent_path(), today)
@@ -92,7 +103,8 @@ void addConvertCommand(CLI::App& group, Actions& actions) {
 
 void addDbCommand(CLI::App& app, CliContext& context, Actions& actions) {
     CLI::App* group = app.add_subcommand(
-        "db", "The camera database: read it, convert it into an image, import, export and map camera files");
+        "db", translate("CliDb",
+                        "The camera database: read it, convert it into an image, import, export and map camera files"));
     group->require_subcommand(1);
     addReadCommand(*group, context, actions);
     addConvertCommand(*group, actions);

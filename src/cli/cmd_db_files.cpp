@@ -11,6 +11,7 @@
 #include "database/ov2_file.h"
 #include "database/row_sort.h"
 #include "database/text_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -19,23 +20,30 @@ namespace {
 
 void addImportCommand(CLI::App& group, Actions& actions) {
     CLI::App* import = group.add_subcommand(
-        "import", "Read camera files (database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX, KML, TomTom OV2, "
+        "import",
+        translate("CliDbFiles",
+                  "Read camera files (database text, X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text, GPX, KML, TomTom OV2, "
                   "Garmin POI CSV) into one "
-                  "database text file, leaving out duplicates");
+                  "database text file, leaving out duplicates"));
     struct Args {
         std::vector<std::string> files;
         std::string output;
         bool noDedupe = false;
     };
     auto args = std::make_shared<Args>();
-    import->add_option("FILE", args->files, "Camera files, read in this order")->required()->type_name("FILE");
-    import
-        ->add_option("-o,--output", args->output, "Database text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)")
+    import->add_option("FILE", args->files, translate("CliDbFiles", "Camera files, read in this order"))
         ->required()
         ->type_name("FILE");
-    import->add_flag("--no-dedupe", args->noDedupe,
-                     "Keep every row, also those within 10 m of a camera of the same TYPE and DIRTYPE read before "
-                     "that faces the same way (DIRECTIONs at most 45 degrees apart)");
+    import
+        ->add_option("-o,--output", args->output,
+                     translate("CliDbFiles", "Database text file to write (IDX,X,Y,TYPE,SPEED,DIRTYPE,DIRECTION)"))
+        ->required()
+        ->type_name("FILE");
+    import->add_flag(
+        "--no-dedupe", args->noDedupe,
+        translate("CliDbFiles",
+                  "Keep every row, also those within 10 m of a camera of the same TYPE and DIRTYPE read before "
+                  "that faces the same way (DIRECTIONs at most 45 degrees apart)"));
     actions[import] = [args] {
         std::vector<std::filesystem::path> files;
         for (const std::string& file : args->files) files.push_back(pathFromUtf8(file));
@@ -56,22 +64,29 @@ void addImportCommand(CLI::App& group, Actions& actions) {
 }
 
 void addExportCommand(CLI::App& group, Actions& actions) {
-    CLI::App* exporter = group.add_subcommand("export", "Write the rows of a database text file in another format");
+    CLI::App* exporter = group.add_subcommand(
+        "export", translate("CliDbFiles", "Write the rows of a database text file in another format"));
     struct Args {
         std::string input, format, output;
     };
     auto args = std::make_shared<Args>();
-    exporter->add_option("FILE", args->input, "Database text file (or any camera file import reads)")
+    exporter
+        ->add_option("FILE", args->input,
+                     translate("CliDbFiles", "Database text file (or any camera file import reads)"))
         ->required()
         ->type_name("FILE");
     exporter
-        ->add_option("--format", args->format,
-                     "igo: X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text; gpx: GPX 1.1 waypoints; ov2: TomTom OV2 points of "
-                     "interest; garmin: Garmin POI Loader CSV")
+        ->add_option(
+            "--format", args->format,
+            translate("CliDbFiles",
+                      "igo: X,Y,TYPE,SPEED,DIRTYPE,DIRECTION text; gpx: GPX 1.1 waypoints; ov2: TomTom OV2 points of "
+                      "interest; garmin: Garmin POI Loader CSV"))
         ->required()
         ->check(CLI::IsMember({"igo", "gpx", "ov2", "garmin"}))
         ->type_name("FORMAT");
-    exporter->add_option("-o,--output", args->output, "File to write")->required()->type_name("FILE");
+    exporter->add_option("-o,--output", args->output, translate("CliDbFiles", "File to write"))
+        ->required()
+        ->type_name("FILE");
     actions[exporter] = [args] {
         std::size_t skipped = 0;
         const std::vector<db::DatabaseRow> rows = readCameraRows(args->input, skipped);

@@ -3,12 +3,14 @@
 #include "cli/commands.h"
 #include "device/discovery.h"
 #include "util/printable_text.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
 void addDevicesCommand(CLI::App& app, CliContext&, Actions& actions) {
-    CLI::App* cmd =
-        app.add_subcommand("devices", "List the DFU interfaces: PATH<TAB>DESCRIPTION<TAB>SERIAL<TAB>PORT per line");
+    CLI::App* cmd = app.add_subcommand(
+        "devices",
+        translate("CliDevices", "List the DFU interfaces: PATH<TAB>DESCRIPTION<TAB>SERIAL<TAB>PORT per line"));
     actions[cmd] = [] {
         std::string usbError;
         auto interfaces = listDfuInterfaces(&usbError);
@@ -17,7 +19,7 @@ void addDevicesCommand(CLI::App& app, CliContext&, Actions& actions) {
         for (const auto& info : interfaces)
             std::cout << info.path << '\t' << printableText(info.description) << '\t' << printableText(info.serial)
                       << '\t' << info.portPath << '\n';
-        if (interfaces.empty()) std::cerr << "No DFU device found.\n";
+        if (interfaces.empty()) std::cerr << translate("CliDevices", "No DFU device found.") << '\n';
         return 0;
     };
 }

@@ -5,15 +5,17 @@
 #include "device/dfu_file.h"
 #include "util/hex_text.h"
 #include "util/printable_text.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
 void addDfuCommand(CLI::App& app, CliContext&, Actions& actions) {
-    CLI::App* dfu = app.add_subcommand("dfu", "Look into .dfu files");
+    CLI::App* dfu = app.add_subcommand("dfu", translate("CliDfu", "Look into .dfu files"));
     dfu->require_subcommand(1);
-    CLI::App* info = dfu->add_subcommand("info", "Describe a .dfu file: ids, images and their elements");
+    CLI::App* info =
+        dfu->add_subcommand("info", translate("CliDfu", "Describe a .dfu file: ids, images and their elements"));
     auto file = std::make_shared<std::string>();
-    info->add_option("FILE", *file, "The .dfu file")->required()->type_name("FILE");
+    info->add_option("FILE", *file, translate("CliDfu", "The .dfu file"))->required()->type_name("FILE");
     actions[info] = [file] {
         std::string error;
         auto parsed = readDfuFile(*file, &error);

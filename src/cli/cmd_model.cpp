@@ -10,11 +10,13 @@
 #include "cli/commands.h"
 #include "cli/unit_model.h"
 #include "update/update_messages.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
 void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* model = app.add_subcommand("model", "Tell which model is attached (1 or 2) and its identification bytes");
+    CLI::App* model = app.add_subcommand(
+        "model", translate("CliModel", "Tell which model is attached (1 or 2) and its identification bytes"));
     actions[model] = [&context] {
         const ModelIdRead read = context.unit(MSG_CONNECT_CABLE).readModel();
         switch (read.outcome) {

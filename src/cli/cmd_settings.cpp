@@ -22,12 +22,11 @@
 #include "settings/option_catalogue.h"
 #include "settings/settings_block.h"
 #include "unit/unit_access.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
 namespace {
-
-constexpr const char* NO_UNIT = "Please connect the cable!!";
 
 struct SettingsArgs {
     int model = 0; // 0: ask the unit
@@ -35,11 +34,14 @@ struct SettingsArgs {
     bool dryRun = false;
 };
 
+// The window's words for a unit that is not there.
+std::string noUnit() { return translate("CliSettings", "Please connect the cable!!"); }
+
 // The unit is looked for only when the command needs it.
 class Unit {
 public:
     Unit(CliContext& context, int model) : context_(context), model_(model) {}
-    UnitSession& session() { return context_.unit(NO_UNIT); }
+    UnitSession& session() { return context_.unit(noUnit()); }
     // --model, else the unit's (read once by its session).
     int model() { return model_ ? model_ : readUnitModel(session()); }
 
@@ -61,23 +63,25 @@ void writeBlock(UnitSession& session, const SettingsBlock& block, std::ostream& 
     // A unit that cannot be opened gets no message in the window; here it needs one.
     const Status written =
         session.run(UnitJob::SettingsWrite, [&](UnitAccess& device) { return device.writeSettings(block, &message); });
-    if (!written) throw CliError((message.empty() ? std::string(NO_UNIT) : message) + " (" + written.text() + ")");
+    if (!written) throw CliError((message.empty() ? noUnit() : message) + " (" + written.text() + ")");
     out << message << '\n';
 }
 
 } // namespace
 
 void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* settings = app.add_subcommand("settings", "Show, write and read the unit's options (the settings block)");
+    CLI::App* settings = app.add_subcommand(
+        "settings", translate("CliSettings", "Show, write and read the unit's options (the settings block)"));
     settings->require_subcommand(1);
     auto args = std::make_shared<SettingsArgs>();
     auto addModel = [args](CLI::App* command) {
-        command->add_option("--model", args->model, "Model 1 or 2 (default: read from the unit)")
+        command
+            ->add_option("--model", args->model, translate("CliSettings", "Model 1 or 2 (default: read from the unit)"))
             ->check(CLI::IsMember({1, 2}));
     };
 
-    CLI::App* defaults =
-        settings->add_subcommand("defaults", "List each option's default value and the block they make");
+    CLI::App* defaults = settings->add_subcommand(
+        "defaults", translate("CliSettings", "List each option's default value and the block they make"));
     addModel(defaults);
     actions[defaults] = [&context, args] {
         Unit unit(context, args->model);
@@ -87,11 +91,11 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         return 0;
     };
 
-    CLI::App* apply =
-        settings->add_subcommand("apply", "Write the options into the unit: the defaults, changed by --set");
+    CLI::App* apply = settings->add_subcommand(
+        "apply", translate("CliSettings", "Write the options into the unit: the defaults, changed by --set"));
     addModel(apply);
     addSetOption(*apply, args->sets);
-    apply->add_flag("--dry-run", args->dryRun, "Print the block only; write nothing");
+    apply->add_flag("--dry-run", args->dryRun, translate("CliSettings", "Print the block only; write nothing"));
     actions[apply] = [&context, args] {
         if (context.options.all) {
             checkSetForms(args->sets);
@@ -113,7 +117,7 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
     };
     context.forEveryUnit.insert(apply);
 
-    CLI::App* read = settings->add_subcommand("read", "Show the options the unit holds now");
+    CLI::App* read = settings->add_subcommand("read", translate("CliSettings", "Show the options the unit holds now"));
     addModel(read);
     actions[read] = [&context, args] {
         Unit unit(context, args->model);
@@ -121,7 +125,9 @@ void addSettingsCommand(CLI::App& app, CliContext& context, Actions& actions) {
         std::uint8_t block[SETTINGS_BLOCK_LENGTH];
         const Status read = unit.session().run(
             UnitJob::MemoryRead, [&](UnitAccess& device) { return device.readMemory(block, SETTINGS_BLOCK_ADDRESS); });
-        if (!read) throw CliError("the settings block could not be read from the unit: " + read.text());
+        if (!read)
+            throw CliError(fillIn(translate("CliSettings", "the settings block could not be read from the unit: %1"),
+                                  read.text()));
         std::vector<std::string> values;
         for (const auto& value : DecodeSettingsBlock(model, block)) values.push_back(value.value_or("not set"));
         printOptions(model, values);

@@ -43,6 +43,7 @@
 #include "update/sequence_driver.h"
 #include "update/update_messages.h"
 #include "update/update_sequence.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -74,8 +75,10 @@ public:
     void failed(const UpdateFailure&) override {}
 
     void progress(UpdatePhase phase, int slot, int percent) override {
-        const std::string label =
-            std::string(SLOT_NAMES[std::size_t(slot)]) + (phase == UpdatePhase::Erasing ? " erase" : " write");
+        const char* name = SLOT_NAMES[std::size_t(slot)];
+        //: The label of a progress bar: %1 is the slot (DB, Voice, FW, ...).
+        const std::string label = phase == UpdatePhase::Erasing ? fillIn(translate("CliUpdate", "%1 erase"), name)
+                                                                : fillIn(translate("CliUpdate", "%1 write"), name);
         if (!bar_ || label != label_) {
             if (bar_) bar_->finish(true);
             bar_ = std::make_unique<Progress>(label);
@@ -132,15 +135,16 @@ private:
             if (const Status read = readMemoryRange(device_.devicePath(), alternate, element.address,
                                                     std::uint32_t(element.data.size()), back);
                 !read) {
-                verifyFailure_ = std::string("Verify failed: \"") + name + "\" could not be read back: " + read.text();
+                verifyFailure_ = fillIn(translate("CliUpdate", "Verify failed: \"%1\" could not be read back: %2"),
+                                        name, read.text());
                 return false;
             }
             const auto differ = std::mismatch(element.data.begin(), element.data.end(), back.begin());
             if (differ.first != element.data.end()) {
-                char text[96];
-                std::snprintf(text, sizeof text, "Verify failed: \"%s\" differs at 0x%08X.", name,
+                char at[16];
+                std::snprintf(at, sizeof at, "0x%08X",
                               unsigned(element.address + std::uint32_t(differ.first - element.data.begin())));
-                verifyFailure_ = text;
+                verifyFailure_ = fillIn(translate("CliUpdate", "Verify failed: \"%1\" differs at %2."), name, at);
                 return false;
             }
         }
@@ -172,8 +176,8 @@ void writeSettings(UnitAccess& device, const SettingsBlock& block, std::ostream&
     out << FormatSettingsBlock(block) << std::endl;
     std::string message;
     if (!device.writeSettings(block, &message))
-        throw CliError("The update is complete, but the settings were not written: " +
-                       (message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
+        throw CliError(fillIn(translate("CliUpdate", "The update is complete, but the settings were not written: %1"),
+                              message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
     out << message << '\n';
 }
 
@@ -200,18 +204,20 @@ void runSequence(UnitSession& session, CliUpdateHost& host, const UpdateArgs& ar
     throw CliError(failure);
 }
 
-// "Updated: DB, FW", with what else was done after the slots.
+// "Updated: DB, FW", with what else was done after the slots, each after a "; ".
 std::string summaryOf(const CliUpdateHost& host, const UpdateArgs& args) {
-    std::string summary = "Updated:";
-    const char* separator = " ";
+    std::string slots;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         if (!host.written(slot)) continue;
-        summary += separator;
-        summary += SLOT_NAMES[std::size_t(slot)];
-        separator = ", ";
+        if (!slots.empty()) slots += ", ";
+        slots += SLOT_NAMES[std::size_t(slot)];
     }
-    if (args.verify) summary += "; verified";
-    if (host.applyRequested()) summary += "; settings applied";
+    //: The last line of an update: %1 lists the slots written (DB, Voice, FW, ...).
+    std::string summary = fillIn(translate("CliUpdate", "Updated: %1"), slots);
+    //: Added to "Updated: ..." when every slot was read back and compared.
+    if (args.verify) summary += "; " + translate("CliUpdate", "verified");
+    //: Added to "Updated: ..." when the settings block was written too.
+    if (host.applyRequested()) summary += "; " + translate("CliUpdate", "settings applied");
     return summary;
 }
 
@@ -236,7 +242,9 @@ std::string updateUnit(UnitSession& session, const UpdateArgs& args, std::ostrea
         AreaBars bars;
         const Status backedUp = backupUnit(session, pathFromUtf8(args.backup), std::ref(bars));
         bars.finish(backedUp.ok());
-        if (!backedUp) throw CliError("The backup failed, so nothing was written: " + backedUp.text());
+        if (!backedUp)
+            throw CliError(
+                fillIn(translate("CliUpdate", "The backup failed, so nothing was written: %1"), backedUp.text()));
     }
     runSequence(session, host, args, usbError);
     if (host.applyRequested()) {
@@ -246,8 +254,11 @@ std::string updateUnit(UnitSession& session, const UpdateArgs& args, std::ostrea
     std::string summary = summaryOf(host, args);
     if (args.leave) {
         if (const Status left = leaveDfuMode(session.device().devicePath()); !left)
-            throw CliError("The update is complete, but the unit did not leave DFU mode: " + left.text());
-        summary += "; left DFU mode";
+            throw CliError(
+                fillIn(translate("CliUpdate", "The update is complete, but the unit did not leave DFU mode: %1"),
+                       left.text()));
+        //: Added to "Updated: ..." when the unit was sent out of DFU mode.
+        summary += "; " + translate("CliUpdate", "left DFU mode");
     }
     out << summary << '\n';
     return summary;
@@ -266,21 +277,30 @@ int runUpdate(CliContext& context, const UpdateArgs& args) {
 } // namespace
 
 void addUpdateCommand(CLI::App& app, CliContext& context, Actions& actions) {
-    CLI::App* update = app.add_subcommand("update", "Erase and write .dfu files into the unit, slot by slot");
+    CLI::App* update =
+        app.add_subcommand("update", translate("CliUpdate", "Erase and write .dfu files into the unit, slot by slot"));
     auto args = std::make_shared<UpdateArgs>();
-    update->add_option("--db", args->files[0], "Image for the \"DB\" slot")->type_name("FILE");
-    update->add_option("--voice", args->files[1], "Image for the \"Voice\" slot")->type_name("FILE");
-    update->add_option("--fw", args->files[2], "Image for the \"FW\" slot (its path must name the model)")
+    update->add_option("--db", args->files[0], translate("CliUpdate", "Image for the \"DB\" slot"))->type_name("FILE");
+    update->add_option("--voice", args->files[1], translate("CliUpdate", "Image for the \"Voice\" slot"))
         ->type_name("FILE");
-    update->add_option("--other", args->files[3], "Image for the \"Other External flash Data\" slot")
+    update
+        ->add_option("--fw", args->files[2],
+                     translate("CliUpdate", "Image for the \"FW\" slot (its path must name the model)"))
         ->type_name("FILE");
-    update->add_flag("--verify", args->verify, "Read each written image back and compare it");
-    update->add_flag("--leave", args->leave, "After a complete update, send the unit out of DFU mode");
-    CLI::Option* autoApply =
-        update->add_flag("--auto-apply", args->autoApply,
-                         "After a complete update, write the settings: the model's defaults, changed by --set");
+    update
+        ->add_option("--other", args->files[3],
+                     translate("CliUpdate", "Image for the \"Other External flash Data\" slot"))
+        ->type_name("FILE");
+    update->add_flag("--verify", args->verify, translate("CliUpdate", "Read each written image back and compare it"));
+    update->add_flag("--leave", args->leave,
+                     translate("CliUpdate", "After a complete update, send the unit out of DFU mode"));
+    CLI::Option* autoApply = update->add_flag(
+        "--auto-apply", args->autoApply,
+        translate("CliUpdate", "After a complete update, write the settings: the model's defaults, changed by --set"));
     addSetOption(*update, args->sets)->needs(autoApply);
-    update->add_option("--backup", args->backup, "Back the whole unit up into DIR before anything is written")
+    update
+        ->add_option("--backup", args->backup,
+                     translate("CliUpdate", "Back the whole unit up into DIR before anything is written"))
         ->type_name("DIR");
     actions[update] = [&context, args] { return runUpdate(context, *args); };
     context.forEveryUnit.insert(update);

@@ -10,6 +10,7 @@
 #include "cli/progress_board.h"
 #include "device/discovery.h"
 #include "session/unit_choice.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
@@ -49,7 +50,7 @@ int runOnEveryUnit(const UnitWork& work) {
         return portOrder(unitName({a.path, {}, {}, a.portPath}), unitName({b.path, {}, {}, b.portPath}));
     });
     if (units.empty())
-        throw CliError("No unit found: connect the units in DFU mode, or use --sim DIR." +
+        throw CliError(translate("CliEveryUnit", "No unit found: connect the units in DFU mode, or use --sim DIR.") +
                        (usbError.empty() ? std::string() : " (" + usbError + ")"));
 
     std::vector<std::unique_ptr<UnitSession>> sessions;
@@ -73,9 +74,11 @@ int runOnEveryUnit(const UnitWork& work) {
                     work(*sessions[i], identities[i], unheard);
                 } catch (const std::exception& e) {
                     failures[i] = e.what();
-                    if (failures[i].empty()) failures[i] = "failed";
+                    if (failures[i].empty()) failures[i] = translate("CliEveryUnit", "failed");
                 }
-                board.finish(i, failures[i].empty() ? "done" : "failed");
+                //: What a unit's line of progress ends with.
+                board.finish(i, failures[i].empty() ? translate("CliEveryUnit", "done", "outcome")
+                                                    : translate("CliEveryUnit", "failed", "outcome"));
             });
         }
     }
@@ -88,7 +91,9 @@ int runOnEveryUnit(const UnitWork& work) {
             std::cout << names[i] << "\tfailed: " << failures[i] << '\n';
         }
     }
-    std::cout << done << " of " << units.size() << " units done" << std::endl;
+    //: The last line of a job on every unit: %1 units of %n did it.
+    std::cout << fillIn(translate("CliEveryUnit", "%1 of %n units done", nullptr, int(units.size())), done)
+              << std::endl;
     return done == units.size() ? 0 : 1;
 }
 

@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include "cli/camera_input.h"
 #include "cli/cli_context.h"
+#include "cli/cli_language.h"
 #include "cli/map_command.h"
 #include "cli/map_tile_fetch.h"
 #include "map/map_picture.h"
@@ -14,6 +16,7 @@
 #include "tiles/tile_settings.h"
 #include "tiles/tile_url.h"
 #include "util/atomic_file.h"
+#include "util/translation.h"
 #include "util/utf8_path.h"
 
 namespace gpsu::cli {
@@ -36,8 +39,9 @@ tiles::TileSettings pictureTileSettings(const std::optional<std::string>& url) {
     QString error;
     if (!tiles::TileUrlTemplate::parse(settings.urlTemplate, &error)) {
         throw CliError(url ? "--tile-url: " + error.toStdString()
-                           : "map/tileUrl in the settings file: " + error.toStdString() +
-                                 " (give another with --tile-url)");
+                           : fillIn(translate("CliMapDrawing",
+                                              "map/tileUrl in the settings file: %1 (give another with --tile-url)"),
+                                    error.toStdString()));
     }
     settings.enabled = true;
     settings.cacheDir = tiles::tileCacheDir(settings.urlTemplate);
@@ -51,7 +55,8 @@ QImage renderOverTiles(const map::MapPoints& points, QSize size, const tiles::Ti
     const FetchedTiles fetched = fetchPictureTiles(loader, view, MAP_TILE_WAIT);
     const std::string warning =
         missingTilesWarning(fetched, tiles::TileUrlTemplate::parse(settings.urlTemplate)->host());
-    if (!warning.empty()) std::cerr << "gps-update-cli: warning: " << warning << '\n';
+    if (!warning.empty())
+        std::cerr << "gps-update-cli: " << fillIn(translate("CliMapDrawing", "warning: %1"), warning) << '\n';
     return map::renderMapPicture(points, view, fetched.tiles);
 }
 
@@ -61,6 +66,10 @@ int drawMap(const MapArguments& args) {
     // Checked before any file is read: a typo should not wait on a large database.
     const MapSize size = parseMapSize(args.size);
     const map::PaintingApplication painting;
+    // The picture's own words (its legend, the tile server's credit) come from Qt's translator.
+    QTranslator translator;
+    if (!catalogueInUse().empty() && translator.load(QString::fromStdString(utf8Of(catalogueInUse()))))
+        QCoreApplication::installTranslator(&translator);
     const std::optional<tiles::TileSettings> tiles =
         args.tiles ? std::optional(pictureTileSettings(args.tileUrl)) : std::nullopt;
     std::vector<db::DatabaseRow> rows;
@@ -71,17 +80,23 @@ int drawMap(const MapArguments& args) {
     }
     const map::MapPoints points(rows);
     if (points.empty())
-        throw CliError(rows.empty() ? "no camera rows in the files given: nothing to map"
-                                    : "none of the " + std::to_string(rows.size()) +
-                                          " rows has a position (X and Y numbers): nothing to map");
+        throw CliError(rows.empty() ? translate("CliMapDrawing", "no camera rows in the files given: nothing to map")
+                                    : translate("CliMapDrawing",
+                                                "none of the %n rows has a position (X and Y numbers): nothing to map",
+                                                nullptr, int(rows.size())));
     if (points.leftOut())
-        std::cerr << "gps-update-cli: warning: " << points.leftOut()
-                  << " rows have no position (X or Y not a number within range) and are left out\n";
+        std::cerr << "gps-update-cli: "
+                  << translate("CliMapDrawing",
+                               "warning: %n rows have no position (X or Y not a number within range) and are left out",
+                               nullptr, int(points.leftOut()))
+                  << '\n';
 
     const QImage picture = tiles ? renderOverTiles(points, QSize(size.width, size.height), *tiles)
                                  : map::renderMapPicture(points, QSize(size.width, size.height));
     const QByteArray png = map::encodePng(picture);
-    if (png.isEmpty()) throw CliError("the picture could not be made (out of memory?); nothing was written");
+    if (png.isEmpty())
+        throw CliError(
+            translate("CliMapDrawing", "the picture could not be made (out of memory?); nothing was written"));
     const FileWriteResult written =
         writeOutputFile(pathFromUtf8(args.output),
                         std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));

@@ -9,6 +9,8 @@
 #include <iostream>
 
 #include "cli/cli_context.h"
+#include "cli/cli_language.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
@@ -37,7 +39,10 @@ std::vector<fs::path> drawingProgramPlaces() {
 
 int runMapDrawing(const MapArguments& args) {
     // The files come after "--", so that one whose name starts with a dash is still a file.
-    std::vector<std::string> texts{DRAWING_PROGRAM, "map", "--output", args.output, "--size", args.size};
+    std::vector<std::string> texts{DRAWING_PROGRAM};
+    // The language asked for here; one from the system comes with the environment.
+    if (!languageInUse().empty()) texts.insert(texts.end(), {"--lang", languageInUse()});
+    texts.insert(texts.end(), {"map", "--output", args.output, "--size", args.size});
     if (args.tiles) texts.push_back("--tiles");
     if (args.tileUrl) texts.insert(texts.end(), {"--tile-url", *args.tileUrl});
     texts.push_back("--");
@@ -53,11 +58,12 @@ int runMapDrawing(const MapArguments& args) {
     for (const fs::path& program : drawingProgramPlaces()) {
         ::execv(program.c_str(), argv.data()); // returns only when the program could not be started
         if (errno != ENOENT && errno != ENOTDIR)
-            throw CliError("cannot start " + program.string() + ": " + std::strerror(errno));
+            throw CliError(
+                fillIn(translate("CliMapLaunch", "cannot start %1: %2"), program.string(), std::strerror(errno)));
         tried += (tried.empty() ? "" : ", ") + program.string();
     }
-    throw CliError(std::string("the map drawing program ") + DRAWING_PROGRAM + " is not installed (looked for " +
-                   tried + ")");
+    throw CliError(fillIn(translate("CliMapLaunch", "the map drawing program %1 is not installed (looked for %2)"),
+                          DRAWING_PROGRAM, tried));
 }
 
 } // namespace gpsu::cli

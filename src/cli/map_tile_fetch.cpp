@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "util/translation.h"
+
 namespace gpsu::cli {
 
 namespace {
@@ -84,14 +86,20 @@ FetchedTiles fetchPictureTiles(tiles::TileLoader& loader, const map::MapViewport
 
 std::string missingTilesWarning(const FetchedTiles& fetched, const QString& host) {
     if (fetched.missing == 0) return {};
-    const std::string count =
-        std::to_string(fetched.missing) + " of " + std::to_string(fetched.missing + fetched.shown) + " map tiles ";
-    const std::string why =
-        fetched.timedOut
-            ? "did not come from " + host.toStdString() + " within " +
-                  std::to_string(std::chrono::duration_cast<std::chrono::seconds>(fetched.wait).count()) + " s"
-            : "could not be had from " + host.toStdString() + " (it could not be reached, or refused them)";
-    return count + why + ": the degree grid is drawn in their place";
+    const int all = fetched.missing + fetched.shown;
+    if (fetched.timedOut)
+        //: %1 tiles of %n did not come from the server %2 within %3 seconds.
+        return fillIn(translate("CliMapTiles",
+                                "%1 of %n map tiles did not come from %2 within %3 s: the degree grid is drawn in "
+                                "their place",
+                                nullptr, all),
+                      fetched.missing, host.toStdString(),
+                      std::chrono::duration_cast<std::chrono::seconds>(fetched.wait).count());
+    return fillIn(translate("CliMapTiles",
+                            "%1 of %n map tiles could not be had from %2 (it could not be reached, or refused them): "
+                            "the degree grid is drawn in their place",
+                            nullptr, all),
+                  fetched.missing, host.toStdString());
 }
 
 } // namespace gpsu::cli

@@ -2,6 +2,7 @@
 
 #include "cli/cli_context.h"
 #include "settings/option_catalogue.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
@@ -21,7 +22,7 @@ bool isNumber(const std::string& text) {
 std::size_t checkedEquals(const std::string& set) {
     const std::size_t equals = set.find('=');
     if (equals == std::string::npos || !isNumber(set.substr(0, equals)))
-        throw CliError("--set takes NUMBER=VALUE, not \"" + set + "\"");
+        throw CliError(fillIn(translate("CliOptionSets", "--set takes NUMBER=VALUE, not \"%1\""), set));
     return equals;
 }
 
@@ -31,21 +32,23 @@ void applySet(int model, const std::string& set, std::vector<std::string>& value
     const std::string number = set.substr(0, equals);
     const int row = OptionRowOfNumber(model, std::stoi(number));
     if (row < 0)
-        throw CliError("model " + std::to_string(model) + " has no option " + number + "; its options are 1 to " +
-                       std::to_string(catalogue.size()));
+        throw CliError(fillIn(translate("CliOptionSets", "model %1 has no option %2; its options are 1 to %3"), model,
+                              number, catalogue.size()));
     const OptionDef& option = catalogue[std::size_t(row)];
     const auto& choices = OptionListEntries(option.list);
     const std::string value = set.substr(equals + 1);
     if (GetOptionIndex(choices, value) < 0)
-        throw CliError("option " + std::string(TrimmedLabel(option)) + " has no value \"" + value +
-                       "\"; allowed values: " + joined(choices));
+        throw CliError(fillIn(translate("CliOptionSets", "option %1 has no value \"%2\"; allowed values: %3"),
+                              std::string(TrimmedLabel(option)), value, joined(choices)));
     values[std::size_t(row)] = value;
 }
 
 } // namespace
 
 CLI::Option* addSetOption(CLI::App& command, std::vector<std::string>& sets) {
-    return command.add_option("--set", sets, "Give option NUMBER (as in its label) the value VALUE, e.g. 13=AUTO")
+    return command
+        .add_option("--set", sets,
+                    translate("CliOptionSets", "Give option NUMBER (as in its label) the value VALUE, e.g. 13=AUTO"))
         ->type_name("NUMBER=VALUE");
 }
 

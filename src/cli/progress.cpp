@@ -5,6 +5,13 @@
 
 namespace gpsu::cli {
 
+std::string paddedLabel(const std::string& text, std::size_t width) {
+    std::size_t columns = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+    return columns >= width ? text : text + std::string(width - columns, ' ');
+}
+
 Progress::Progress(std::string label, std::FILE* out)
     : label_(std::move(label)), out_(out), terminal_(isTerminal(out)) {}
 
@@ -22,7 +29,7 @@ void Progress::update(unsigned percent) {
         if (int(percent) == shown_) return;
         constexpr int width = 40;
         const int filled = int(percent) * width / 100;
-        std::fprintf(out_, "\r%-12s [%.*s%*s] %3u%%", label_.c_str(), filled,
+        std::fprintf(out_, "\r%s [%.*s%*s] %3u%%", paddedLabel(label_, 12).c_str(), filled,
                      "########################################", width - filled, "", percent);
         std::fflush(out_);
         shown_ = int(percent);

@@ -8,6 +8,10 @@
 
 namespace gpsu::cli {
 
+// text followed by blanks up to width columns, a character each (UTF-8's bytes of one
+// character count once), so that labels in any language line their bars up.
+std::string paddedLabel(const std::string& text, std::size_t width);
+
 class Progress {
 public:
     Progress(std::string label, std::FILE* out = stderr);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/progress.h"
 #include "cli/terminal.h"
+#include "util/translation.h"
 
 namespace gpsu::cli {
 
@@ -61,10 +63,12 @@ void ProgressBoard::drawLocked(std::size_t row) {
     if (!r.outcome.empty()) {
         std::fprintf(out_, "%-*s  %s", name, r.name.c_str(), r.outcome.c_str());
     } else if (r.shown < 0) {
-        std::fprintf(out_, "%-*s  %s", name, r.name.c_str(), r.label.empty() ? "waiting" : r.label.c_str());
+        //: A unit's line of progress before its job has begun.
+        const std::string label = r.label.empty() ? translate("CliProgressBoard", "waiting") : r.label;
+        std::fprintf(out_, "%-*s  %s", name, r.name.c_str(), label.c_str());
     } else {
         const int filled = r.shown * BAR_WIDTH / 100;
-        std::fprintf(out_, "%-*s  %-12s [%.*s%*s] %3d%%", name, r.name.c_str(), r.label.c_str(), filled,
+        std::fprintf(out_, "%-*s  %s [%.*s%*s] %3d%%", name, r.name.c_str(), paddedLabel(r.label, 12).c_str(), filled,
                      "##############################", BAR_WIDTH - filled, "", r.shown);
     }
     std::fprintf(out_, "\x1b[%dB\r", up);

@@ -7,10 +7,10 @@
 
 namespace gpsu::test {
 
-ProcessResult runCli(const std::vector<std::string>& args) {
+std::string cliProgram() {
     const char* cli = std::getenv("GPSU_CLI");
     if (!cli) throw std::runtime_error("GPSU_CLI is not set");
-    return runProcess(cli, args);
+    return cli;
 }
 
 } // namespace gpsu::test

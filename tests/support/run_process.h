@@ -21,8 +21,17 @@ ProcessResult runProcessWithEnvironment(const std::string& program, const std::v
 // Where a program of this name is found on PATH (NAME.exe on Windows); empty if nowhere.
 std::string findProgram(const std::string& name);
 
-// The command line program built with the tests (GPSU_CLI in the environment).
+// The path of the command line program built with the tests (GPSU_CLI in the environment).
+std::string cliProgram();
+
+// The command line program built with the tests, speaking English whatever the language
+// of the machine: on POSIX systems without the variables that choose a language
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); on Windows, whose language is the user's and not
+// the environment's, with --lang en before the arguments.
 ProcessResult runCli(const std::vector<std::string>& args);
+// The same with these variables ("LANG=ru_RU.UTF-8") in place of the language's (POSIX
+// systems only).
+ProcessResult runCliWithLanguage(const std::vector<std::string>& args, const std::vector<std::string>& language);
 // The same with its memory held to about `bytes`: its address space on POSIX systems, the
 // memory it commits on Windows. No limit in a sanitizer build, whose shadow memory takes
 // terabytes of address space.

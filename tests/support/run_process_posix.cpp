@@ -88,16 +88,39 @@ std::string findProgram(const std::string& name) {
     return {};
 }
 
+namespace {
+
+// This process's environment without the variables that choose a language, and with
+// language's in their place.
+std::vector<std::string> environmentIn(const std::vector<std::string>& language) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
+            environment.push_back(entry);
+    }
+    environment.insert(environment.end(), language.begin(), language.end());
+    return environment;
+}
+
+} // namespace
+
+ProcessResult runCli(const std::vector<std::string>& args) { return runCliWithLanguage(args, {}); }
+
+ProcessResult runCliWithLanguage(const std::vector<std::string>& args, const std::vector<std::string>& language) {
+    return runProcessWithEnvironment(cliProgram(), args, environmentIn(language));
+}
+
 ProcessResult runCliInLittleMemory(const std::vector<std::string>& args, std::uint64_t bytes) {
 #ifdef GPSU_SANITIZED
     (void)bytes;
     return runCli(args);
 #else
-    const char* cli = std::getenv("GPSU_CLI");
-    if (!cli) throw std::runtime_error("GPSU_CLI is not set");
-    std::vector<std::string> shell{"-c", "ulimit -v " + std::to_string(bytes / 1024) + " && exec \"$0\" \"$@\"", cli};
+    std::vector<std::string> shell{"-c", "ulimit -v " + std::to_string(bytes / 1024) + " && exec \"$0\" \"$@\"",
+                                   cliProgram()};
     shell.insert(shell.end(), args.begin(), args.end());
-    return runProcess("/bin/sh", shell);
+    return runProcessWithEnvironment("/bin/sh", shell, environmentIn({}));
 #endif
 }
 

@@ -108,9 +108,25 @@ std::string findProgram(const std::string& name) {
     return out;
 }
 
-ProcessResult runCliInLittleMemory(const std::vector<std::string>& args, std::uint64_t bytes) {
-    const char* cli = std::getenv("GPSU_CLI");
-    if (!cli) throw std::runtime_error("GPSU_CLI is not set");
+namespace {
+
+std::vector<std::string> inEnglish(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
+} // namespace
+
+ProcessResult runCli(const std::vector<std::string>& args) { return runProcess(cliProgram(), inEnglish(args)); }
+
+ProcessResult runCliWithLanguage(const std::vector<std::string>&, const std::vector<std::string>&) {
+    throw std::runtime_error("runCliWithLanguage: the language of a Windows program is not the environment's");
+}
+
+ProcessResult runCliInLittleMemory(const std::vector<std::string>& given, std::uint64_t bytes) {
+    const std::string cli = cliProgram();
+    const std::vector<std::string> args = inEnglish(given);
     // A job object holds what the process may commit; beyond it allocations fail as on a
     // machine without the memory.
     const HANDLE job = CreateJobObjectW(nullptr, nullptr);
