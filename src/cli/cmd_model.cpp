@@ -18,7 +18,7 @@ void addModelCommand(CLI::App& app, CliContext& context, Actions& actions) {
     CLI::App* model = app.add_subcommand(
         "model", translate("CliModel", "Tell which model is attached (1 or 2) and its identification bytes"));
     actions[model] = [&context] {
-        const ModelIdRead read = context.unit(MSG_CONNECT_CABLE).readModel();
+        const ModelIdRead read = context.unit(connectCableMessage()).readModel();
         switch (read.outcome) {
         case ModelIdRead::Outcome::Read: std::printf("%d %02X %02X\n", read.model(), read.id[0], read.id[1]); return 0;
         case ModelIdRead::Outcome::Refused:

@@ -20,6 +20,7 @@
 #include "cli/option_sets.h"
 #include "cli/unit_model.h"
 #include "settings/option_catalogue.h"
+#include "settings/option_texts.h"
 #include "settings/settings_block.h"
 #include "unit/unit_access.h"
 #include "util/translation.h"
@@ -50,11 +51,15 @@ private:
     int model_;
 };
 
+// NUMBER<TAB>LABEL<TAB>VALUE: scripts read the number and the value, which --set takes as
+// they stand; the label is for people, in their language.
 void printOptions(int model, const std::vector<std::string>& values) {
     const auto catalogue = OptionCatalogue(model);
-    for (std::size_t row = 0; row < catalogue.size(); ++row)
-        std::cout << OptionNumber(catalogue[row]) << '\t' << TrimmedLabel(catalogue[row]) << '\t' << values[row]
-                  << '\n';
+    for (std::size_t row = 0; row < catalogue.size(); ++row) {
+        const std::string label = OptionLabelText(catalogue[row]);
+        std::cout << OptionNumber(catalogue[row]) << '\t' << label.substr(label.find_first_not_of(' ')) << '\t'
+                  << values[row] << '\n';
+    }
 }
 
 // Writes the block into the session's unit and says how the unit answered.

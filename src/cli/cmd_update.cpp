@@ -177,7 +177,7 @@ void writeSettings(UnitAccess& device, const SettingsBlock& block, std::ostream&
     std::string message;
     if (!device.writeSettings(block, &message))
         throw CliError(fillIn(translate("CliUpdate", "The update is complete, but the settings were not written: %1"),
-                              message.empty() ? std::string(MSG_CONNECT_CABLE) : message));
+                              message.empty() ? connectCableMessage() : message));
     out << message << '\n';
 }
 
@@ -199,8 +199,9 @@ void runSequence(UnitSession& session, CliUpdateHost& host, const UpdateArgs& ar
     // A refused slot is the host's own finding; otherwise the sequence says why.
     std::string failure = host.verifyFailure();
     if (failure.empty() && sequence.failure()) failure = sequence.failure()->described();
-    if (failure.empty()) failure = MSG_CONNECT_CABLE;
-    if (failure == MSG_CONNECT_CABLE && !usbError.empty()) failure += " (" + usbError + ")";
+    // The lost unit's message is the sequence's too, in the same language.
+    if (failure.empty()) failure = connectCableMessage();
+    if (failure == connectCableMessage() && !usbError.empty()) failure += " (" + usbError + ")";
     throw CliError(failure);
 }
 
@@ -238,7 +239,7 @@ std::string updateUnit(UnitSession& session, const UpdateArgs& args, std::ostrea
     if (!args.backup.empty()) {
         // The whole unit as it was, before the first erase; no backup, no update.
         if (!session.attached())
-            throw CliError(std::string(MSG_CONNECT_CABLE) + (usbError.empty() ? "" : " (" + usbError + ")"));
+            throw CliError(connectCableMessage() + (usbError.empty() ? "" : " (" + usbError + ")"));
         AreaBars bars;
         const Status backedUp = backupUnit(session, pathFromUtf8(args.backup), std::ref(bars));
         bars.finish(backedUp.ok());

@@ -20,7 +20,7 @@ void noteModelRead(const ModelIdRead& read) {
 void failLostModelRead(const ModelIdRead& read) {
     //: Follows the window's "Please connect the cable!!" (%1).
     throw CliError(fillIn(translate("CliUnitModel", "%1 (the unit was lost while its model was read: %2)"),
-                          MSG_CONNECT_CABLE, read.reason));
+                          connectCableMessage(), read.reason));
 }
 
 int readUnitModel(UnitSession& session) {
