@@ -1,6 +1,7 @@
 #include "app/oskelt_dlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFont>
 #include <QShortcut>
@@ -71,7 +72,7 @@ void COskeltDlg::layOutControls() {
         {&pageUpdate_, IDC_PAGE_UPDATE, 7, 7, 57, 53, nullptr, FIXED},
         {&pageDatabase_, IDC_PAGE_DATABASE, 7, 63, 57, 53, nullptr, FIXED},
         {&pageSettings_, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
-        {&exit_, IDC_EXIT, 368, 7, 50, 16, "Exit", RIGHT},
+        {&exit_, IDC_EXIT, 368, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Exit"), RIGHT},
     };
     for (WindowPage* page : pages()) {
         const std::vector<ControlPlace> more = page->places();
@@ -84,7 +85,8 @@ void COskeltDlg::layOutControls() {
         p.widget->setGeometry(seed);
         layout_.add(p.widget, seed, p.anchor);
         if (p.text) {
-            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromUtf8(p.text));
+            if (auto* button = qobject_cast<QAbstractButton*>(p.widget))
+                button->setText(QCoreApplication::translate("WindowButtons", p.text));
         }
     }
     // The seed layout is the smallest the window gets.
@@ -121,20 +123,20 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
         const char* name;
         Qt::Key key;
     } pages[] = {
-        {&pageUpdate_, "Update page", Qt::Key_U},
-        {&pageDatabase_, "Database page", Qt::Key_D},
-        {&pageSettings_, "Settings page", Qt::Key_S},
+        {&pageUpdate_, QT_TRANSLATE_NOOP("MainWindow", "Update page"), Qt::Key_U},
+        {&pageDatabase_, QT_TRANSLATE_NOOP("MainWindow", "Database page"), Qt::Key_D},
+        {&pageSettings_, QT_TRANSLATE_NOOP("MainWindow", "Settings page"), Qt::Key_S},
     };
     for (const auto& page : pages) {
         page.button->setFocusPolicy(Qt::StrongFocus);
-        page.button->setAccessibleName(QString::fromLatin1(page.name));
+        const QString name = QCoreApplication::translate("MainWindow", page.name);
+        page.button->setAccessibleName(name);
         // A shortcut of its own rather than the button's, which would press it only after
         // a flash of its pressed picture.
         const QKeySequence keys(Qt::ALT | page.key);
         auto* shortcut = new QShortcut(keys, this); // owned by the window
         connect(shortcut, &QShortcut::activated, page.button, &QAbstractButton::click);
-        page.button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(page.name), keys.toString(QKeySequence::NativeText)));
+        page.button->setToolTip(QStringLiteral("%1 (%2)").arg(name, keys.toString(QKeySequence::NativeText)));
     }
     // The banner is a link only when the build names an address.
     banner_.setAccessibleName(QStringLiteral("GPS Update"));

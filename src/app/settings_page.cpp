@@ -1,5 +1,6 @@
 #include "app/settings_page.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "app/button_looks.h"
@@ -34,15 +35,16 @@ std::vector<ControlPlace> SettingsPage::places() {
     using namespace anchors;
     return {
         {&list_, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
-        {&default_, IDC_DEFAULT, 69, 7, 50, 16, "Default", FIXED},
-        {&apply_, IDC_APPLY, 315, 7, 50, 16, "Apply", RIGHT},
+        {&default_, IDC_DEFAULT, 69, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Default"), FIXED},
+        {&apply_, IDC_APPLY, 315, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Apply"), RIGHT},
     };
 }
 
 void SettingsPage::setUp() {
-    context_.columns().setUp(list_, {"Option", "Value"});
+    context_.columns().setUp(list_, {QCoreApplication::translate("SettingsPage", "Option"),
+                                     QCoreApplication::translate("SettingsPage", "Value")});
     context_.columns().setWidths(list_, {40, 35});
-    list_.setAccessibleName(QStringLiteral("Settings"));
+    list_.setAccessibleName(QCoreApplication::translate("SettingsPage", "Settings"));
     dressButton(apply_, ICO_OK);
     dressButton(default_, ICO_SETTING);
     apply_.setEnabled(false);

@@ -1,5 +1,6 @@
 #include "app/wait_dlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -17,7 +18,7 @@ CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     const DialogUnits units(font());
     setFixedSize(units.size(167, 37));
     setStyleSheet("QDialog#CWaitDlg { border: 1px solid #a0a0a0; background: white; }");
-    text_ = new QLabel(QStringLiteral("Waiting....."), this);
+    text_ = new QLabel(QCoreApplication::translate("WaitBox", "Waiting....."), this);
     text_->setObjectName("waitText");
     text_->setAlignment(Qt::AlignCenter);
     text_->setGeometry(units.rect(7, 15, 153, 11));
@@ -31,7 +32,7 @@ CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 void CWaitDlg::OnInitDialog() {
     m_bBlinkOn = 1;
     const DialogUnits units(font());
-    text_->setText(QStringLiteral("Waiting....."));
+    text_->setText(QCoreApplication::translate("WaitBox", "Waiting....."));
     text_->setGeometry(units.rect(7, 15, 153, 11));
     text_->show();
     bar_->hide();
