@@ -44,6 +44,11 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
         {&exit_, &COskeltDlg::OnBnClickedExit}};
     for (const auto& [button, command] : commands) connect(button, &QAbstractButton::clicked, this, command);
     connect(&timerUi_, &QTimer::timeout, this, &COskeltDlg::OnTimerUi);
+    connect(this, &CSkinDialog::captionMenuRequested, &languageMenu_, &LanguageMenu::popUpAt);
+    // The banner offers the same menu, for a frame the window system draws.
+    banner_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&banner_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { languageMenu_.popUpAt(banner_.mapToGlobal(at)); });
 
     OnInitDialog();
 }
