@@ -1,5 +1,6 @@
 #include "app/oskelt_dlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -79,9 +80,14 @@ void COskeltDlg::layOutControls() {
         {&pageSettings_, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
         {&exit_, IDC_EXIT, 368, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Exit"), RIGHT},
     };
+    // Each page's controls and the window's own share the lines they are fitted in.
+    textGroups_.clear();
     for (WindowPage* page : pages()) {
         const std::vector<ControlPlace> more = page->places();
         places.insert(places.end(), more.begin(), more.end());
+        std::vector<QWidget*> group{&exit_};
+        for (const ControlPlace& p : more) group.push_back(p.widget);
+        textGroups_.push_back(std::move(group));
     }
     for (const ControlPlace& p : places) {
         p.widget->setParent(this);
@@ -113,11 +119,28 @@ void COskeltDlg::OnInitDialog() {
                               windowPicture("page_settings_disabled"));
     pageDatabase_.LoadBitmaps(windowPicture("page_database"));
     pageSettings_.setEnabled(false);
+    fitTexts();
     SetUpKeyboardAndScreenReaders();
 
     timerUi_.start(TIMER_PERIOD_MS);
     update_->setChooseUnit([this](const std::string& path) { chooseUnit(path); });
     presence_ = std::make_unique<PresenceThread>([this] { lookForUnits(); });
+}
+
+// Texts longer than the English ones the layout was drawn for (other languages) widen
+// their buttons, and the window when a line would overflow; the English window is as laid out.
+void COskeltDlg::fitTexts() {
+    const int shortfall = layout_.fitWidths(textGroups_, [](const QWidget* widget) {
+        if (const auto* button = qobject_cast<const CSkinButton*>(widget)) return button->WidthForText();
+        if (const auto* box = qobject_cast<const QCheckBox*>(widget)) return box->sizeHint().width();
+        return 0;
+    });
+    if (shortfall > 0) {
+        seedClientSize_ += QSize(shortfall, 0);
+        SetClientSize(seedClientSize_);
+        setMinimumSize(size());
+    }
+    layout_.apply(ClientRect().size() - seedClientSize_);
 }
 
 void COskeltDlg::SetUpKeyboardAndScreenReaders() {

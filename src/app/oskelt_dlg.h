@@ -103,6 +103,7 @@ private:
     // The chooser follows the units attached; with more than one, the unit worked on is
     // held to (unit_.pin()).
     void showUnits();
+    void fitTexts();
     // The update, settings and database pages, in that order.
     std::array<WindowPage*, 3> pages() { return {update_.get(), settings_.get(), database_.get()}; }
 
@@ -116,6 +117,8 @@ private:
     Workers workers_;
     CWaitDlg waitDlg_;
     LanguageMenu languageMenu_{this};
+    // The controls of each page with the window's own, for fitTexts.
+    std::vector<std::vector<QWidget*>> textGroups_;
     PageContext context_{*this, unit_, workers_, waitDlg_, columns_};
     std::unique_ptr<UpdatePage> update_;
     std::unique_ptr<DatabasePage> database_;
