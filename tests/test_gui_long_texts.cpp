@@ -1,9 +1,11 @@
 // The window with texts much longer than the English ones it was laid out for, as other
 // languages have them: every button shows its whole text, the controls of a page's line
-// never overlap, and the window's minimum size grows to hold them.
+// never overlap, the window's minimum size grows to hold them, and the page buttons show
+// their captions in place of the pictures' English ones.
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ class LongTexts final : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (qstrcmp(context, "WindowButtons") != 0) return {};
+        if (qstrcmp(context, "WindowButtons") != 0 && qstrcmp(context, "PageButtons") != 0) return {};
         const QString text = QString::fromUtf8(source);
         return text + QLatin1Char(' ') + text + QLatin1Char(' ') + text;
     }
@@ -37,9 +39,14 @@ const std::vector<std::vector<int>> LINES = {
     {IDC_DEFAULT, IDC_APPLY, IDC_EXIT},
 };
 
-QSize englishMinimum() {
-    COskeltDlg english;
-    return english.minimumSize();
+struct English {
+    QSize minimum;
+    QImage pageButton; // the update page's, whose picture has its caption in English
+};
+
+English english() {
+    COskeltDlg w;
+    return {w.minimumSize(), w.control(IDC_PAGE_UPDATE)->grab().toImage()};
 }
 
 void expectLinesFit(COskeltDlg& w) {
@@ -61,14 +68,16 @@ void expectLinesFit(COskeltDlg& w) {
 }
 
 TEST(LongTexts, ButtonsGrowAndTheWindowWithThem) {
-    const QSize english = englishMinimum();
+    const English english = ::english();
     LongTexts longTexts;
     QCoreApplication::installTranslator(&longTexts);
     {
         COskeltDlg w;
+        // The page buttons' captions are painted over the pictures' English ones.
+        EXPECT_NE(w.control(IDC_PAGE_UPDATE)->grab().toImage(), english.pageButton);
         ASSERT_TRUE(test::showWindowWithUnit(w));
-        EXPECT_GT(w.minimumWidth(), english.width());
-        EXPECT_EQ(w.minimumHeight(), english.height());
+        EXPECT_GT(w.minimumWidth(), english.minimum.width());
+        EXPECT_EQ(w.minimumHeight(), english.minimum.height());
         expectLinesFit(w);
         // Grown, the window keeps them apart too.
         w.resize(w.minimumSize() + QSize(200, 100));

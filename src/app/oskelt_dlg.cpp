@@ -18,6 +18,15 @@
 
 namespace gpsu::app {
 
+namespace {
+
+// Where the page pictures (96 x 96) have their captions, inside the tile's edge, and in
+// which colour.
+const QRectF PAGE_CAPTION_BAND(4, 63, 88, 24);
+const QColor PAGE_CAPTION_INK(0x23, 0x3B, 0x55);
+
+} // namespace
+
 COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     gpsuInitResources();
     setObjectName("COskeltDlg");
@@ -119,6 +128,16 @@ void COskeltDlg::OnInitDialog() {
                               windowPicture("page_settings_disabled"));
     pageDatabase_.LoadBitmaps(windowPicture("page_database"));
     pageSettings_.setEnabled(false);
+    // The page pictures carry their captions in English; another language paints its own
+    // over them, where the pictures have theirs.
+    const std::pair<CBitmapButton*, const char*> captions[] = {
+        {&pageUpdate_, QT_TRANSLATE_NOOP("PageButtons", "Update")},
+        {&pageDatabase_, QT_TRANSLATE_NOOP("PageButtons", "Database")},
+        {&pageSettings_, QT_TRANSLATE_NOOP("PageButtons", "Settings")}};
+    for (const auto& [button, english] : captions) {
+        const QString caption = QCoreApplication::translate("PageButtons", english);
+        if (caption != QLatin1String(english)) button->SetCaption(caption, PAGE_CAPTION_BAND, PAGE_CAPTION_INK);
+    }
     fitTexts();
     SetUpKeyboardAndScreenReaders();
 

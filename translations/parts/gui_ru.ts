@@ -300,6 +300,21 @@ The sectors of the attached unit that differ from the backup are erased and writ
     </message>
 </context>
 <context>
+    <name>PageButtons</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Don&apos;t ask again</source>
