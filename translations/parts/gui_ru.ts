@@ -528,4 +528,15 @@ The sectors of the attached unit that differ from the backup are erased and writ
         <translation>Язык окна, например ru или en (по умолчанию — выбранный в окне, иначе язык системы).</translation>
     </message>
 </context>
+<context>
+    <name>Workers</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+</context>
 </TS>
