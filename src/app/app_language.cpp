@@ -34,10 +34,8 @@ QString askedLanguage(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--")) break;
-        if (argument == QStringLiteral("--lang") && i + 1 < arguments.size())
-            asked = arguments[++i];
-        else if (argument.startsWith(QStringLiteral("--lang=")))
-            asked = argument.mid(7);
+        if (argument == QStringLiteral("--lang") && i + 1 < arguments.size()) asked = arguments[++i];
+        else if (argument.startsWith(QStringLiteral("--lang="))) asked = argument.mid(7);
     }
     return asked;
 }
@@ -46,10 +44,8 @@ QString keptLanguage() { return openSettingsFile()->value(QString::fromLatin1(LA
 
 void keepLanguage(const QString& code) {
     auto settings = openSettingsFile();
-    if (code.isEmpty())
-        settings->remove(QString::fromLatin1(LANGUAGE_KEY));
-    else
-        settings->setValue(QString::fromLatin1(LANGUAGE_KEY), code);
+    if (code.isEmpty()) settings->remove(QString::fromLatin1(LANGUAGE_KEY));
+    else settings->setValue(QString::fromLatin1(LANGUAGE_KEY), code);
     settings->sync();
 }
 
@@ -77,13 +73,13 @@ bool AppLanguage::install(const QString& language, const std::vector<std::filesy
         QCoreApplication::installTranslator(qtTranslator.get());
         translators_.push_back(std::move(qtTranslator));
     }
-    setTranslationSource([](const char* context, const char* source, const char* disambiguation,
-                            int n) -> std::optional<std::string> {
-        // Qt answers the source itself when it has no translation (with %n filled in).
-        const QString text = QCoreApplication::translate(context, source, disambiguation, n);
-        if (n < 0 && text == QString::fromUtf8(source)) return std::nullopt;
-        return text.toStdString();
-    });
+    setTranslationSource(
+        [](const char* context, const char* source, const char* disambiguation, int n) -> std::optional<std::string> {
+            // Qt answers the source itself when it has no translation (with %n filled in).
+            const QString text = QCoreApplication::translate(context, source, disambiguation, n);
+            if (n < 0 && text == QString::fromUtf8(source)) return std::nullopt;
+            return text.toStdString();
+        });
     return true;
 }
 

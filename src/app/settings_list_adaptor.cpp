@@ -17,8 +17,7 @@ void SettingsListAdaptor::show(SettingsValues values) {
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int row = int(i);
         // The list shows the reader's words; the values behind them stay the unit's tokens.
-        list_.InsertRow(row, QString::fromStdString(OptionLabelText(options[i])), list_.m_crText,
-                        list_.m_crBackground);
+        list_.InsertRow(row, QString::fromStdString(OptionLabelText(options[i])), list_.m_crText, list_.m_crBackground);
         QStringList choices;
         for (const std::string& choice : OptionListTexts(options[i].list)) choices << QString::fromStdString(choice);
         list_.SetComboCell(row, 1, &choices);

@@ -132,8 +132,7 @@ std::optional<QmCatalogue> QmCatalogue::fromBytes(std::string bytes) {
         at += length;
     }
     if (catalogue.contexts_.length != 0 && catalogue.contexts_.length < 2) return std::nullopt;
-    if (!validRules(data + catalogue.numerusRules_.offset, catalogue.numerusRules_.length))
-        return std::nullopt;
+    if (!validRules(data + catalogue.numerusRules_.offset, catalogue.numerusRules_.length)) return std::nullopt;
     catalogue.bytes_ = std::move(bytes);
     return catalogue;
 }
@@ -177,10 +176,8 @@ unsigned QmCatalogue::pluralForm(int n) const {
             for (;;) {
                 const std::uint8_t code = rules[i++];
                 int left = n;
-                if (code & RULE_MOD_10)
-                    left %= 10;
-                else if (code & RULE_MOD_100)
-                    left %= 100;
+                if (code & RULE_MOD_10) left %= 10;
+                else if (code & RULE_MOD_100) left %= 100;
                 else if (code & RULE_LEAD_1000)
                     while (left >= 1000) left /= 1000;
                 const int right = rules[i++];
@@ -272,10 +269,8 @@ std::optional<std::string> QmCatalogue::find(const char* context, const char* so
         std::size_t low = 0, high = count;
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (read32(table + 8 * middle) < hash)
-                low = middle + 1;
-            else
-                high = middle;
+            if (read32(table + 8 * middle) < hash) low = middle + 1;
+            else high = middle;
         }
         for (std::size_t i = low; i < count && read32(table + 8 * i) == hash; ++i) {
             const std::uint32_t offset = read32(table + 8 * i + 4);

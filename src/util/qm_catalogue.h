@@ -27,8 +27,8 @@ private:
         std::size_t offset = 0, length = 0;
     };
 
-    std::optional<std::string> message(std::size_t offset, const char* context, const char* source,
-                                       const char* comment, unsigned form) const;
+    std::optional<std::string> message(std::size_t offset, const char* context, const char* source, const char* comment,
+                                       unsigned form) const;
     bool hasContext(const char* context) const;
     unsigned pluralForm(int n) const;
 

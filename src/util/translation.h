@@ -19,9 +19,8 @@ namespace gpsu {
 
 // Where translations come from: the command line's catalogue (qm_catalogue.h), the
 // window's Qt translators. Nothing when the text has no translation.
-using TranslationSource =
-    std::function<std::optional<std::string>(const char* context, const char* source, const char* disambiguation,
-                                              int n)>;
+using TranslationSource = std::function<std::optional<std::string>(const char* context, const char* source,
+                                                                   const char* disambiguation, int n)>;
 
 // Set once, before any other thread starts; an empty source gives every text in English.
 void setTranslationSource(TranslationSource source);
@@ -35,10 +34,7 @@ inline std::string textOf(std::string_view text) { return std::string(text); }
 inline std::string textOf(const std::string& text) { return text; }
 inline std::string textOf(const char* text) { return text; }
 template <class Number>
-    requires std::is_arithmetic_v<Number>
-std::string textOf(Number number) {
-    return std::to_string(number);
-}
+requires std::is_arithmetic_v<Number> std::string textOf(Number number) { return std::to_string(number); }
 } // namespace detail
 
 // text with %1, %2, ... (up to %9) replaced by args in turn, as QString::arg does, so the

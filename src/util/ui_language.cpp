@@ -15,10 +15,8 @@ std::vector<std::string> languageCandidates(std::string_view language) {
         if (std::isalpha(static_cast<unsigned char>(c)))
             code += code.find('_') == std::string::npos ? char(std::tolower(static_cast<unsigned char>(c)))
                                                         : char(std::toupper(static_cast<unsigned char>(c)));
-        else if ((c == '_' || c == '-') && !code.empty() && code.find('_') == std::string::npos)
-            code += '_';
-        else
-            return {}; // no language code: a path, a number, something else
+        else if ((c == '_' || c == '-') && !code.empty() && code.find('_') == std::string::npos) code += '_';
+        else return {}; // no language code: a path, a number, something else
     }
     const std::string primary = code.substr(0, code.find('_'));
     // Language codes have two or three letters: "C" and "POSIX" are the untranslated locale.
