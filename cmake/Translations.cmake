@@ -15,13 +15,9 @@ set_source_files_properties(${GPSU_TS_FILES} PROPERTIES OUTPUT_LOCATION ${GPSU_Q
 # Every folder whose texts are for people: the core, the command line and the window.
 set(GPSU_TRANSLATED_FOLDERS util device settings database sim unit session update backup map tiles cli ui skin
     listctrl app)
-set(GPSU_TRANSLATED_SOURCES)
-foreach(folder IN LISTS GPSU_TRANSLATED_FOLDERS)
-    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
-    list(APPEND GPSU_TRANSLATED_SOURCES ${found})
-endforeach()
 
-# lrelease's .qm file of ts at qm (a full path), made when ts changes; gives qm's target.
+# Qt's lupdate and lrelease; gpsu_compile_translation makes lrelease's .qm of ts at qm (a full
+# path) whenever ts changes, for a target that depends on qm.
 if(NOT CMAKE_CROSSCOMPILING)
     find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
     set(GPSU_LRELEASE $<TARGET_FILE:Qt6::lrelease>)
@@ -38,8 +34,15 @@ endfunction()
 
 add_custom_target(gpsu_translations ALL)
 if(NOT CMAKE_CROSSCOMPILING)
-    qt_add_lupdate(gpsu_translations TS_FILES ${GPSU_TS_FILES} SOURCES ${GPSU_TRANSLATED_SOURCES}
-                   LUPDATE_OPTIONS -no-obsolete -locations none)
+    # The sources' texts into every .ts file, without line numbers (which would change
+    # the files with every edit of the code above a text) and without texts no longer used.
+    set(folders)
+    foreach(folder IN LISTS GPSU_TRANSLATED_FOLDERS)
+        list(APPEND folders ${CMAKE_SOURCE_DIR}/src/${folder})
+    endforeach()
+    add_custom_target(update_translations
+        COMMAND ${GPSU_LUPDATE} -no-obsolete -locations none ${folders} -ts ${GPSU_TS_FILES}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
     qt_add_lrelease(gpsu_translations TS_FILES ${GPSU_TS_FILES} QM_FILES_OUTPUT_VARIABLE GPSU_QM_FILES)
 else()
     set(GPSU_QM_FILES)

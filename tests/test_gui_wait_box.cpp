@@ -1,6 +1,7 @@
 // The wait box and the workers behind it: a worker that ends before the box opens still
 // closes it, Escape or Enter lets the user go on while the worker runs, and the late end
-// of that worker never closes a box opened later for another one.
+// of that worker never closes a box opened later for another one. A long line widens the
+// box.
 
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +88,40 @@ TEST(WaitBox, TheTextBlinks) {
     });
     EXPECT_TRUE(box.DoModal(run));
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+}
+
+// A line over the bar longer than the box widens it (no wider than twice), and the next
+// showing starts at its own width again.
+TEST(WaitBox, ALongLineWidensTheBoxForThatShowing) {
+    CWaitDlg box;
+    auto* text = box.findChild<QLabel*>("waitText");
+    ASSERT_NE(text, nullptr);
+    const int seed = box.width();
+    const QString shortLine = QStringLiteral("Reading"), longLine = QString(200, QLatin1Char('W'));
+    int shortWidth = 0, longWidth = 0, textWidth = 0;
+    auto run = std::make_shared<WaitRun>();
+    soon([&] {
+        box.showProgress(shortLine, 10);
+        shortWidth = box.width();
+        box.showProgress(longLine, 20);
+        longWidth = box.width();
+        textWidth = text->width();
+        box.finish(run);
+    });
+    EXPECT_TRUE(box.DoModal(run));
+    EXPECT_EQ(shortWidth, seed);
+    EXPECT_EQ(longWidth, 2 * seed);
+    EXPECT_LT(textWidth, longWidth);
+    EXPECT_GT(textWidth, seed);
+
+    auto next = std::make_shared<WaitRun>();
+    int nextWidth = 0;
+    soon([&] {
+        nextWidth = box.width();
+        box.finish(next);
+    });
+    EXPECT_TRUE(box.DoModal(next));
+    EXPECT_EQ(nextWidth, seed);
 }
 
 // A worker counted out before it was marked ended could be skipped by waitForAll and left

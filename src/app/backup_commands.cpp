@@ -1,5 +1,7 @@
 #include "app/backup_commands.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 
@@ -41,13 +43,18 @@ void BackupCommands::runBackup(const std::filesystem::path& dir, std::function<v
     // one in between.
     context_.runJobAfterBox(
         [&unit, dir, progress = WaitBoxProgress(context_.waitBox())] { return backupUnit(unit, dir, progress).text(); },
-        [](const std::string& failure) { return "The backup stopped on an error (" + failure + ")."; },
+        [](const std::string& failure) {
+            return QCoreApplication::translate("BackupCommands", "The backup stopped on an error (%1).")
+                .arg(QString::fromStdString(failure))
+                .toStdString();
+        },
         std::move(ended));
 }
 
 void BackupCommands::backUp() {
     if (busy()) return;
-    const QString folder = chooseFolder(QStringLiteral("Choose the folder to back the unit up to"));
+    const QString folder =
+        chooseFolder(QCoreApplication::translate("BackupCommands", "Choose the folder to back the unit up to"));
     if (folder.isEmpty()) return;
     runBackup(pathFromUtf8(folder.toStdString()), [this, folder](const std::string& failure) {
         context_.message(failure.empty() ? backedUpMessage(folder) : QString::fromStdString(failure));
@@ -56,9 +63,10 @@ void BackupCommands::backUp() {
 
 void BackupCommands::backUpBeforeUpdate(std::function<void()> made) {
     if (busy()) return;
-    const QString folder = chooseFolder(QStringLiteral("Choose the folder to back the unit up to before the update"));
+    const QString folder = chooseFolder(
+        QCoreApplication::translate("BackupCommands", "Choose the folder to back the unit up to before the update"));
     if (folder.isEmpty()) {
-        context_.message(QString::fromLatin1(MSG_NO_BACKUP_NO_UPDATE));
+        context_.message(backupText(MSG_NO_BACKUP_NO_UPDATE));
         return;
     }
     runBackup(pathFromUtf8(folder.toStdString()), [this, made = std::move(made)](const std::string& failure) {
@@ -69,7 +77,8 @@ void BackupCommands::backUpBeforeUpdate(std::function<void()> made) {
 
 void BackupCommands::restore() {
     if (busy()) return;
-    const QString folder = chooseFolder(QStringLiteral("Choose the folder of the backup to restore"));
+    const QString folder =
+        chooseFolder(QCoreApplication::translate("BackupCommands", "Choose the folder of the backup to restore"));
     if (folder.isEmpty()) return;
     // Every file is read and its SHA-256 checked before the unit is asked anything.
     const std::filesystem::path dir = pathFromUtf8(folder.toStdString());
@@ -80,7 +89,9 @@ void BackupCommands::restore() {
             return Checked{std::make_shared<const CheckedBackup>(std::move(*read)), {}};
         },
         [](const std::string& failure) {
-            return Checked{nullptr, "The backup could not be read (" + failure + ")."};
+            return Checked{nullptr, QCoreApplication::translate("BackupCommands", "The backup could not be read (%1).")
+                                        .arg(QString::fromStdString(failure))
+                                        .toStdString()};
         },
         [this](const Checked& checked) { restoreChecked(checked.backup, checked.failure); });
 }
@@ -100,7 +111,10 @@ void BackupCommands::restoreChecked(std::shared_ptr<const CheckedBackup> backup,
             return restored;
         },
         [](const std::string& failure) {
-            return Restored{"The restore stopped on an error (" + failure + ").", {}};
+            return Restored{QCoreApplication::translate("BackupCommands", "The restore stopped on an error (%1).")
+                                .arg(QString::fromStdString(failure))
+                                .toStdString(),
+                            {}};
         },
         [this](const Restored& restored) {
             context_.message(restored.failure.empty() ? restoredMessage(restored.report)

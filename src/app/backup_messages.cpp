@@ -1,5 +1,6 @@
 #include "app/backup_messages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace gpsu::app {
@@ -16,49 +17,66 @@ QString readableDate(const std::string& iso) {
 
 } // namespace
 
-QString backedUpMessage(const QString& folder) { return QStringLiteral("The unit was backed up to %1.").arg(folder); }
+QString backupText(const char* english) { return QCoreApplication::translate("BackupMessages", english); }
+
+QString backedUpMessage(const QString& folder) {
+    return QCoreApplication::translate("BackupMessages", "The unit was backed up to %1.").arg(folder);
+}
 
 QString backupFailedBeforeUpdate(const std::string& failure) {
-    return QString::fromStdString(failure) + QStringLiteral("\n\nThe update was not started.");
+    return QCoreApplication::translate("BackupMessages", "%1\n\nThe update was not started.")
+        .arg(QString::fromStdString(failure));
 }
 
 QString otherModelMessage(int backupModel, int unitModel) {
-    return QStringLiteral("This backup is of a model %1 unit; the attached unit is a model %2.")
+    return QCoreApplication::translate("BackupMessages",
+                                       "This backup is of a model %1 unit; the attached unit is a model %2.")
         .arg(backupModel)
         .arg(unitModel);
 }
 
 QString restoreQuestion(const BackupManifest& manifest) {
-    const QString port = manifest.portPath.empty()
-                             ? QStringLiteral("an unknown port")
-                             : QStringLiteral("port ") + QString::fromStdString(manifest.portPath);
-    return QStringLiteral("Restore the backup made on %1 of a model %2 unit on %3?\n\n"
-                          "The sectors of the attached unit that differ from the backup are erased and written.")
+    // Two sentences, one for each case, so a translator can word the port either way.
+    if (manifest.portPath.empty())
+        return QCoreApplication::translate("BackupMessages",
+                                           "Restore the backup made on %1 of a model %2 unit on an unknown port?\n\n"
+                                           "The sectors of the attached unit that differ from the backup are erased "
+                                           "and written.")
+            .arg(readableDate(manifest.date))
+            .arg(manifest.model);
+    return QCoreApplication::translate("BackupMessages",
+                                       "Restore the backup made on %1 of a model %2 unit on port %3?\n\n"
+                                       "The sectors of the attached unit that differ from the backup are erased and "
+                                       "written.")
         .arg(readableDate(manifest.date))
         .arg(manifest.model)
-        .arg(port);
+        .arg(QString::fromStdString(manifest.portPath));
 }
 
 QString restoredMessage(const RestoreReport& report) {
-    if (report.sectorsWritten() == 0) return QString::fromLatin1(MSG_NOTHING_TO_RESTORE);
+    if (report.sectorsWritten() == 0) return backupText(MSG_NOTHING_TO_RESTORE);
     QStringList areas;
     for (const AreaRestored& area : report.areas)
-        areas << QStringLiteral("%1 of %2 sectors of the %3")
+        //: %3 is a memory area's name as the unit gives it, e.g. "Internal Flash".
+        areas << QCoreApplication::translate("BackupMessages", "%1 of %2 sectors of the %3")
                      .arg(area.sectorsWritten)
                      .arg(area.sectors)
                      .arg(QString::fromStdString(area.name));
-    return QStringLiteral("The backup was restored: %1 written.").arg(areas.join(QStringLiteral(", ")));
+    //: %1 lists the areas, such as "3 of 8 sectors of the Internal Flash, ...".
+    return QCoreApplication::translate("BackupMessages", "The backup was restored: %1 written.")
+        .arg(areas.join(QStringLiteral(", ")));
 }
 
 QString stageText(const AreaProgress& progress) {
-    const QString area =
-        QStringLiteral("the ") + QString::fromUtf8(progress.name.data(), qsizetype(progress.name.size()));
+    const QString area = QString::fromUtf8(progress.name.data(), qsizetype(progress.name.size()));
     switch (progress.stage) {
-    case BackupStage::Reading: return QStringLiteral("Reading ") + area;
-    case BackupStage::Comparing: return QStringLiteral("Comparing ") + area + QStringLiteral(" with the backup");
-    case BackupStage::Erasing: return QStringLiteral("Erasing ") + area;
-    case BackupStage::Writing: return QStringLiteral("Writing ") + area;
-    case BackupStage::Verifying: return QStringLiteral("Verifying ") + area;
+    //: %1 is a memory area's name as the unit gives it, e.g. "Internal Flash".
+    case BackupStage::Reading: return QCoreApplication::translate("BackupMessages", "Reading the %1").arg(area);
+    case BackupStage::Comparing:
+        return QCoreApplication::translate("BackupMessages", "Comparing the %1 with the backup").arg(area);
+    case BackupStage::Erasing: return QCoreApplication::translate("BackupMessages", "Erasing the %1").arg(area);
+    case BackupStage::Writing: return QCoreApplication::translate("BackupMessages", "Writing the %1").arg(area);
+    case BackupStage::Verifying: return QCoreApplication::translate("BackupMessages", "Verifying the %1").arg(area);
     }
     return area;
 }

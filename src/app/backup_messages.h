@@ -10,9 +10,16 @@
 
 namespace gpsu::app {
 
-inline constexpr char MSG_OFFER_BACKUP[] = "Back up the unit before writing? Recommended before a firmware update.";
-inline constexpr char MSG_NOTHING_TO_RESTORE[] = "Nothing to restore: the unit already holds this backup.";
-inline constexpr char MSG_NO_BACKUP_NO_UPDATE[] = "No backup was made, so the update was not started.";
+// In English; shown through backupText(), which gives them in the window's language.
+inline constexpr char MSG_OFFER_BACKUP[] =
+    QT_TRANSLATE_NOOP("BackupMessages", "Back up the unit before writing? Recommended before a firmware update.");
+inline constexpr char MSG_NOTHING_TO_RESTORE[] =
+    QT_TRANSLATE_NOOP("BackupMessages", "Nothing to restore: the unit already holds this backup.");
+inline constexpr char MSG_NO_BACKUP_NO_UPDATE[] =
+    QT_TRANSLATE_NOOP("BackupMessages", "No backup was made, so the update was not started.");
+
+// One of the texts above in the window's language.
+QString backupText(const char* english);
 
 // "The unit was backed up to FOLDER."
 QString backedUpMessage(const QString& folder);

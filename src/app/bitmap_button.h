@@ -3,7 +3,10 @@
 // one while disabled, scaled to the button's size.
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPixmap>
+#include <QRectF>
+#include <QString>
 
 namespace gpsu::app {
 
@@ -19,12 +22,20 @@ public:
     // the normal picture.
     void LoadBitmaps(const QPixmap& normal, const QPixmap& selected = {}, const QPixmap& disabled = {});
     QSize sizeHint() const override;
+    // A caption painted over the one drawn into the pictures (in English), in band (the
+    // pictures' own coordinates), for another language; empty: the pictures as they are.
+    void SetCaption(const QString& text, const QRectF& band, const QColor& ink);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintCaption(QPainter& painter, const QPixmap& picture);
+
     QPixmap normal_, selected_, disabled_;
+    QString caption_;
+    QRectF band_;
+    QColor ink_;
 };
 
 } // namespace gpsu::app

@@ -4,6 +4,7 @@
 // centres its point, and a point dragged elsewhere gives its row the new X and Y, as an
 // edit of the cells would.
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 
 #include "app/database_page.h"
@@ -15,8 +16,8 @@ void DatabasePage::setUpMap() {
     split_.setChildrenCollapsible(false);
     split_.setHandleWidth(6);
     map_.hide();
-    showMap_.setAccessibleName(QStringLiteral("Show the map"));
-    showTiles_.setAccessibleName(QStringLiteral("Map tiles from the tile server"));
+    showMap_.setAccessibleName(QCoreApplication::translate("DatabasePage", "Show the map"));
+    showTiles_.setAccessibleName(QCoreApplication::translate("DatabasePage", "Map tiles from the tile server"));
     showTiles_.setEnabled(false);
     for (QCheckBox* box : {&showMap_, &showTiles_}) box->setFocusPolicy(Qt::StrongFocus);
     connect(&showMap_, &QCheckBox::toggled, this, &DatabasePage::onMapToggled);

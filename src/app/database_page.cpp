@@ -4,6 +4,7 @@
 
 #include "app/database_page.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <fstream>
@@ -26,9 +27,14 @@ namespace {
 
 std::filesystem::path localPath(const QString& path) { return pathFromUtf8(path.toStdString()); }
 
-// The file dialogs of Open and Import offer every format the page reads.
-const QString CAMERA_FILES_FILTER =
-    QStringLiteral("Camera files (*.txt *.csv *.gpx *.kml *.ov2 *.asc);;Database text (*.txt);;All files (*)");
+// The file dialogs of Open and Import offer every format the page reads; the names are
+// translated, the patterns not.
+QString cameraFilesFilter() {
+    return QCoreApplication::translate("DatabasePage", "Camera files") +
+           QStringLiteral(" (*.txt *.csv *.gpx *.kml *.ov2 *.asc);;") +
+           QCoreApplication::translate("DatabasePage", "Database text") + QStringLiteral(" (*.txt);;") +
+           QCoreApplication::translate("DatabasePage", "All files") + QStringLiteral(" (*)");
+}
 
 struct OpenRun {
     db::CameraFileRead read;
@@ -68,22 +74,27 @@ std::vector<ControlPlace> DatabasePage::places() {
     return {
         {&split_, IDC_DATABASE_SPLIT, 69, 25, 350, 138, nullptr, GROW},
         {&rowCount_, IDC_ROW_COUNT, 69, 165, 240, 8, nullptr, BOTTOM_WIDE},
-        {&showMap_, IDC_MAP, 339, 165, 36, 8, "Map", BOTTOM_RIGHT},
-        {&showTiles_, IDC_TILES, 379, 165, 40, 8, "Tiles", BOTTOM_RIGHT},
-        {&upload_, IDC_UPLOAD, 315, 7, 50, 16, "Upload", RIGHT},
-        {&save_, IDC_SAVE, 262, 7, 50, 16, "Save", RIGHT},
-        {&convert_, IDC_CONVERT, 163, 7, 48, 16, "Convert", FIXED},
-        {&open_, IDC_OPEN, 69, 7, 44, 16, "Open", FIXED},
-        {&import_, IDC_IMPORT, 116, 7, 44, 16, "Import", FIXED},
-        {&db_, IDC_CHECK_DB, 220, 7, 38, 8, "DB", RIGHT},
-        {&user_, IDC_CHECK_USER, 220, 15, 38, 8, "USER", RIGHT},
+        {&showMap_, IDC_MAP, 339, 165, 36, 8, QT_TRANSLATE_NOOP("WindowButtons", "Map"), BOTTOM_RIGHT},
+        {&showTiles_, IDC_TILES, 379, 165, 40, 8, QT_TRANSLATE_NOOP("WindowButtons", "Tiles"), BOTTOM_RIGHT},
+        {&upload_, IDC_UPLOAD, 315, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Upload"), RIGHT},
+        {&save_, IDC_SAVE, 262, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Save"), RIGHT},
+        {&convert_, IDC_CONVERT, 163, 7, 48, 16, QT_TRANSLATE_NOOP("WindowButtons", "Convert"), FIXED},
+        {&open_, IDC_OPEN, 69, 7, 44, 16, QT_TRANSLATE_NOOP("WindowButtons", "Open"), FIXED},
+        {&import_, IDC_IMPORT, 116, 7, 44, 16, QT_TRANSLATE_NOOP("WindowButtons", "Import"), FIXED},
+        {&db_, IDC_CHECK_DB, 220, 7, 38, 8, QT_TRANSLATE_NOOP("WindowButtons", "DB"), RIGHT},
+        {&user_, IDC_CHECK_USER, 220, 15, 38, 8, QT_TRANSLATE_NOOP("WindowButtons", "USER"), RIGHT},
     };
 }
 
 void DatabasePage::setUp() {
-    context_.columns().setUp(list_, {"IDX", "X", "Y", "TYPE", "SPEED", "DIRTYPE", "DIRECTION"});
+    // The database text's own column names; X and Y are the same in every language.
+    context_.columns().setUp(list_, {QCoreApplication::translate("DatabasePage", "IDX"), QStringLiteral("X"),
+                                     QStringLiteral("Y"), QCoreApplication::translate("DatabasePage", "TYPE"),
+                                     QCoreApplication::translate("DatabasePage", "SPEED"),
+                                     QCoreApplication::translate("DatabasePage", "DIRTYPE"),
+                                     QCoreApplication::translate("DatabasePage", "DIRECTION")});
     context_.columns().setWidths(list_, {10, 20, 20, 10, 10, 10, 15});
-    list_.setAccessibleName(QStringLiteral("Camera database"));
+    list_.setAccessibleName(QCoreApplication::translate("DatabasePage", "Camera database"));
     const struct {
         CSkinButton* button;
         SkinIconIndex icon;
@@ -175,8 +186,8 @@ void DatabasePage::uploadEnded(Upload& upload) {
     if (!upload.failure.empty()) {
         open_.setEnabled(true);
         import_.setEnabled(true);
-        context_.message(
-            QStringLiteral("The database could not be read (%1).").arg(QString::fromStdString(upload.failure)));
+        context_.message(QCoreApplication::translate("DatabasePage", "The database could not be read (%1).")
+                             .arg(QString::fromStdString(upload.failure)));
         return;
     }
     fillList(std::move(upload.cameras), std::move(upload.rows));
@@ -185,35 +196,44 @@ void DatabasePage::uploadEnded(Upload& upload) {
     // Blocks the unit refuses are left out without a word, as the unit may hold
     // unreadable blocks; a unit that is gone is worth saying.
     if (upload.read.unitLost)
-        context_.message(QStringLiteral("The unit could not be read (%1). The list shows what was read before that.")
-                             .arg(QString::fromStdString(upload.read.error)));
+        context_.message(
+            QCoreApplication::translate("DatabasePage",
+                                        "The unit could not be read (%1). The list shows what was read before that.")
+                .arg(QString::fromStdString(upload.read.error)));
 }
 
 void DatabasePage::onSave() {
-    const QString chosen = ui::prompts().saveFile(&context_.window(), QStringLiteral("Save the database as text"),
-                                                  QString(), QStringLiteral("TEXT file(*.txt)"), QStringLiteral("txt"));
+    const QString chosen = ui::prompts().saveFile(
+        &context_.window(), QCoreApplication::translate("DatabasePage", "Save the database as text"), QString(),
+        QCoreApplication::translate("DatabasePage", "TEXT file") + QStringLiteral("(*.txt)"), QStringLiteral("txt"));
     if (chosen.isEmpty()) return;
     // Open and Import take no more rows of this file than the unit holds: a larger list
     // would make a file they refuse.
     if (const std::size_t over = cameras().overCapacity(); over > 0) {
         const QLocale locale;
         const QString ask =
-            QStringLiteral("The list holds %1 rows, %2 more than the unit holds. Open and Import take at most %3 "
-                           "rows of a database text file, so this file could not be opened again. Save it anyway?")
+            QCoreApplication::translate("DatabasePage",
+                                        "The list holds %1 rows, %2 more than the unit holds. Open and Import take at "
+                                        "most %3 rows of a database text file, so this file could not be opened "
+                                        "again. Save it anyway?")
                 .arg(locale.toString(qsizetype(cameras().size())), locale.toString(qsizetype(over)),
                      locale.toString(qsizetype(db::CameraList::capacity())));
         if (!ui::prompts().confirm(&context_.window(), ask)) return;
     }
     const std::filesystem::path path = localPath(chosen);
-    context_.runJob(
-        [cameras = cameras(), path] { return cameras.save(path); },
-        [path](const std::string& failure) { return utf8Of(path) + " could not be written (" + failure + ")."; },
-        [this](const std::string& error) { context_.message(error); });
+    context_.runJob([cameras = cameras(), path] { return cameras.save(path); },
+                    [path](const std::string& failure) {
+                        return QCoreApplication::translate("DatabasePage", "%1 could not be written (%2).")
+                            .arg(QString::fromStdString(utf8Of(path)), QString::fromStdString(failure))
+                            .toStdString();
+                    },
+                    [this](const std::string& error) { context_.message(error); });
 }
 
 void DatabasePage::onOpen() {
-    const QString chosen = ui::prompts().openFile(&context_.window(), QStringLiteral("Open a database text file"),
-                                                  QStringLiteral("*.txt"), CAMERA_FILES_FILTER);
+    const QString chosen = ui::prompts().openFile(
+        &context_.window(), QCoreApplication::translate("DatabasePage", "Open a database text file"),
+        QStringLiteral("*.txt"), cameraFilesFilter());
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = localPath(chosen);
     // A file that cannot be opened is passed over: the list keeps its rows, and with them
@@ -235,7 +255,9 @@ void DatabasePage::onOpen() {
         // Nothing half-read is shown as the file's content.
         [path](const std::string& failure) {
             OpenRun open;
-            open.failure = utf8Of(path) + " could not be read (" + failure + ").";
+            open.failure = QCoreApplication::translate("DatabasePage", "%1 could not be read (%2).")
+                               .arg(QString::fromStdString(utf8Of(path)), QString::fromStdString(failure))
+                               .toStdString();
             return open;
         },
         [this, path, folder](OpenRun open) {
@@ -253,19 +275,22 @@ void DatabasePage::onOpen() {
             std::vector<db::FileWarning> warnings;
             for (const std::string& warning : open.read.warnings) warnings.push_back({path, warning});
             const std::size_t rows = cameras().size();
+            // %1: the skipped lines, %2: the warnings after them. One row has a sentence of
+            // its own so that the English says "row"; the rest take their plural forms.
+            const QString read =
+                rows == 1 ? QCoreApplication::translate("DatabasePage", "%n row read, %1.%2", nullptr, 1)
+                          : QCoreApplication::translate("DatabasePage", "%n rows read, %1.%2", nullptr, int(rows));
             context_.message(
-                QStringLiteral("%1 %2 read, %3.%4")
-                    .arg(rows)
-                    .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-                    .arg(QString::fromStdString(db::skippedLinesSummary(skipped, 5, open.read.skippedUnlisted)),
+                read.arg(QString::fromStdString(db::skippedLinesSummary(skipped, 5, open.read.skippedUnlisted)),
                          QString::fromStdString(db::fileWarningsText(warnings))));
         });
 }
 
 void DatabasePage::onImport() {
     if (context_.unit().runningJob() == UnitJob::DatabaseRead) return;
-    const QStringList chosen = ui::prompts().openFiles(&context_.window(), QStringLiteral("Import camera files"),
-                                                       QString(), CAMERA_FILES_FILTER);
+    const QStringList chosen =
+        ui::prompts().openFiles(&context_.window(), QCoreApplication::translate("DatabasePage", "Import camera files"),
+                                QString(), cameraFilesFilter());
     if (chosen.isEmpty()) return;
     std::vector<std::filesystem::path> paths;
     for (const QString& file : chosen) paths.push_back(localPath(file));
@@ -286,7 +311,12 @@ void DatabasePage::onImport() {
             return import;
         },
         [](const std::string& failure) {
-            return Import{{}, {}, {}, "The files could not be imported (" + failure + ")."};
+            return Import{{},
+                          {},
+                          {},
+                          QCoreApplication::translate("DatabasePage", "The files could not be imported (%1).")
+                              .arg(QString::fromStdString(failure))
+                              .toStdString()};
         },
         [this](Import import) {
             // All files or none: the list changes only when every file was read.
@@ -309,9 +339,14 @@ void DatabasePage::showRowCount() {
     const auto rows = qsizetype(cameras().size());
     const auto room = qsizetype(db::CameraList::capacity());
     const std::size_t over = cameras().overCapacity();
-    QString text = QStringLiteral("%1 of %2 rows").arg(locale.toString(rows), locale.toString(room));
-    // Convert refuses such a list; say so before the user gets there.
-    if (over > 0) text += QStringLiteral(": %1 more than the unit holds").arg(locale.toString(qsizetype(over)));
+    // Convert refuses a list past the room; say so before the user gets there. The plural
+    // follows the room, the last number.
+    const QString text =
+        over > 0 ? QCoreApplication::translate("DatabasePage", "%1 of %Ln rows: %2 more than the unit holds", nullptr,
+                                               int(room))
+                       .arg(locale.toString(rows), locale.toString(qsizetype(over)))
+                 : QCoreApplication::translate("DatabasePage", "%1 of %Ln rows", nullptr, int(room))
+                       .arg(locale.toString(rows));
     rowCount_.setText(text);
     rowCount_.setAccessibleName(text);
     QPalette palette = rowCount_.palette();
@@ -324,9 +359,9 @@ void DatabasePage::onConvert() {
     const db::DbDate date = db::localToday();
     std::filesystem::path kmlPath;
     if (textFolder_.empty()) {
-        const QString chosen =
-            ui::prompts().saveFile(&context_.window(), QStringLiteral("Save the KML file"), QString(),
-                                   QStringLiteral("XML file(*.kml)"), QStringLiteral("kml"));
+        const QString chosen = ui::prompts().saveFile(
+            &context_.window(), QCoreApplication::translate("DatabasePage", "Save the KML file"), QString(),
+            QCoreApplication::translate("DatabasePage", "XML file") + QStringLiteral("(*.kml)"), QStringLiteral("kml"));
         if (chosen.isEmpty()) return;
         kmlPath = localPath(chosen);
     } else {
@@ -335,7 +370,10 @@ void DatabasePage::onConvert() {
     context_.runJob([cameras = cameras(), kmlPath, date] { return db::convertDatabase(cameras.rows(), kmlPath, date); },
                     [](const std::string& failure) {
                         db::ConvertResult result;
-                        result.kmlError = "The database could not be converted (" + failure + ").";
+                        result.kmlError =
+                            QCoreApplication::translate("DatabasePage", "The database could not be converted (%1).")
+                                .arg(QString::fromStdString(failure))
+                                .toStdString();
                         return result;
                     },
                     [this](const db::ConvertResult& result) {

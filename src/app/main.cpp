@@ -65,27 +65,34 @@ int main(int argc, char** argv) {
                      asked.toLocal8Bit().constData());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Update, read and set up a GPS camera-alert unit over USB."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("WindowHelp", "Update, read and set up a GPS camera-alert unit over USB."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption sim(QStringLiteral("sim"),
-                           QStringLiteral("Show a simulated unit whose flash lives in DIR; repeat it for more units. "
-                                          "The --sim-* options after a --sim set up that unit; before any --sim, "
-                                          "every unit."),
-                           QStringLiteral("DIR"));
-    QCommandLineOption model(QStringLiteral("sim-model"), QStringLiteral("Model of a new simulated unit (1 or 2)."),
+    QCommandLineOption sim(
+        QStringLiteral("sim"),
+        QCoreApplication::translate("WindowHelp", "Show a simulated unit whose flash lives in DIR; repeat it for more "
+                                                  "units. The --sim-* options after a --sim set up "
+                                                  "that unit; before any --sim, every unit."),
+        QStringLiteral("DIR"));
+    QCommandLineOption model(QStringLiteral("sim-model"),
+                             QCoreApplication::translate("WindowHelp", "Model of a new simulated unit (1 or 2)."),
                              QStringLiteral("N"), QStringLiteral("1"));
     QCommandLineOption profile(QStringLiteral("sim-profile"),
-                               QStringLiteral("Boot loader the simulated unit behaves as: default, or st-stack "
-                                              "(one built on ST's USB device stack)."),
+                               QCoreApplication::translate("WindowHelp",
+                                                           "Boot loader the simulated unit behaves as: default, or "
+                                                           "st-stack (one built on ST's USB device "
+                                                           "stack)."),
                                QStringLiteral("NAME"), QStringLiteral("default"));
     QCommandLineOption fault(QStringLiteral("sim-fault"),
-                             QStringLiteral("Make the simulated unit show a fault, e.g. vanish:upload or "
-                                            "error:1:0x1000-0x1FFF (repeatable)."),
+                             QCoreApplication::translate("WindowHelp",
+                                                         "Make the simulated unit show a fault, e.g. vanish:upload or "
+                                                         "error:1:0x1000-0x1FFF (repeatable)."),
                              QStringLiteral("SPEC"));
     QCommandLineOption lang(QStringLiteral("lang"),
-                            QStringLiteral("Language of the window, such as ru or en (default: the one chosen in "
-                                           "the window, else the system's)."),
+                            QCoreApplication::translate("WindowHelp",
+                                                        "Language of the window, such as ru or en (default: the one "
+                                                        "chosen in the window, else the system's)."),
                             QStringLiteral("CODE"));
     parser.addOption(lang);
     parser.addOption(sim);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineF>
@@ -50,15 +51,17 @@ std::string placeText(double degrees) { return QByteArray::number(degrees, 'f', 
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Camera map"));
+    setAccessibleName(QCoreApplication::translate("MapView", "Camera map"));
     setMouseTracking(true); // the cursor tells a point from the map before any press
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     fitButton_ = new QToolButton(this);
-    fitButton_->setText(QStringLiteral("Fit"));
-    fitButton_->setToolTip(QStringLiteral("Show every point (Home)"));
-    fitButton_->setAccessibleName(QStringLiteral("Show every point"));
+    //: Fits the map to every point.
+    fitButton_->setText(QCoreApplication::translate("MapView", "Fit"));
+    //: Home is the key on the keyboard.
+    fitButton_->setToolTip(QCoreApplication::translate("MapView", "Show every point (Home)"));
+    fitButton_->setAccessibleName(QCoreApplication::translate("MapView", "Show every point"));
     // Home does the same from the keyboard; Tab has no need to stop here.
     fitButton_->setFocusPolicy(Qt::NoFocus);
     fitButton_->setCursor(Qt::ArrowCursor);

@@ -1,6 +1,8 @@
 #include "app/oskelt_dlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFont>
 #include <QShortcut>
@@ -15,6 +17,15 @@
 #include "update/update_messages.h"
 
 namespace gpsu::app {
+
+namespace {
+
+// Where the page pictures (96 x 96) have their captions, inside the tile's edge, and in
+// which colour.
+const QRectF PAGE_CAPTION_BAND(4, 63, 88, 24);
+const QColor PAGE_CAPTION_INK(0x23, 0x3B, 0x55);
+
+} // namespace
 
 COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
     gpsuInitResources();
@@ -43,6 +54,11 @@ COskeltDlg::COskeltDlg(QWidget* parent) : CSkinDialog(parent) {
         {&exit_, &COskeltDlg::OnBnClickedExit}};
     for (const auto& [button, command] : commands) connect(button, &QAbstractButton::clicked, this, command);
     connect(&timerUi_, &QTimer::timeout, this, &COskeltDlg::OnTimerUi);
+    connect(this, &CSkinDialog::captionMenuRequested, &languageMenu_, &LanguageMenu::popUpAt);
+    // The banner offers the same menu, for a frame the window system draws.
+    banner_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&banner_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { languageMenu_.popUpAt(banner_.mapToGlobal(at)); });
 
     OnInitDialog();
 }
@@ -71,11 +87,16 @@ void COskeltDlg::layOutControls() {
         {&pageUpdate_, IDC_PAGE_UPDATE, 7, 7, 57, 53, nullptr, FIXED},
         {&pageDatabase_, IDC_PAGE_DATABASE, 7, 63, 57, 53, nullptr, FIXED},
         {&pageSettings_, IDC_PAGE_SETTINGS, 7, 119, 57, 53, nullptr, FIXED},
-        {&exit_, IDC_EXIT, 368, 7, 50, 16, "Exit", RIGHT},
+        {&exit_, IDC_EXIT, 368, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Exit"), RIGHT},
     };
+    // Each page's controls and the window's own share the lines they are fitted in.
+    textGroups_.clear();
     for (WindowPage* page : pages()) {
         const std::vector<ControlPlace> more = page->places();
         places.insert(places.end(), more.begin(), more.end());
+        std::vector<QWidget*> group{&exit_};
+        for (const ControlPlace& p : more) group.push_back(p.widget);
+        textGroups_.push_back(std::move(group));
     }
     for (const ControlPlace& p : places) {
         p.widget->setParent(this);
@@ -84,7 +105,8 @@ void COskeltDlg::layOutControls() {
         p.widget->setGeometry(seed);
         layout_.add(p.widget, seed, p.anchor);
         if (p.text) {
-            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) button->setText(QString::fromUtf8(p.text));
+            if (auto* button = qobject_cast<QAbstractButton*>(p.widget))
+                button->setText(QCoreApplication::translate("WindowButtons", p.text));
         }
     }
     // The seed layout is the smallest the window gets.
@@ -106,11 +128,38 @@ void COskeltDlg::OnInitDialog() {
                               windowPicture("page_settings_disabled"));
     pageDatabase_.LoadBitmaps(windowPicture("page_database"));
     pageSettings_.setEnabled(false);
+    // The page pictures carry their captions in English; another language paints its own
+    // over them, where the pictures have theirs.
+    const std::pair<CBitmapButton*, const char*> captions[] = {
+        {&pageUpdate_, QT_TRANSLATE_NOOP("PageButtons", "Update")},
+        {&pageDatabase_, QT_TRANSLATE_NOOP("PageButtons", "Database")},
+        {&pageSettings_, QT_TRANSLATE_NOOP("PageButtons", "Settings")}};
+    for (const auto& [button, english] : captions) {
+        const QString caption = QCoreApplication::translate("PageButtons", english);
+        if (caption != QLatin1String(english)) button->SetCaption(caption, PAGE_CAPTION_BAND, PAGE_CAPTION_INK);
+    }
+    fitTexts();
     SetUpKeyboardAndScreenReaders();
 
     timerUi_.start(TIMER_PERIOD_MS);
     update_->setChooseUnit([this](const std::string& path) { chooseUnit(path); });
     presence_ = std::make_unique<PresenceThread>([this] { lookForUnits(); });
+}
+
+// Texts longer than the English ones the layout was drawn for (other languages) widen
+// their buttons, and the window when a line would overflow; the English window is as laid out.
+void COskeltDlg::fitTexts() {
+    const int shortfall = layout_.fitWidths(textGroups_, [](const QWidget* widget) {
+        if (const auto* button = qobject_cast<const CSkinButton*>(widget)) return button->WidthForText();
+        if (const auto* box = qobject_cast<const QCheckBox*>(widget)) return box->sizeHint().width();
+        return 0;
+    });
+    if (shortfall > 0) {
+        seedClientSize_ += QSize(shortfall, 0);
+        SetClientSize(seedClientSize_);
+        setMinimumSize(size());
+    }
+    layout_.apply(ClientRect().size() - seedClientSize_);
 }
 
 void COskeltDlg::SetUpKeyboardAndScreenReaders() {
@@ -121,20 +170,20 @@ void COskeltDlg::SetUpKeyboardAndScreenReaders() {
         const char* name;
         Qt::Key key;
     } pages[] = {
-        {&pageUpdate_, "Update page", Qt::Key_U},
-        {&pageDatabase_, "Database page", Qt::Key_D},
-        {&pageSettings_, "Settings page", Qt::Key_S},
+        {&pageUpdate_, QT_TRANSLATE_NOOP("MainWindow", "Update page"), Qt::Key_U},
+        {&pageDatabase_, QT_TRANSLATE_NOOP("MainWindow", "Database page"), Qt::Key_D},
+        {&pageSettings_, QT_TRANSLATE_NOOP("MainWindow", "Settings page"), Qt::Key_S},
     };
     for (const auto& page : pages) {
         page.button->setFocusPolicy(Qt::StrongFocus);
-        page.button->setAccessibleName(QString::fromLatin1(page.name));
+        const QString name = QCoreApplication::translate("MainWindow", page.name);
+        page.button->setAccessibleName(name);
         // A shortcut of its own rather than the button's, which would press it only after
         // a flash of its pressed picture.
         const QKeySequence keys(Qt::ALT | page.key);
         auto* shortcut = new QShortcut(keys, this); // owned by the window
         connect(shortcut, &QShortcut::activated, page.button, &QAbstractButton::click);
-        page.button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(page.name), keys.toString(QKeySequence::NativeText)));
+        page.button->setToolTip(QStringLiteral("%1 (%2)").arg(name, keys.toString(QKeySequence::NativeText)));
     }
     // The banner is a link only when the build names an address.
     banner_.setAccessibleName(QStringLiteral("GPS Update"));

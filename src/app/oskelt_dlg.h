@@ -12,6 +12,7 @@
 #include "app/bitmap_button.h"
 #include "app/control_ids.h"
 #include "app/database_page.h"
+#include "app/language_menu.h"
 #include "app/list_columns.h"
 #include "app/page_context.h"
 #include "app/settings_page.h"
@@ -73,6 +74,8 @@ public:
     bool mayEndWork();
     QTimer& uiTimer() { return timerUi_; }
     QTimer& operationTimer() { return update_->operationTimer(); }
+    // The caption's menu: the language to start in next time.
+    LanguageMenu& languageMenu() { return languageMenu_; }
 
 public slots:
     void OnBnClickedPageUpdate();
@@ -100,6 +103,7 @@ private:
     // The chooser follows the units attached; with more than one, the unit worked on is
     // held to (unit_.pin()).
     void showUnits();
+    void fitTexts();
     // The update, settings and database pages, in that order.
     std::array<WindowPage*, 3> pages() { return {update_.get(), settings_.get(), database_.get()}; }
 
@@ -112,6 +116,9 @@ private:
     std::string shownChoice_;
     Workers workers_;
     CWaitDlg waitDlg_;
+    LanguageMenu languageMenu_{this};
+    // The controls of each page with the window's own, for fitTexts.
+    std::vector<std::vector<QWidget*>> textGroups_;
     PageContext context_{*this, unit_, workers_, waitDlg_, columns_};
     std::unique_ptr<UpdatePage> update_;
     std::unique_ptr<DatabasePage> database_;

@@ -1,5 +1,8 @@
 #include "app/settings_page.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <memory>
 
 #include "app/button_looks.h"
@@ -34,15 +37,16 @@ std::vector<ControlPlace> SettingsPage::places() {
     using namespace anchors;
     return {
         {&list_, IDC_LIST_SETTINGS, 69, 25, 350, 148, nullptr, GROW},
-        {&default_, IDC_DEFAULT, 69, 7, 50, 16, "Default", FIXED},
-        {&apply_, IDC_APPLY, 315, 7, 50, 16, "Apply", RIGHT},
+        {&default_, IDC_DEFAULT, 69, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Default"), FIXED},
+        {&apply_, IDC_APPLY, 315, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Apply"), RIGHT},
     };
 }
 
 void SettingsPage::setUp() {
-    context_.columns().setUp(list_, {"Option", "Value"});
-    context_.columns().setWidths(list_, {40, 35});
-    list_.setAccessibleName(QStringLiteral("Settings"));
+    context_.columns().setUp(list_, {QCoreApplication::translate("SettingsPage", "Option"),
+                                     QCoreApplication::translate("SettingsPage", "Value")});
+    context_.columns().setWidths(list_, {OPTION_SHARE, VALUE_SHARE});
+    list_.setAccessibleName(QCoreApplication::translate("SettingsPage", "Settings"));
     dressButton(apply_, ICO_OK);
     dressButton(default_, ICO_SETTING);
     apply_.setEnabled(false);
@@ -64,7 +68,22 @@ bool SettingsPage::prepareToOpen() {
 
 void SettingsPage::fillForModel(int model) {
     rows_.show(SettingsValues(model));
+    fitOptionColumn();
     onDefault();
+}
+
+// The option column takes what its longest label needs (longer in some languages), up to
+// two thirds of the list; never less than the layout's share.
+void SettingsPage::fitOptionColumn() {
+    if (!list_.m_pDrawFont || list_.width() <= 0) return;
+    const QFontMetrics metrics(*list_.m_pDrawFont);
+    int widest = 0;
+    for (int row = 0; row < list_.GetItemCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list_.GetItemText(row, 0)));
+    // Room for the cell's margins and the scroll bar's share.
+    const int wanted = (widest + 3 * metrics.averageCharWidth()) * 100 / list_.width() + 1;
+    const int option = std::clamp(wanted, OPTION_SHARE, 66);
+    context_.columns().setWidths(list_, {option, std::min(VALUE_SHARE, 97 - option)});
 }
 
 // The defaults of the options the list shows: those of the attached model whenever the

@@ -41,6 +41,10 @@ public:
 private:
     // The option list of the attached model, with its defaults shown.
     void fillForModel(int model);
+    void fitOptionColumn();
+
+    // The columns' shares of the list's width, in percent, as laid out for English.
+    static constexpr int OPTION_SHARE = 40, VALUE_SHARE = 35;
 
     PageContext& context_;
     CXListCtrl list_;

@@ -1,5 +1,7 @@
 #include "app/update_page.h"
 
+#include <QCoreApplication>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +13,19 @@
 #include "update/update_messages.h"
 
 namespace gpsu::app {
+
+namespace {
+
+// The rows' names as the window shows them; the sequence and the command line name the
+// slots in English.
+QString slotLabel(int row) {
+    static constexpr std::array<const char*, SLOT_COUNT> LABELS = {
+        QT_TRANSLATE_NOOP("UpdatePage", "DB"), QT_TRANSLATE_NOOP("UpdatePage", "Voice"),
+        QT_TRANSLATE_NOOP("UpdatePage", "FW"), QT_TRANSLATE_NOOP("UpdatePage", "Other External flash Data")};
+    return QCoreApplication::translate("UpdatePage", LABELS[std::size_t(row)]);
+}
+
+} // namespace
 
 // How the page answers the update sequence: failures as message boxes, each phase as its
 // colour of the progress bars, the model read behind the wait box, the load step on a
@@ -75,20 +90,22 @@ std::vector<ControlPlace> UpdatePage::places() {
     using namespace anchors;
     return {
         {&list_, IDC_LIST_UPDATE, 69, 25, 350, 72, nullptr, GROW_WIDE},
-        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, "Back up\u2026", FIXED},
-        {&restore_, IDC_RESTORE, 129, 98, 56, 16, "Restore\u2026", FIXED},
+        {&backUp_, IDC_BACKUP, 69, 98, 56, 16, QT_TRANSLATE_NOOP("WindowButtons", "Back up\u2026"), FIXED},
+        {&restore_, IDC_RESTORE, 129, 98, 56, 16, QT_TRANSLATE_NOOP("WindowButtons", "Restore\u2026"), FIXED},
         {&picture_, IDC_PICTURE, 69, 118, 350, 56, nullptr, CENTRED},
         {&chooser_, IDC_UNIT_CHOOSER, 190, 8, 102, 14, nullptr, RIGHT},
         {&lamp_, IDC_LAMP, 295, 7, 18, 16, nullptr, RIGHT},
-        {&update_, IDC_UPDATE, 315, 7, 50, 16, "Update", RIGHT},
-        {&mode_, IDC_MODE, 69, 7, 50, 16, "Manual", FIXED},
+        {&update_, IDC_UPDATE, 315, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Update"), RIGHT},
+        {&mode_, IDC_MODE, 69, 7, 50, 16, QT_TRANSLATE_NOOP("WindowButtons", "Manual"), FIXED},
     };
 }
 
 void UpdatePage::setUp() {
-    context_.columns().setUp(list_, {"Type", "File", "Progress"});
+    context_.columns().setUp(list_, {QCoreApplication::translate("UpdatePage", "Type"),
+                                     QCoreApplication::translate("UpdatePage", "File"),
+                                     QCoreApplication::translate("UpdatePage", "Progress")});
     for (int row = 0; row < SLOT_COUNT; ++row) {
-        list_.InsertRow(row, QString::fromLatin1(SLOT_NAMES[std::size_t(row)]), list_.m_crText, list_.m_crBackground);
+        list_.InsertRow(row, slotLabel(row), list_.m_crText, list_.m_crBackground);
         list_.SetFileButtonCell(row, 1);
         list_.SetCellText(row, 1, QStringLiteral("..."), colours::ORANGE);
         list_.SetProgressCell(row, 2);
@@ -99,8 +116,9 @@ void UpdatePage::setUp() {
     dressButton(mode_, ICO_SETTING);
     dressButton(backUp_, ICO_SAVE);
     dressButton(restore_, ICO_OPEN);
-    backUp_.setToolTip(QStringLiteral("Read the whole unit into a folder"));
-    restore_.setToolTip(QStringLiteral("Write a backup back into the unit, only where it differs"));
+    backUp_.setToolTip(QCoreApplication::translate("UpdatePage", "Read the whole unit into a folder"));
+    restore_.setToolTip(
+        QCoreApplication::translate("UpdatePage", "Write a backup back into the unit, only where it differs"));
     sequence_->setAutoApply(false);
 
     picture_.LoadBitmaps(windowPicture("decoration"));
@@ -110,10 +128,10 @@ void UpdatePage::setUp() {
     lamp_.setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleRole(lamp_, QAccessible::Indicator);
     setAccessibleRole(picture_, QAccessible::Graphic);
-    picture_.setAccessibleName(QStringLiteral("A computer sending an update to the unit"));
-    list_.setAccessibleName(QStringLiteral("Memory areas"));
-    chooser_.setAccessibleName(QStringLiteral("Unit"));
-    chooser_.setToolTip(QStringLiteral("The unit the window works on"));
+    picture_.setAccessibleName(QCoreApplication::translate("UpdatePage", "A computer sending an update to the unit"));
+    list_.setAccessibleName(QCoreApplication::translate("UpdatePage", "Memory areas"));
+    chooser_.setAccessibleName(QCoreApplication::translate("UpdatePage", "Unit"));
+    chooser_.setToolTip(QCoreApplication::translate("UpdatePage", "The unit the window works on"));
     chooser_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_.hide();
     update_.setEnabled(false);
@@ -142,7 +160,7 @@ void UpdatePage::showUnits(const std::vector<RosterEntry>& units, const std::str
     }
     // The chosen unit stays chosen while it is gone: another is taken only when picked.
     if (!chosenThere && !chosenPath.empty()) {
-        chooser_.insertItem(0, QStringLiteral("Chosen unit: not attached"), QString());
+        chooser_.insertItem(0, QCoreApplication::translate("UpdatePage", "Chosen unit: not attached"), QString());
         chooser_.setCurrentIndex(0);
     }
     chooserWanted_ = units.size() >= 2 || (!chosenThere && !chosenPath.empty() && !units.empty());
@@ -167,7 +185,8 @@ void UpdatePage::setWorkRunning(bool running) {
 
 // The lamp's accessible name follows the unit: "Unit connected" or "No unit".
 void UpdatePage::showLampState() {
-    lamp_.setAccessibleName(lamp_.isEnabled() ? QStringLiteral("Unit connected") : QStringLiteral("No unit"));
+    lamp_.setAccessibleName(lamp_.isEnabled() ? QCoreApplication::translate("UpdatePage", "Unit connected")
+                                              : QCoreApplication::translate("UpdatePage", "No unit"));
 }
 
 void UpdatePage::resetProgressCells() {
@@ -188,7 +207,7 @@ void UpdatePage::onUpdate() {
     const std::string unit = context_.unit().identity().path;
     if (updateWouldWrite() && offer_->due(unit)) {
         const ui::StoppableAnswer answer =
-            ui::prompts().confirmStoppable(&context_.window(), QString::fromLatin1(MSG_OFFER_BACKUP));
+            ui::prompts().confirmStoppable(&context_.window(), backupText(MSG_OFFER_BACKUP));
         if (answer.dontAskAgain) offer_->stopAsking();
         if (answer.yes) {
             // A backup cancelled or failed leaves the question open for the next Update.
@@ -221,7 +240,9 @@ void UpdatePage::startSequence() {
 void UpdatePage::onMode() {
     if (sequence_->updating()) return;
     const bool automatic = sequence_->toggleAutoApply();
-    mode_.setText(automatic ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+    //: The update mode button: the settings applied by themselves after an update, or not.
+    mode_.setText(automatic ? QCoreApplication::translate("WindowButtons", "Auto")
+                            : QCoreApplication::translate("WindowButtons", "Manual"));
 }
 
 void UpdatePage::stop() { sequence_->stop(); }

@@ -1,6 +1,8 @@
 #include "app/upload_sel_dlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 #include "skin/global.h"
@@ -24,10 +26,10 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         const char* text;
     };
     const Place places[] = {
-        {&m_btnOk, IDC_OK, 12, 30, 60, 17, "OK"},
-        {&m_btnCancel, IDC_CANCEL, 77, 30, 60, 17, "Cancel"},
-        {&m_chkDb, IDC_CHECK_DB, 40, 13, 29, 11, "DB"},
-        {&m_chkUser, IDC_CHECK_USER, 80, 13, 37, 11, "USER"},
+        {&m_btnOk, IDC_OK, 12, 30, 60, 17, QT_TRANSLATE_NOOP("UploadChoice", "OK")},
+        {&m_btnCancel, IDC_CANCEL, 77, 30, 60, 17, QT_TRANSLATE_NOOP("UploadChoice", "Cancel")},
+        {&m_chkDb, IDC_CHECK_DB, 40, 13, 29, 11, QT_TRANSLATE_NOOP("UploadChoice", "DB")},
+        {&m_chkUser, IDC_CHECK_USER, 80, 13, 37, 11, QT_TRANSLATE_NOOP("UploadChoice", "USER")},
     };
     // The boxes' labels in black on the white ground, whatever the desktop's theme.
     QPalette labels = palette();
@@ -38,13 +40,32 @@ CUploadSelDlg::CUploadSelDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         if (p.button == &m_chkDb || p.button == &m_chkUser) p.button->setPalette(labels);
         p.button->setObjectName(QString::number(p.id));
         p.button->setGeometry(du.rect(p.x, p.y, p.w, p.h));
-        p.button->setText(QString::fromLatin1(p.text));
+        p.button->setText(QCoreApplication::translate("UploadChoice", p.text));
     }
+    fitBoxes(du);
     m_btnOk.setDefault(true);
     m_btnCancel.setAutoDefault(false);
     connect(&m_btnOk, &QAbstractButton::clicked, this, &CUploadSelDlg::OnBnClickedOk);
     connect(&m_btnCancel, &QAbstractButton::clicked, this, &CUploadSelDlg::OnBnClickedCancel);
     OnInitDialog();
+}
+
+void CUploadSelDlg::fitBoxes(const DialogUnits& du) {
+    // Labels longer than their places (other languages) put the boxes side by side,
+    // centred, each as wide as its label, and widen the dialog when they need it.
+    const int dbWidth = std::max(m_chkDb.width(), m_chkDb.sizeHint().width());
+    const int userWidth = std::max(m_chkUser.width(), m_chkUser.sizeHint().width());
+    if (dbWidth == m_chkDb.width() && userWidth == m_chkUser.width()) return;
+    const int gap = du.size(8, 0).width(), margin = du.size(12, 0).width();
+    const int row = dbWidth + gap + userWidth;
+    if (row + 2 * margin > width()) setFixedWidth(row + 2 * margin);
+    const int left = (width() - row) / 2;
+    m_chkDb.setGeometry(left, m_chkDb.y(), dbWidth, m_chkDb.height());
+    m_chkUser.setGeometry(left + dbWidth + gap, m_chkUser.y(), userWidth, m_chkUser.height());
+    // The buttons stay under the boxes' middle.
+    const int shift = (width() - m_btnCancel.geometry().right() - m_btnOk.x()) / 2;
+    m_btnOk.move(m_btnOk.x() + shift, m_btnOk.y());
+    m_btnCancel.move(m_btnCancel.x() + shift, m_btnCancel.y());
 }
 
 void CUploadSelDlg::OnInitDialog() {

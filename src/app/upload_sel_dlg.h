@@ -9,6 +9,8 @@
 
 namespace gpsu::app {
 
+class DialogUnits;
+
 class CUploadSelDlg : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void fitBoxes(const DialogUnits& du);
     void DoDataExchange(bool fromControls);
 
     int m_nDb = 0;

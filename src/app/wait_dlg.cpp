@@ -1,10 +1,12 @@
 #include "app/wait_dlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 
@@ -17,7 +19,7 @@ CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     const DialogUnits units(font());
     setFixedSize(units.size(167, 37));
     setStyleSheet("QDialog#CWaitDlg { border: 1px solid #a0a0a0; background: white; }");
-    text_ = new QLabel(QStringLiteral("Waiting....."), this);
+    text_ = new QLabel(QCoreApplication::translate("WaitBox", "Waiting....."), this);
     text_->setObjectName("waitText");
     text_->setAlignment(Qt::AlignCenter);
     text_->setGeometry(units.rect(7, 15, 153, 11));
@@ -31,7 +33,11 @@ CWaitDlg::CWaitDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 void CWaitDlg::OnInitDialog() {
     m_bBlinkOn = 1;
     const DialogUnits units(font());
-    text_->setText(QStringLiteral("Waiting....."));
+    // As drawn, until a long line widens it again.
+    setFixedSize(units.size(167, 37));
+    text_->setFixedWidth(units.rect(7, 15, 153, 11).width());
+    bar_->setFixedWidth(units.rect(7, 20, 153, 10).width());
+    text_->setText(QCoreApplication::translate("WaitBox", "Waiting....."));
     text_->setGeometry(units.rect(7, 15, 153, 11));
     text_->show();
     bar_->hide();
@@ -64,9 +70,24 @@ void CWaitDlg::showProgress(const QString& doing, int percent) {
         text_->setGeometry(units.rect(7, 6, 153, 11));
         bar_->show();
     }
+    fitWidthTo(doing);
     text_->setText(doing);
     text_->show();
     bar_->setValue(percent);
+}
+
+// A line longer than the box was drawn for (some languages say more) widens the box, up
+// to twice its width, keeping it centred where it was; the bar follows.
+void CWaitDlg::fitWidthTo(const QString& line) {
+    const DialogUnits units(font());
+    const int seed = units.size(167, 37).width(), margins = seed - units.rect(7, 6, 153, 11).width();
+    const int wanted = std::clamp(text_->fontMetrics().horizontalAdvance(line) + margins, seed, 2 * seed);
+    if (wanted <= width()) return;
+    const QPoint centre = geometry().center();
+    setFixedWidth(wanted);
+    move(centre.x() - wanted / 2, y());
+    text_->setFixedWidth(wanted - margins);
+    bar_->setFixedWidth(wanted - margins);
 }
 
 void CWaitDlg::timerEvent(QTimerEvent* event) {

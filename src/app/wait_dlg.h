@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitWidthTo(const QString& line);
     // Whether the next blink period shows the text.
     int m_bBlinkOn = 1;
     void OnInitDialog();

@@ -79,11 +79,11 @@ std::string describeCurrentException() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return "not enough memory";
+        return QCoreApplication::translate("Workers", "not enough memory").toStdString();
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "an unknown error";
+        return QCoreApplication::translate("Workers", "an unknown error").toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 // pixels: a rectangle from x to x + width, y to y + height, the row's last pixel line left
 // out for the grid line.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QTableView>
@@ -126,7 +127,7 @@ public:
     QSize sizeHint() const override;
 
     // Colours and fonts the pages set; repaint after changing them.
-    QString m_strEmptyText = QStringLiteral("There are no items to show in this view.");
+    QString m_strEmptyText = QCoreApplication::translate("ListCtrl", "There are no items to show in this view.");
     Rgb m_crWindow = colours::WHITE; // fill of the progress frame
     Rgb m_crGrid = colours::BLACK;
     Rgb m_crSelBack = colours::SELECTED_ROW_BACK;

@@ -1,6 +1,7 @@
 // What the mouse does on the list: the hot row that follows it, and the left click that
 // opens a cell's editor or file dialog instead of selecting the row.
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -13,7 +14,6 @@ namespace {
 
 // The open-file dialog of a file-button cell: .dfu files, offered by name pattern.
 const QString DFU_FILE_PATTERN = QStringLiteral("*.dfu");
-const QString DFU_FILE_FILTER = QStringLiteral("DFU Files (*.dfu)");
 const QString NO_FILE_TEXT = QStringLiteral("...");
 
 } // namespace
@@ -69,7 +69,9 @@ void CXListCtrl::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void CXListCtrl::ChooseFile(int nItem, int nSubItem) {
     QPointer<CXListCtrl> self(this);
-    const QString path = ui::prompts().openFile(this, QString(), DFU_FILE_PATTERN, DFU_FILE_FILTER);
+    const QString path =
+        ui::prompts().openFile(this, QString(), DFU_FILE_PATTERN,
+                               QCoreApplication::translate("ListCtrl", "DFU Files") + QStringLiteral(" (*.dfu)"));
     // The dialog runs its own event loop; the list may be gone when it returns.
     if (!self) return;
     CommitCellText(nItem, nSubItem, path.isEmpty() ? NO_FILE_TEXT : path);

@@ -1,5 +1,7 @@
 #include "skin/skin_button.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -127,6 +129,12 @@ void CSkinButton::DrawItem(QPainter& dc) {
         dc.setPen(toQColor(m_crText));
         dc.drawText(centred, flags, title);
     }
+}
+
+int CSkinButton::WidthForText() const {
+    const int image = m_hIcon ? m_nIconOffset + m_cxIcon : 0;
+    // The icon's offset again on the far side, as the text would have it.
+    return image + QFontMetrics(font()).horizontalAdvance(text()) + 2 * std::max(m_nIconOffset, 3);
 }
 
 void CSkinButton::DrawBackground(QPainter& dc, const QRect& rect) { dc.fillRect(rect, toQColor(m_crBackground)); }

@@ -17,6 +17,8 @@ namespace gpsu {
 class CSkinButton : public QPushButton {
     Q_OBJECT
 public:
+    // The width that shows the whole text beside the icon, in the button's font.
+    int WidthForText() const;
     explicit CSkinButton(QWidget* parent = nullptr);
 
     // The icon shown (the kit keeps it; null or empty: none). 0, or 1 when the icon

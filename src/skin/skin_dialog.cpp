@@ -264,6 +264,13 @@ void CSkinDialog::mousePressEvent(QMouseEvent* e) {
             return;
         }
     }
+    const bool onIcon = QRect(kIconAt, QSize(ICON_SIDE, ICON_SIDE)).contains(p) && !isMinimized();
+    if (InCaption(p) && BoxAt(p) == BOX_NONE &&
+        (e->button() == Qt::RightButton || (e->button() == Qt::LeftButton && onIcon))) {
+        e->accept();
+        emit captionMenuRequested(e->globalPosition().toPoint());
+        return;
+    }
     if (e->button() != Qt::LeftButton || !InCaption(p)) {
         QDialog::mousePressEvent(e);
         return;

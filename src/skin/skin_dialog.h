@@ -44,6 +44,11 @@ public:
     // for a maximized window or one that cannot change its size).
     Qt::Edges EdgesAt(const QPoint& p) const;
 
+signals:
+    // The caption's menu is wanted at global: a right click on the caption, or a click on
+    // its icon. The window fills the menu.
+    void captionMenuRequested(const QPoint& global);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

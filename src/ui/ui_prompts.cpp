@@ -1,6 +1,7 @@
 #include "ui/ui_prompts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -25,7 +26,7 @@ public:
                         parent);
         box.setDefaultButton(QMessageBox::Yes);
         // Owned by the box.
-        box.setCheckBox(new QCheckBox(QStringLiteral("Don't ask again")));
+        box.setCheckBox(new QCheckBox(QCoreApplication::translate("Prompts", "Don't ask again")));
         const bool yes = box.exec() == QMessageBox::Yes;
         return {yes, box.checkBox()->isChecked()};
     }

@@ -1,11 +1,12 @@
-// gps-update-screenshots DIR: the pictures of the window's three pages for the README,
+// gps-update-screenshots [--lang CODE] DIR: the pictures of the window's three pages for the README,
 // taken as a user would see them. The window runs offscreen against a simulated unit in
 // a temporary folder and is driven through its own buttons: the database page after an
 // Upload of both tables, the update page after Convert handed the new image to it and
 // Update wrote it, the settings page after it was opened, and the database page of a
 // grown window, its map, and the update page with a second unit plugged in. Writes
 // DIR/database.png, DIR/update.png, DIR/settings.png, DIR/database-large.png,
-// DIR/database-map.png and DIR/units.png.
+// DIR/database-map.png and DIR/units.png. With --lang the window speaks that language, as
+// it does when gps-update is started with it.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/app_language.h"
 #include "app/oskelt_app.h"
 #include "app/oskelt_dlg.h"
 #include "app/upload_sel_dlg.h"
@@ -158,13 +160,21 @@ bool saveWithChooserOpen(COskeltDlg& w, const QDir& out, const char* name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gps-update-screenshots DIR\n");
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString language = askedLanguage(arguments);
+    if (arguments.size() < 2 || arguments.last().startsWith(QLatin1Char('-')) || arguments.last() == language) {
+        std::fprintf(stderr, "usage: gps-update-screenshots [--lang CODE] DIR\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    // English unless asked: the README's pictures should not follow the desktop's language.
+    AppLanguage translators;
+    if (!translators.install(language.isEmpty() ? QStringLiteral("en") : language)) {
+        std::fprintf(stderr, "gps-update-screenshots: there is no translation into %s\n", qPrintable(language));
+        return 2;
+    }
+    const QDir out(arguments.last());
     if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "gps-update-screenshots: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "gps-update-screenshots: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
     // A folder of a fixed name: its path shows in the update page's "DB" row, and the
