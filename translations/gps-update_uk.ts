@@ -138,6 +138,33 @@
     </message>
 </context>
 <context>
+    <name>BackupCommands</name>
+    <message>
+        <source>The backup stopped on an error (%1).</source>
+        <translation>Резервне копіювання перервано через помилку (%1).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to back the unit up to</source>
+        <translation>Виберіть папку для резервної копії пристрою</translation>
+    </message>
+    <message>
+        <source>Choose the folder to back the unit up to before the update</source>
+        <translation>Виберіть папку для резервної копії пристрою перед оновленням</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the backup to restore</source>
+        <translation>Виберіть папку резервної копії для відновлення</translation>
+    </message>
+    <message>
+        <source>The backup could not be read (%1).</source>
+        <translation>Не вдалося прочитати резервну копію (%1).</translation>
+    </message>
+    <message>
+        <source>The restore stopped on an error (%1).</source>
+        <translation>Відновлення перервано через помилку (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BackupManifest</name>
     <message>
         <source>the manifest</source>
@@ -229,6 +256,84 @@
     <message>
         <source>it does not hold what a backup manifest holds</source>
         <translation>у ньому немає того, що має бути в маніфесті резервної копії</translation>
+    </message>
+</context>
+<context>
+    <name>BackupMessages</name>
+    <message>
+        <source>The unit was backed up to %1.</source>
+        <translation>Резервну копію пристрою збережено в %1.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The update was not started.</source>
+        <translation>%1
+
+Оновлення не запущено.</translation>
+    </message>
+    <message>
+        <source>This backup is of a model %1 unit; the attached unit is a model %2.</source>
+        <translation>Це резервна копія пристрою моделі %1, а підключено пристрій моделі %2.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made on %1 of a model %2 unit on an unknown port?
+
+The sectors of the attached unit that differ from the backup are erased and written.</source>
+        <translation>Відновити резервну копію пристрою моделі %2, зроблену %1 через невідомий порт?
+
+Сектори підключеного пристрою, що відрізняються від резервної копії, буде стерто й записано заново.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made on %1 of a model %2 unit on port %3?
+
+The sectors of the attached unit that differ from the backup are erased and written.</source>
+        <translation>Відновити резервну копію пристрою моделі %2, зроблену %1 через порт %3?
+
+Сектори підключеного пристрою, що відрізняються від резервної копії, буде стерто й записано заново.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sectors of the %3</source>
+        <extracomment>%3 is a memory area&apos;s name as the unit gives it, e.g. &quot;Internal Flash&quot;.</extracomment>
+        <translation>%3: %1 з %2 секторів</translation>
+    </message>
+    <message>
+        <source>The backup was restored: %1 written.</source>
+        <extracomment>%1 lists the areas, such as &quot;3 of 8 sectors of the Internal Flash, ...&quot;.</extracomment>
+        <translation>Резервну копію відновлено, записано: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the %1</source>
+        <extracomment>%1 is a memory area&apos;s name as the unit gives it, e.g. &quot;Internal Flash&quot;.</extracomment>
+        <translation>Читання: %1</translation>
+    </message>
+    <message>
+        <source>Comparing the %1 with the backup</source>
+        <translation>Порівняння з резервною копією: %1</translation>
+    </message>
+    <message>
+        <source>Erasing the %1</source>
+        <translation>Стирання: %1</translation>
+    </message>
+    <message>
+        <source>Writing the %1</source>
+        <translation>Запис: %1</translation>
+    </message>
+    <message>
+        <source>Verifying the %1</source>
+        <translation>Перевірка: %1</translation>
+    </message>
+    <message>
+        <source>Back up the unit before writing? Recommended before a firmware update.</source>
+        <translation>Зробити резервну копію пристрою перед записом? Рекомендовано перед оновленням прошивки.</translation>
+    </message>
+    <message>
+        <source>Nothing to restore: the unit already holds this backup.</source>
+        <translation>Відновлювати нічого: пристрій уже містить цю резервну копію.</translation>
+    </message>
+    <message>
+        <source>No backup was made, so the update was not started.</source>
+        <translation>Резервну копію не зроблено, тому оновлення не запущено.</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1316,137 @@
     </message>
 </context>
 <context>
+    <name>DatabasePage</name>
+    <message>
+        <source>Show the map</source>
+        <translation>Показати карту</translation>
+    </message>
+    <message>
+        <source>Map tiles from the tile server</source>
+        <translation>Підкладка карти із сервера тайлів</translation>
+    </message>
+    <message>
+        <source>Camera files</source>
+        <translation>Файли камер</translation>
+    </message>
+    <message>
+        <source>Database text</source>
+        <translation>Текст бази камер</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Усі файли</translation>
+    </message>
+    <message>
+        <source>IDX</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>ТИП</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>ШВИДК.</translation>
+    </message>
+    <message>
+        <source>DIRTYPE</source>
+        <translation>НАПР.</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>АЗИМУТ</translation>
+    </message>
+    <message>
+        <source>Camera database</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>The database could not be read (%1).</source>
+        <translation>Не вдалося прочитати базу камер (%1).</translation>
+    </message>
+    <message>
+        <source>The unit could not be read (%1). The list shows what was read before that.</source>
+        <translation>Не вдалося прочитати пристрій (%1). У списку те, що встигло прочитатися.</translation>
+    </message>
+    <message>
+        <source>Save the database as text</source>
+        <translation>Зберегти базу камер як текст</translation>
+    </message>
+    <message>
+        <source>TEXT file</source>
+        <translation>Текстовий файл</translation>
+    </message>
+    <message>
+        <source>The list holds %1 rows, %2 more than the unit holds. Open and Import take at most %3 rows of a database text file, so this file could not be opened again. Save it anyway?</source>
+        <translation>У списку рядків: %1 — на %2 більше, ніж уміщує пристрій. «Відкрити» та «Імпорт» беруть із текстового файлу бази не більше %3 рядків, тому цей файл потім не відкриється. Усе одно зберегти?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>Не вдалося записати %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Open a database text file</source>
+        <translation>Відкрити текстовий файл бази камер</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <translation>Не вдалося прочитати %1 (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row read, %1.%2</source>
+        <translation>
+            <numerusform>Прочитано %n рядок, %1.%2</numerusform>
+            <numerusform>Прочитано %n рядки, %1.%2</numerusform>
+            <numerusform>Прочитано %n рядків, %1.%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows read, %1.%2</source>
+        <translation>
+            <numerusform>Прочитано %n рядок, %1.%2</numerusform>
+            <numerusform>Прочитано %n рядки, %1.%2</numerusform>
+            <numerusform>Прочитано %n рядків, %1.%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import camera files</source>
+        <translation>Імпорт файлів камер</translation>
+    </message>
+    <message>
+        <source>The files could not be imported (%1).</source>
+        <translation>Не вдалося імпортувати файли (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln rows: %2 more than the unit holds</source>
+        <translation>
+            <numerusform>%1 з %Ln рядка: на %2 більше, ніж уміщує пристрій</numerusform>
+            <numerusform>%1 з %Ln рядків: на %2 більше, ніж уміщує пристрій</numerusform>
+            <numerusform>%1 з %Ln рядків: на %2 більше, ніж уміщує пристрій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln rows</source>
+        <translation>
+            <numerusform>%1 з %Ln рядка</numerusform>
+            <numerusform>%1 з %Ln рядків</numerusform>
+            <numerusform>%1 з %Ln рядків</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the KML file</source>
+        <translation>Зберегти файл KML</translation>
+    </message>
+    <message>
+        <source>XML file</source>
+        <translation>Файл XML</translation>
+    </message>
+    <message>
+        <source>The database could not be converted (%1).</source>
+        <translation>Не вдалося зібрати базу камер (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseReader</name>
     <message>
         <source>The unit sent %1 of the %2 bytes asked for.</source>
@@ -1602,6 +1838,21 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>The new language takes effect when gps-update is started again.</source>
+        <translation>Нова мова почне діяти після наступного запуску gps-update.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Мова системи</translation>
+    </message>
+</context>
+<context>
     <name>LayoutReader</name>
     <message>
         <source>The unit&apos;s memory description of alternate setting %1 cannot be read.</source>
@@ -1683,6 +1934,32 @@
     </message>
 </context>
 <context>
+    <name>ListCtrl</name>
+    <message>
+        <source>There are no items to show in this view.</source>
+        <translation>Тут поки що нічого немає.</translation>
+    </message>
+    <message>
+        <source>DFU Files</source>
+        <translation>Файли DFU</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Update page</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Database page</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>Settings page</source>
+        <translation>Налаштування</translation>
+    </message>
+</context>
+<context>
     <name>MapLegend</name>
     <message>
         <source>TYPE %1</source>
@@ -1702,6 +1979,27 @@
         <source>no position</source>
         <extracomment>The legend&apos;s count of rows whose coordinates put them nowhere on the map</extracomment>
         <translation>без координат</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Camera map</source>
+        <translation>Карта камер</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Fits the map to every point.</extracomment>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>Show every point (Home)</source>
+        <extracomment>Home is the key on the keyboard.</extracomment>
+        <translation>Показати всі точки (Home)</translation>
+    </message>
+    <message>
+        <source>Show every point</source>
+        <translation>Показати всі точки</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2179,28 @@
     </message>
 </context>
 <context>
+    <name>PageButtons</name>
+    <message>
+        <source>Update</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Більше не питати</translation>
+    </message>
+</context>
+<context>
     <name>SettingsList</name>
     <message>
         <source>The attached unit is a model %1. The settings page now shows its options; check them and press Apply again.</source>
@@ -1990,6 +2310,21 @@
     <message>
         <source>Volume</source>
         <translation>Гучність</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Option</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2886,73 @@ PHASE — одне з: any, set-address, erase, program, upload або status. �
     </message>
 </context>
 <context>
+    <name>UpdatePage</name>
+    <message>
+        <source>DB</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Озвучення</translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Other External flash Data</source>
+        <translation>Інші дані</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Перебіг</translation>
+    </message>
+    <message>
+        <source>Read the whole unit into a folder</source>
+        <translation>Зчитати весь пристрій у папку</translation>
+    </message>
+    <message>
+        <source>Write a backup back into the unit, only where it differs</source>
+        <translation>Записати резервну копію назад у пристрій — лише те, що відрізняється</translation>
+    </message>
+    <message>
+        <source>A computer sending an update to the unit</source>
+        <translation>Комп’ютер передає оновлення на пристрій</translation>
+    </message>
+    <message>
+        <source>Memory areas</source>
+        <translation>Області пам’яті</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Пристрій</translation>
+    </message>
+    <message>
+        <source>The unit the window works on</source>
+        <translation>Пристрій, з яким працює вікно</translation>
+    </message>
+    <message>
+        <source>Chosen unit: not attached</source>
+        <translation>Вибраний пристрій: не підключено</translation>
+    </message>
+    <message>
+        <source>Unit connected</source>
+        <translation>Пристрій підключено</translation>
+    </message>
+    <message>
+        <source>No unit</source>
+        <translation>Немає пристрою</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSequence</name>
     <message>
         <source>the written image was refused</source>
@@ -2585,6 +2987,25 @@ PHASE — одне з: any, set-address, erase, program, upload або status. �
     </message>
 </context>
 <context>
+    <name>UploadChoice</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>База камер</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>Точки користувача</translation>
+    </message>
+</context>
+<context>
     <name>UsbTransport</name>
     <message>
         <source>no error</source>
@@ -2616,6 +3037,123 @@ PHASE — одне з: any, set-address, erase, program, upload або status. �
     </message>
     <message>
         <source>unknown error</source>
+        <translation>невідома помилка</translation>
+    </message>
+</context>
+<context>
+    <name>WaitBox</name>
+    <message>
+        <source>Waiting.....</source>
+        <translation>Зачекайте.....</translation>
+    </message>
+</context>
+<context>
+    <name>WindowButtons</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Підкладка</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Зчитати</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Зібрати</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Резервна копія…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Відновити…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручну</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The update mode button: the settings applied by themselves after an update, or not.</extracomment>
+        <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>WindowHelp</name>
+    <message>
+        <source>Update, read and set up a GPS camera-alert unit over USB.</source>
+        <translation>Оновлення, читання й налаштування GPS-інформатора про камери (радар-детектора) через USB.</translation>
+    </message>
+    <message>
+        <source>Show a simulated unit whose flash lives in DIR; repeat it for more units. The --sim-* options after a --sim set up that unit; before any --sim, every unit.</source>
+        <translation>Показати імітацію пристрою, флеш-пам’ять якого зберігається в папці DIR; повторіть для кількох пристроїв. Параметри --sim-* після --sim налаштовують цей пристрій, а до першого --sim — усі пристрої.</translation>
+    </message>
+    <message>
+        <source>Model of a new simulated unit (1 or 2).</source>
+        <translation>Модель нової імітації пристрою (1 або 2).</translation>
+    </message>
+    <message>
+        <source>Boot loader the simulated unit behaves as: default, or st-stack (one built on ST&apos;s USB device stack).</source>
+        <translation>Завантажувач, який відтворює імітація пристрою: default або st-stack (побудований на USB-стеку ST).</translation>
+    </message>
+    <message>
+        <source>Make the simulated unit show a fault, e.g. vanish:upload or error:1:0x1000-0x1FFF (repeatable).</source>
+        <translation>Змусити імітацію пристрою показати збій, наприклад vanish:upload або error:1:0x1000-0x1FFF (можна повторювати).</translation>
+    </message>
+    <message>
+        <source>Language of the window, such as ru or en (default: the one chosen in the window, else the system&apos;s).</source>
+        <translation>Мова вікна, наприклад uk або en (типово — вибрана у вікні, інакше мова системи).</translation>
+    </message>
+</context>
+<context>
+    <name>Workers</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>не вистачає пам’яті</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
         <translation>невідома помилка</translation>
     </message>
 </context>
