@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 
 #include "app/settings_file.h"
 #include "util/translation.h"
@@ -63,6 +64,10 @@ bool AppLanguage::install(const QString& language, const std::vector<std::filesy
     if (!translator->load(QString::fromStdU16String(ours.u16string()))) return false;
     QCoreApplication::installTranslator(translator.get());
     translators_.push_back(std::move(translator));
+    // Numbers shown (23 098 rows) in the reader's way too; files never take their numbers
+    // from the default locale.
+    previousLocale_ = QLocale();
+    QLocale::setDefault(QLocale(QString::fromStdString(languageCandidates(code).front())));
     // Qt's own texts: beside the program (the Windows folder), else Qt's translations.
     std::vector<std::filesystem::path> qtFolders = folders;
     qtFolders.push_back(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdU16String());
@@ -83,6 +88,7 @@ bool AppLanguage::install(const QString& language, const std::vector<std::filesy
 }
 
 AppLanguage::~AppLanguage() {
+    if (previousLocale_) QLocale::setDefault(*previousLocale_);
     setTranslationSource({});
     for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
 }

@@ -5,11 +5,13 @@
 // dialogs (file dialogs, Yes/No), beside the program or where Qt keeps them. The core's texts
 // then go through Qt's translators too, so the window speaks one language throughout.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gpsu::app {
@@ -40,6 +42,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
+    std::optional<QLocale> previousLocale_; // the default before ours, put back on destruction
 };
 
 } // namespace gpsu::app

@@ -234,7 +234,7 @@ void COskeltDlg::OnBnClickedExit() {
 
 bool COskeltDlg::mayEndWork() {
     if (!workIsRunning()) return true;
-    if (!ui::prompts().confirm(this, QString::fromLatin1(MSG_EXIT_WHILE_WORKING))) return false;
+    if (!ui::prompts().confirm(this, QString::fromStdString(exitWhileWorkingMessage()))) return false;
     // Stopped here rather than by the window's end, so that the unit is let go before
     // the window disappears.
     update_->stop();

@@ -44,7 +44,7 @@ int PageContext::knownModel() {
     if (const int model = unit_.model()) return model;
     const ModelIdRead read = runModelRead();
     unit_.keepModelRead(read);
-    if (read.outcome == ModelIdRead::Outcome::Lost) message(QString::fromLatin1(MSG_CONNECT_CABLE));
+    if (read.outcome == ModelIdRead::Outcome::Lost) message(QString::fromStdString(connectCableMessage()));
     return unit_.model();
 }
 

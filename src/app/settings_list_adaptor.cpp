@@ -4,6 +4,7 @@
 
 #include "app/page_colours.h"
 #include "listctrl/xlistctrl.h"
+#include "settings/option_texts.h"
 
 namespace gpsu::app {
 
@@ -15,9 +16,11 @@ void SettingsListAdaptor::show(SettingsValues values) {
     const auto options = values_.options();
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int row = int(i);
-        list_.InsertRow(row, QString::fromUtf8(options[i].label), list_.m_crText, list_.m_crBackground);
+        // The list shows the reader's words; the values behind them stay the unit's tokens.
+        list_.InsertRow(row, QString::fromStdString(OptionLabelText(options[i])), list_.m_crText,
+                        list_.m_crBackground);
         QStringList choices;
-        for (const std::string& choice : OptionListEntries(options[i].list)) choices << QString::fromStdString(choice);
+        for (const std::string& choice : OptionListTexts(options[i].list)) choices << QString::fromStdString(choice);
         list_.SetComboCell(row, 1, &choices);
         showValue(i);
     }
@@ -29,8 +32,11 @@ void SettingsListAdaptor::setDefaults() {
 }
 
 bool SettingsListAdaptor::takeCellPick(int row) {
-    if (row < 0) return false;
-    return values_.setValue(std::size_t(row), list_.GetItemText(row, 1).toStdString());
+    if (row < 0 || std::size_t(row) >= values_.size()) return false;
+    // The cell shows a value in the reader's words: back to the token it stands for.
+    const std::string shown = list_.GetItemText(row, 1).toStdString();
+    return values_.setValue(std::size_t(row),
+                            OptionTokenOfText(values_.options()[std::size_t(row)].list, shown).value_or(shown));
 }
 
 bool SettingsListAdaptor::setValue(std::size_t row, std::string text) {
@@ -41,7 +47,7 @@ bool SettingsListAdaptor::setValue(std::size_t row, std::string text) {
 
 void SettingsListAdaptor::showValue(std::size_t row) {
     if (int(row) >= list_.GetItemCount()) return;
-    list_.SetCellText(int(row), 1, QString::fromStdString(values_.value(row)), DEFAULT_VALUE_COLOUR);
+    list_.SetCellText(int(row), 1, QString::fromStdString(OptionValueText(values_.value(row))), DEFAULT_VALUE_COLOUR);
 }
 
 } // namespace gpsu::app

@@ -47,7 +47,7 @@ public:
         UpdateSequence* sequence = page_.sequence_.get();
         page_.context_.runJob([sequence] { return sequence->loadImage(); },
                               [](const std::string& failure) {
-                                  return LoadResult{false, MSG_LOADING_ERROR, failure};
+                                  return LoadResult{false, loadingErrorMessage(), failure};
                               },
                               [sequence](const LoadResult& result) { sequence->loadFinished(result); },
                               /*behindBox=*/false);

@@ -2,11 +2,12 @@
 // taken as a user would see them. The window runs offscreen against a simulated unit in
 // a temporary folder and is driven through its own buttons: the database page after an
 // Upload of both tables, the update page after Convert handed the new image to it and
-// Update wrote it, the settings page after it was opened, and the database page of a
-// grown window, its map, and the update page with a second unit plugged in. Writes
-// DIR/database.png, DIR/update.png, DIR/settings.png, DIR/database-large.png,
-// DIR/database-map.png and DIR/units.png. With --lang the window speaks that language, as
-// it does when gps-update is started with it.
+// Update wrote it, the settings page after it was opened, the three pages of a grown
+// window, the database page's map, and the update page with a second unit plugged in.
+// Writes DIR/database.png, DIR/update.png, DIR/settings.png, DIR/database-large.png,
+// DIR/update-large.png, DIR/settings-large.png, DIR/database-map.png and DIR/units.png.
+// With --lang the window speaks that language, as it does when gps-update is started with
+// it.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -218,6 +219,11 @@ int main(int argc, char** argv) {
         click(w, IDC_PAGE_DATABASE);
         w.resize(w.minimumSize() + QSize(340, 220));
         ok = save(w, out, "database-large.png") && ok;
+        click(w, IDC_PAGE_UPDATE);
+        ok = save(w, out, "update-large.png") && ok;
+        click(w, IDC_PAGE_SETTINGS);
+        ok = save(w, out, "settings-large.png") && ok;
+        click(w, IDC_PAGE_DATABASE);
 
         // The map beside the list, as it looks offline: the graticule under the points.
         tiles::TileSettings noTiles;
