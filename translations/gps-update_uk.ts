@@ -1964,12 +1964,12 @@ The sectors of the attached unit that differ from the backup are erased and writ
     <message>
         <source>TYPE %1</source>
         <extracomment>TYPE is the database&apos;s column of camera types; %1 one value or a list of them</extracomment>
-        <translation>TYPE %1</translation>
+        <translation>Тип %1</translation>
     </message>
     <message>
         <source>%1 other TYPEs</source>
         <extracomment>The legend&apos;s entry for the cameras of several TYPE values that share a colour</extracomment>
-        <translation>інші TYPE: %1</translation>
+        <translation>інші типи: %1</translation>
     </message>
     <message>
         <source>user points</source>
