@@ -4,7 +4,7 @@
 # built here look first (beside themselves). Installed into the data folder, or on Windows
 # into translations/ beside the programs. The test translations_complete fails while a text
 # of the sources has no finished translation.
-set(GPSU_LANGUAGES ru)
+set(GPSU_LANGUAGES ru uk)
 set(GPSU_TS_FILES)
 foreach(language IN LISTS GPSU_LANGUAGES)
     list(APPEND GPSU_TS_FILES ${CMAKE_SOURCE_DIR}/translations/gps-update_${language}.ts)

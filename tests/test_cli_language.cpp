@@ -107,6 +107,34 @@ TEST(CliLanguage, HelpAndMessagesForPeopleAreInRussian) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// Ukrainian is a catalogue of its own, not Russian's: its help, the missing unit and a
+// mistake of the command line are told in it, and the exit status is the English run's.
+TEST(CliLanguage, HelpAndMessagesForPeopleAreInUkrainian) {
+    TempDir dir;
+    const std::string out = (dir / "x.bin").string();
+    const std::vector<std::string> noUnit{"memory", "read", "--address", "0", "--length", "4", "-o", out};
+    const ProcessResult englishNoUnit = runCli(noUnit);
+    const ProcessResult help = runCli({"--lang", "uk", "--help"});
+    EXPECT_EQ(help.exitCode, runCli({"--help"}).exitCode);
+    EXPECT_TRUE(contains(help.out, "Використання: ")) << help.out;
+    EXPECT_TRUE(contains(help.out, "\nПараметри:\n")) << help.out;
+    EXPECT_TRUE(contains(help.out, "Показати цю довідку й вийти")) << help.out;
+    EXPECT_FALSE(contains(help.out, "Использование")) << help.out;
+    EXPECT_TRUE(contains(help.out, "  devices ")) << help.out;
+
+    std::vector<std::string> args{"--lang", "uk"};
+    args.insert(args.end(), noUnit.begin(), noUnit.end());
+    const ProcessResult none = runCli(args);
+    EXPECT_EQ(none.exitCode, englishNoUnit.exitCode);
+    EXPECT_TRUE(contains(none.err, "gps-update-cli: Пристрій не знайдено: підключіть пристрій у режимі DFU "
+                                   "або вкажіть --sim DIR."))
+        << none.err;
+
+    const ProcessResult missing = runCli({"--lang", "uk", "memory", "read", "--length", "4", "-o", out});
+    EXPECT_EQ(missing.err, "Не вказано обов’язковий параметр --address\nДокладніше: запустіть із --help.\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 // CLI11's words for the mistakes people make most, in ours; the exit status is the English
 // run's.
 TEST(CliLanguage, CommandLineMistakesAreToldInRussian) {
