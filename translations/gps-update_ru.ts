@@ -2852,7 +2852,7 @@ PHASE — одно из: any, set-address, erase, program, upload или status.
     <message>
         <source>Please connect the cable!!</source>
         <extracomment>The unit is not connected (or was pulled out).</extracomment>
-        <translation>Подключите кабель!</translation>
+        <translation>Подключите кабель!!</translation>
     </message>
     <message>
         <source>FW file error</source>
