@@ -75,7 +75,8 @@ walk() {
   [ -n "$path" ] && read -r -a words <<<"$path"
   local help
   # Bounded: a program that took --help for something else must not hang the build.
-  help=$(timeout 60 "$program" "${words[@]}" --help 2>&1 </dev/null) \
+  # In English, whatever language the window was last told to speak.
+  help=$(timeout 60 "$program" --lang en "${words[@]}" --help 2>&1 </dev/null) \
     || { echo "cli_docs.sh: $program ${words[*]} --help failed: $help" >&2; exit 1; }
   paths+=("$path")
   subcommands[":$path"]=""
