@@ -10,7 +10,6 @@ foreach(language IN LISTS GPSU_LANGUAGES)
     list(APPEND GPSU_TS_FILES ${CMAKE_SOURCE_DIR}/translations/gps-update_${language}.ts)
 endforeach()
 set(GPSU_QM_DIR ${CMAKE_BINARY_DIR}/translations)
-set_source_files_properties(${GPSU_TS_FILES} PROPERTIES OUTPUT_LOCATION ${GPSU_QM_DIR})
 
 # Every folder whose texts are for people: the core, the command line and the window.
 set(GPSU_TRANSLATED_FOLDERS util device settings database sim unit session update backup map tiles cli ui skin
@@ -32,7 +31,15 @@ function(gpsu_compile_translation ts qm)
                        COMMAND ${GPSU_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts} VERBATIM)
 endfunction()
 
-add_custom_target(gpsu_translations ALL)
+# Every build makes the .qm files, those without the window (and so without Qt's Core,
+# which Qt's own qt_add_lrelease needs) too: the command line reads them.
+set(GPSU_QM_FILES)
+foreach(ts IN LISTS GPSU_TS_FILES)
+    get_filename_component(name ${ts} NAME_WE)
+    gpsu_compile_translation(${ts} ${GPSU_QM_DIR}/${name}.qm)
+    list(APPEND GPSU_QM_FILES ${GPSU_QM_DIR}/${name}.qm)
+endforeach()
+add_custom_target(gpsu_translations ALL DEPENDS ${GPSU_QM_FILES})
 if(NOT CMAKE_CROSSCOMPILING)
     # The sources' texts into every .ts file, without line numbers (which would change
     # the files with every edit of the code above a text) and without texts no longer used.
@@ -43,16 +50,6 @@ if(NOT CMAKE_CROSSCOMPILING)
     add_custom_target(update_translations
         COMMAND ${GPSU_LUPDATE} -no-obsolete -locations none ${folders} -ts ${GPSU_TS_FILES}
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
-    qt_add_lrelease(gpsu_translations TS_FILES ${GPSU_TS_FILES} QM_FILES_OUTPUT_VARIABLE GPSU_QM_FILES)
-else()
-    set(GPSU_QM_FILES)
-    foreach(ts IN LISTS GPSU_TS_FILES)
-        get_filename_component(name ${ts} NAME_WE)
-        gpsu_compile_translation(${ts} ${GPSU_QM_DIR}/${name}.qm)
-        list(APPEND GPSU_QM_FILES ${GPSU_QM_DIR}/${name}.qm)
-    endforeach()
-    add_custom_target(gpsu_translations_qm DEPENDS ${GPSU_QM_FILES})
-    add_dependencies(gpsu_translations gpsu_translations_qm)
 endif()
 add_dependencies(gps-update-cli gpsu_translations)
 if(TARGET gps-update)
