@@ -9,7 +9,6 @@
 #include "app/control_ids.h"
 #include "settings/settings_list.h"
 #include "unit/settings_transfer.h"
-#include "util/translation.h"
 
 namespace gpsu::app {
 
@@ -129,9 +128,7 @@ void SettingsPage::onApply() {
             static_cast<void>(device.writeSettings(block, &message));
             return message;
         },
-        [](const std::string&) {
-            return translate("UnitAccessSettings", "SetOption Failed!"); // the unit's own answer, as shown
-        },
+        [](const std::string&) { return setOptionResultText(false); },
         [held, run, showOnce](std::string message) {
             held->release();
             run->message = std::move(message);

@@ -37,11 +37,15 @@ Status UnitAccess::writeSettings(std::span<const std::uint8_t> block, std::strin
     if (written) written = device.erasePage(SETTINGS_BLOCK_ADDRESS);
     if (written) written = device.setAddress(SETTINGS_BLOCK_ADDRESS);
     if (written) written = device.programBlock(2, block.first(SETTINGS_BLOCK_LENGTH));
-    //: The settings page's message after Apply, in the unit's own manner.
-    shown = written ? translate("UnitAccessSettings", "SetOption Complete!")
-                    //: The settings page's message when Apply could not write.
-                    : translate("UnitAccessSettings", "SetOption Failed!");
+    shown = setOptionResultText(bool(written));
     return written;
+}
+
+std::string setOptionResultText(bool written) {
+    //: The settings page's message after Apply, in the unit's own manner.
+    return written ? translate("UnitAccessSettings", "SetOption Complete!")
+                   //: The settings page's message when Apply could not write.
+                   : translate("UnitAccessSettings", "SetOption Failed!");
 }
 
 } // namespace gpsu
